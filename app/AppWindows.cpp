@@ -1,0 +1,5 @@
+#include "app/AppWindows.h"
+
+void CreateApplicationWindows(const QStringList&) {}
+
+void DestroyApplicationWindows() {}
