@@ -1,0 +1,7 @@
+#include "editor/uNew.h"
+
+TfmNew* fmNew = nullptr;
+
+TfmNew::TfmNew(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Новый кроссворд"));
+}

@@ -1,0 +1,7 @@
+#include "search/uTheme.h"
+
+TfmTheme* fmTheme = nullptr;
+
+TfmTheme::TfmTheme(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Тема"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Placeholder window: created at start-up in its place of the window order; its content
+// comes with the work on this window.
+#include <QDialog>
+
+class TfmTheme : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmTheme(QWidget* parent = nullptr);
+};
+
+extern TfmTheme* fmTheme;
