@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include <QList>
+
 #include "editor/core/Cp1251.h"
 
 QString ToQt(const std::string& cp1251) {
@@ -10,7 +12,7 @@ QString ToQt(const std::string& cp1251) {
 std::string FromQt(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
-    for (const char32_t point : text.toUcs4()) {
+    for (const uint point : text.toUcs4()) {
         char byte = '?';
         CodePointToCp1251(point, byte);
         out += byte;
