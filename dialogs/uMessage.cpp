@@ -1,10 +1,18 @@
 #include "dialogs/uMessage.h"
 
-// Placeholder until the message box window exists: every question is answered "closed".
+// Interface in place; the window itself follows.
 TfmMessage* fmMessage = nullptr;
 
-void ShowMessage(const QString&) {}
+void CreateMessageBox() {}
 
-int ShowMessageFull(const QString&, const QString&, const QString&, int, int) { return 0; }
+void ShowMessage(const QString&) { CreateMessageBox(); }
 
-int WantSave() { return 0; }
+int ShowMessageFull(const QString&, const QString&, const QString&, int, int) {
+    CreateMessageBox();
+    return 0;
+}
+
+int WantSave() {
+    CreateMessageBox();
+    return 0;
+}

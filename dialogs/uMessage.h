@@ -7,6 +7,11 @@
 class TfmMessage;
 extern TfmMessage* fmMessage;
 
+// Creates the one message box if it does not exist yet. The entry points below call it
+// themselves, so the box works even before its turn in the start-up window order (a failed
+// load of the start-up crossword reports while the main window is still being created).
+void CreateMessageBox();
+
 void ShowMessage(const QString& text);
 int ShowMessageFull(const QString& caption, const QString& text, const QString& buttons,
                     int boxWidth, int buttonWidth);
