@@ -1,0 +1,45 @@
+#pragma once
+// The archive component: reads one named member of a multi-member dictionary archive and
+// expands it into a stream. Each call opens the file, walks it once and closes it; failures
+// are raised as the exceptions of archive/Exceptions.h.
+#include <cstdint>
+#include <string>
+
+#include "archive/Headers.h"
+#include "archive/Limits.h"
+#include "archive/Streams.h"
+
+class TCompress {
+public:
+    // Expands every member named fileName (ASCII letters compared without case) into
+    // uncompressedStream, from its current position on. An absent member writes nothing.
+    void ExpandStreamFromArchive(const std::string& arcFile, TStream& uncompressedStream,
+                                 const std::string& fileName);
+
+    // Reads and validates the archive header; a stream shorter than a header counts as an
+    // empty archive. CID receives the header's three-character method id.
+    void CheckHeader(TStream& compressedFile, TCompressHeader& hdr, std::string& CID);
+    // The method of a three-character id; EUnrecognizedCompressionMethod for any other id.
+    TCompressionMethod Recognize(const std::string& cID);
+    // Reads the next member header and name; false when either is incomplete. A negative
+    // name length or packed size raises EInvalidHeader.
+    bool GetFileHeader(TStream& Stream, TCompressedFileHeader& Fhdr, std::string& Filename);
+    // Expands one member whose packed data starts at the position of unexpandedStream, then
+    // tests its lock and checksum.
+    void DoExpand(TStream& expandedStream, TStream& unexpandedStream, std::int32_t compressedsize,
+                  std::int32_t fullsize, std::int32_t checksum, std::uint8_t compressionMethod,
+                  std::int32_t FLocked);
+    void SetHeader(TCompressHeader& hdr, const std::string& cID, TCompressArchiveType aType,
+                   std::int32_t size);
+    // Runs the decoder of method 1, 2 or 4 over Sourcesize packed bytes; checksum receives the
+    // wrapping byte sum of what was written.
+    void ProcessStreams(TStream& outstream, TStream& instream, std::int32_t Sourcesize,
+                        std::int32_t destSize, std::uint8_t CompressionMethod, std::int32_t& checksum);
+
+    // True when two member names are equal, ASCII letters compared without case.
+    static bool SameMemberName(const std::string& a, const std::string& b);
+
+private:
+    // Bytes this expansion may still write (see MaxExpandedSize in archive/Limits.h).
+    std::int64_t budget_ = MaxExpandedSize;
+};

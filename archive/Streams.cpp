@@ -1,0 +1,129 @@
+#include "archive/Streams.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "archive/Exceptions.h"
+#include "archive/Limits.h"
+
+void TStream::ReadBuffer(void* buffer, std::int64_t count) {
+    if (count > 0 && Read(buffer, count) != count)
+        throw EReadError();
+}
+
+void TStream::WriteBuffer(const void* buffer, std::int64_t count) {
+    if (count > 0 && Write(buffer, count) != count)
+        throw EWriteError();
+}
+
+void TStream::CopyFrom(TStream& source, std::int64_t count) {
+    char chunk[ChunkSize];
+    while (count > 0) {
+        const std::int64_t n = std::min<std::int64_t>(count, ChunkSize);
+        source.ReadBuffer(chunk, n);
+        WriteBuffer(chunk, n);
+        count -= n;
+    }
+}
+
+// ---- TMemoryStream
+
+std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {
+    const std::int64_t size = Size();
+    if (count <= 0 || position_ >= size)
+        return 0;
+    const std::int64_t n = std::min(count, size - position_);
+    std::memcpy(buffer, bytes_.data() + position_, static_cast<std::size_t>(n));
+    position_ += n;
+    return n;
+}
+
+std::int64_t TMemoryStream::Write(const void* buffer, std::int64_t count) {
+    if (count <= 0)
+        return 0;
+    const std::int64_t end = position_ + count;
+    if (end > static_cast<std::int64_t>(bytes_.capacity()))
+        bytes_.reserve(std::bit_ceil(static_cast<std::uint64_t>(std::max<std::int64_t>(end, 4096))));
+    if (end > Size())
+        bytes_.resize(static_cast<std::size_t>(end));
+    std::memcpy(bytes_.data() + position_, buffer, static_cast<std::size_t>(count));
+    position_ = end;
+    return count;
+}
+
+std::int64_t TMemoryStream::Seek(std::int64_t offset, TSeekOrigin origin) {
+    std::int64_t base = 0;
+    if (origin == TSeekOrigin::soCurrent)
+        base = position_;
+    else if (origin == TSeekOrigin::soEnd)
+        base = Size();
+    position_ = std::max<std::int64_t>(0, base + offset);
+    return position_;
+}
+
+void TMemoryStream::Clear() {
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    position_ = 0;
+}
+
+// ---- TFileStream
+
+TFileStream::TFileStream(const std::string& fileName) {
+    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        throw EFOpenError(fileName, std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw EFOpenError(fileName, "Not a regular file");
+    }
+}
+
+TFileStream::~TFileStream() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
+    std::int64_t total = 0;
+    auto* out = static_cast<char*>(buffer);
+    while (total < count) {
+        const ssize_t n = ::read(fd_, out + total, static_cast<std::size_t>(count - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        total += n;
+    }
+    return total;
+}
+
+std::int64_t TFileStream::Write(const void*, std::int64_t) {
+    throw EWriteError();
+}
+
+std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin) {
+    int whence = SEEK_SET;
+    if (origin == TSeekOrigin::soCurrent)
+        whence = SEEK_CUR;
+    else if (origin == TSeekOrigin::soEnd)
+        whence = SEEK_END;
+    const off_t result = ::lseek(fd_, static_cast<off_t>(offset), whence);
+    if (result < 0)
+        throw EReadError();
+    return result;
+}
+
+std::int64_t TFileStream::Size() {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        throw EReadError();
+    return info.st_size;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Minimal byte streams for the archive reader and its callers: an abstract stream with 64-bit
+// positions, a growable memory stream and a read-only file stream.
+#include <cstdint>
+#include <string>
+
+enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+class TStream {
+public:
+    virtual ~TStream() = default;
+
+    // Transfer up to count bytes; the result is the number actually transferred.
+    virtual std::int64_t Read(void* buffer, std::int64_t count) = 0;
+    virtual std::int64_t Write(const void* buffer, std::int64_t count) = 0;
+    // Moves the position (never below 0) and returns the new one.
+    virtual std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) = 0;
+    virtual std::int64_t Size() = 0;
+
+    std::int64_t Position() { return Seek(0, TSeekOrigin::soCurrent); }
+    void SetPosition(std::int64_t position) { Seek(position, TSeekOrigin::soBeginning); }
+
+    // All-or-nothing transfers: EReadError / EWriteError when fewer bytes move.
+    void ReadBuffer(void* buffer, std::int64_t count);
+    void WriteBuffer(const void* buffer, std::int64_t count);
+    // Copies exactly count bytes from source (at its position) to this stream, in small chunks.
+    void CopyFrom(TStream& source, std::int64_t count);
+};
+
+// Bytes in memory. Writing past the end grows the stream by what is written; the storage
+// grows in powers of two so that a large stream is copied at most once per doubling.
+class TMemoryStream : public TStream {
+public:
+    std::int64_t Read(void* buffer, std::int64_t count) override;
+    std::int64_t Write(const void* buffer, std::int64_t count) override;
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
+
+    const std::string& Bytes() const { return bytes_; }
+    void Clear();
+
+private:
+    std::string bytes_;
+    std::int64_t position_ = 0;
+};
+
+// A file opened for reading only. Opening raises EFOpenError when the file is missing,
+// unreadable or not a regular file; writing raises EWriteError.
+class TFileStream : public TStream {
+public:
+    explicit TFileStream(const std::string& fileName);
+    ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    std::int64_t Read(void* buffer, std::int64_t count) override;
+    std::int64_t Write(const void* buffer, std::int64_t count) override;
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    std::int64_t Size() override;
+
+private:
+    int fd_ = -1;
+};
