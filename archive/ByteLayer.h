@@ -1,0 +1,62 @@
+#pragma once
+// The byte layer between the streams and the decoders: packed bytes come in through GetChar
+// from an 8192-byte buffer filled in chunks that never pass the member's packed size, expanded
+// bytes go out through PutChar into an 8192-byte buffer written to the output in whole blocks.
+// It keeps the wrapping byte sum of everything written and enforces two limits: a decoder may
+// take only MaxPaddingBytes of zero padding past the packed data (EBadChecksum beyond), and
+// the output may not pass the byte budget it was given (EExpandedTooLarge).
+#include <cstdint>
+
+#include "archive/Limits.h"
+#include "archive/Streams.h"
+
+class TByteLayer {
+public:
+    TByteLayer(TStream& source, TStream& dest, std::int32_t sourceSize, std::int64_t budget);
+    TByteLayer(const TByteLayer&) = delete;
+    TByteLayer& operator=(const TByteLayer&) = delete;
+
+    // The next packed byte; 0 with InputEOF set when none is left.
+    unsigned char GetChar() {
+        if (inBptr_ != inBmax_)
+            return *inBptr_++;
+        return Refill();
+    }
+
+    // A zero byte standing in for data past the end; counts against MaxPaddingBytes.
+    unsigned char Padding();
+
+    void PutChar(unsigned char ch) {
+        if (outBptr_ == outEnd())
+            WriteBlock(ChunkSize);
+        *outBptr_++ = ch;
+    }
+
+    // Writes the bytes still waiting in the output buffer and returns the checksum of all
+    // bytes given to PutChar. Called once, after the decoder has finished without failure.
+    std::int32_t Finish();
+
+    // Bytes given to PutChar so far.
+    std::int64_t Produced() const { return written_ + (outBptr_ - outBuffer_); }
+
+    bool InputEOF = false;
+
+private:
+    unsigned char Refill();
+    void WriteBlock(std::int64_t count);
+    const unsigned char* outEnd() const { return outBuffer_ + ChunkSize; }
+
+    TStream& source_;
+    TStream& dest_;
+    unsigned char inBuffer_[ChunkSize];
+    unsigned char* inBptr_ = inBuffer_;
+    unsigned char* inBmax_ = inBuffer_;
+    unsigned char outBuffer_[ChunkSize];
+    unsigned char* outBptr_ = outBuffer_;
+    std::int32_t readsize_ = 0;
+    std::int32_t lChunk_ = ChunkSize;
+    std::uint32_t outchecksum_ = 0;
+    std::int64_t written_ = 0;
+    std::int64_t budget_ = 0;
+    int padding_ = 0;
+};

@@ -1,0 +1,81 @@
+#include "archive/LzhFormat.h"
+
+#include <cstring>
+
+namespace lzh {
+
+void TLzhTree::StartHuff() {
+    for (int c = 0; c < N_CHAR; ++c) {
+        freq[c] = 1;
+        son[c] = static_cast<std::int16_t>(c + T);
+        prnt[c + T] = static_cast<std::int16_t>(c);
+    }
+    for (int i = 0, j = N_CHAR; j <= R; i += 2, ++j) {
+        freq[j] = static_cast<std::uint16_t>(freq[i] + freq[i + 1]);
+        son[j] = static_cast<std::int16_t>(i);
+        prnt[i] = prnt[i + 1] = static_cast<std::int16_t>(j);
+    }
+    freq[T] = 0xFFFF;
+    prnt[R] = 0;
+}
+
+// Halves every leaf frequency and rebuilds the internal nodes, keeping the frequencies sorted;
+// a new node goes after all nodes of equal frequency.
+void TLzhTree::reconst() {
+    int j = 0;
+    for (int i = 0; i < T; ++i) {
+        if (son[i] >= T) {
+            freq[j] = static_cast<std::uint16_t>((freq[i] + 1) / 2);
+            son[j] = son[i];
+            ++j;
+        }
+    }
+    for (int i = 0, n = N_CHAR; n < T; i += 2, ++n) {
+        const auto f = static_cast<std::uint16_t>(freq[i] + freq[i + 1]);
+        int k = n - 1;
+        while (k >= 0 && f < freq[k])
+            --k;
+        ++k;
+        std::memmove(&freq[k + 1], &freq[k], sizeof freq[0] * static_cast<std::size_t>(n - k));
+        std::memmove(&son[k + 1], &son[k], sizeof son[0] * static_cast<std::size_t>(n - k));
+        freq[k] = f;
+        son[k] = static_cast<std::int16_t>(i);
+    }
+    for (int i = 0; i < T; ++i) {
+        const int k = son[i];
+        prnt[k] = static_cast<std::int16_t>(i);
+        if (k < T)
+            prnt[k + 1] = static_cast<std::int16_t>(i);
+    }
+}
+
+void TLzhTree::update(int c) {
+    if (freq[R] == MAX_FREQ)
+        reconst();
+    int n = prnt[c + T];
+    do {
+        const std::uint16_t k = ++freq[n];
+        if (k > freq[n + 1]) {
+            // The stop mark freq[T] = 0xFFFF ends the search: k never exceeds MAX_FREQ.
+            int l = n + 1;
+            while (k > freq[l + 1])
+                ++l;
+            freq[n] = freq[l];
+            freq[l] = k;
+            const int i = son[n];
+            prnt[i] = static_cast<std::int16_t>(l);
+            if (i < T)
+                prnt[i + 1] = static_cast<std::int16_t>(l);
+            const int j = son[l];
+            son[l] = static_cast<std::int16_t>(i);
+            prnt[j] = static_cast<std::int16_t>(n);
+            if (j < T)
+                prnt[j + 1] = static_cast<std::int16_t>(n);
+            son[n] = static_cast<std::int16_t>(j);
+            n = l;
+        }
+        n = prnt[n];
+    } while (n != 0);
+}
+
+} // namespace lzh
