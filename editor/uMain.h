@@ -1,10 +1,233 @@
 #pragma once
-// Main window module: the document state of the crossword being composed.
+// Main window module: the main window `fmMain` with its menus, grid, toolbar and status bar,
+// and the document state of the crossword being composed. The crossword lives in the cells
+// of the grid `SG`; the handlers read the grid, call the Qt-free rules of editor/core and
+// write the grid back.
+//
+// The handlers are split over files by role: uMain.cpp (window, start-up, layout, editing,
+// drawing, font), uMainFiles.cpp (file commands), uMainShape.cpp (selection and edge
+// commands), uMainDic.cpp (dictionary catalogue), uMainBars.cpp (toolbar, status-bar hints),
+// uMainLinks.cpp (web links, about box).
+//
+// Qt toggles a checkable action by itself before `triggered` arrives; handlers of such items
+// (mmToolBar, mmStatusBar, the dictionary items) set the check mark explicitly afterwards.
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QAction;
+class QCloseEvent;
+class QFileDialog;
+class QFrame;
+class QMenu;
+class QPainter;
+class QRect;
+class TCool;
+class TFontDialog;
+class TStatusBar;
+class TStringGrid;
 
 extern bool Saved;            // SavedFileName is where Save writes without asking
 extern bool Modified;         // changed since created, opened or saved; set via SetModified
 extern QString SavedFileName; // full path, or the untitled name
 extern bool toDraw;           // pen of Ctrl-arrow drawing: false lays blocks, true clears
 
+// The untitled crossword's name.
+extern const QString UntitledName;
+// Built-in link targets: the home page and the author's mail link.
+extern const QString WWW;
+extern const QString eMail;
+
+// Stores the flag and shows "Изменён" in status panel 1 while it is true.
 void SetModified(bool value);
+
+class TfmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // args: the command-line arguments after the program name; the first names a crossword
+    // to open. The constructor builds the window and runs FormCreate.
+    explicit TfmMain(const QStringList& args, QWidget* parent = nullptr);
+    ~TfmMain() override;
+
+    // ---- Main menu -------------------------------------------------------------------
+    QMenu* mmFile = nullptr;       // "&Файл"
+    QAction* mmNew = nullptr;
+    QAction* mmOpen = nullptr;
+    QMenu* mmOld = nullptr;        // "Стар&ый": hidden, disabled, five empty sub-items
+    QAction* mmSave = nullptr;
+    QAction* mmSaveAs = nullptr;
+    QAction* N1 = nullptr;         // separator before Exit
+    QAction* mmExit = nullptr;
+
+    QMenu* mmEdit = nullptr;       // "&Правка"
+    QAction* mmUndo = nullptr;     // hidden, disabled
+    QAction* mmRedo = nullptr;     // hidden, disabled
+    QAction* N3 = nullptr;         // hidden separator
+    QAction* mmCut = nullptr;      // hidden, disabled
+    QAction* mmCopy = nullptr;     // hidden, disabled
+    QAction* mmPaste = nullptr;    // hidden, disabled
+    QAction* mmDel = nullptr;
+    QAction* mmDelText = nullptr;
+    QAction* mmSelectAll = nullptr;
+
+    QMenu* mmView = nullptr;       // "&Вид"
+    QAction* mmToolBar = nullptr;
+    QAction* mmStatusBar = nullptr;
+    QAction* mmDrawMode = nullptr; // hidden, disabled
+
+    QMenu* mmCrossword = nullptr;  // "&Кроссворд"
+    QAction* mmFind = nullptr;
+    QAction* mmFont = nullptr;
+    QAction* N4 = nullptr;         // hidden separator
+    QAction* mmGlobalSearch = nullptr; // hidden, disabled
+    QAction* mmAutoFill = nullptr;     // hidden, disabled
+    QAction* N5 = nullptr;             // hidden separator
+    QAction* mmOptions = nullptr;      // hidden, disabled
+
+    QMenu* mmDictions = nullptr;   // "&Словарь": dictionary items, then N2, then mmChangeDic
+    QAction* N2 = nullptr;         // the "-" item ending the dictionary items
+    QAction* mmChangeDic = nullptr;
+
+    QMenu* mmGrid = nullptr;       // "С&етка"
+    QMenu* mmAdd = nullptr;        // "&Добавить"
+    QAction* mmAddSL = nullptr;
+    QAction* mmAddSR = nullptr;
+    QAction* mmAddSU = nullptr;
+    QAction* mmAddSD = nullptr;
+    QMenu* mmDelete = nullptr;     // "&Удалить"
+    QAction* mmDelSL = nullptr;
+    QAction* mmDelSR = nullptr;
+    QAction* mmDelSU = nullptr;
+    QAction* mmDelSD = nullptr;
+    QAction* mmAddRow = nullptr;   // hidden, disabled
+    QAction* mmAddCol = nullptr;   // hidden, disabled
+    QAction* N6 = nullptr;         // hidden separator
+    QAction* mmDelRow = nullptr;   // hidden, disabled
+    QAction* mmDelCol = nullptr;   // hidden, disabled
+    QAction* N7 = nullptr;         // hidden separator
+    QMenu* mmMoveAll = nullptr;    // "&Переместить Всё": hidden, disabled, four items
+
+    QMenu* mmHelp = nullptr;       // "П&омощь"
+    QAction* mmOpenWWW = nullptr;
+    QAction* mmSendMail = nullptr;
+    QAction* mmAbout = nullptr;
+    QAction* mmHelpTopics = nullptr; // "&Помощь", F1: hidden, disabled
+
+    // ---- Context menus ---------------------------------------------------------------
+    QMenu* PopupMenu1 = nullptr;   // the grid's
+    QAction* iiFind = nullptr;     // default item
+    QMenu* iiAdd = nullptr;
+    QAction* iiAddSL = nullptr;
+    QAction* iiAddSR = nullptr;
+    QAction* iiAddSU = nullptr;
+    QAction* iiAddSD = nullptr;
+    QMenu* iiDel = nullptr;
+    QAction* iiDelSL = nullptr;
+    QAction* iiDelSR = nullptr;
+    QAction* iiDelSU = nullptr;
+    QAction* iiDelSD = nullptr;
+    QMenu* PopupMenu2 = nullptr;   // the toolbar's
+    QAction* iiToolBar = nullptr;
+    QMenu* PopupMenu3 = nullptr;   // the status bar's
+    QAction* iiStatusBar = nullptr;
+
+    // ---- Controls --------------------------------------------------------------------
+    QFrame* ToolBar = nullptr;     // 28 px panel across the top
+    QFrame* Bevel1 = nullptr;      // toolbar group separators
+    QFrame* Bevel2 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QFrame* bv = nullptr;          // hover frame of the toolbar pictures, hidden at start
+    std::array<TCool*, 12> ToolImages{}; // indexed 1 to 11; built by BuildToolBar
+    QList<QPixmap> img;            // the toolbar pictures, in toolbar order
+    TStringGrid* SG = nullptr;     // the crossword
+    TStatusBar* StatusBar = nullptr; // panels 80 / 60 / 80 px
+    TFontDialog* FontDialog = nullptr;
+    QFileDialog* OpenDlg = nullptr;
+    QFileDialog* SaveDlg = nullptr;
+
+    // ---- Window, layout, closing (uMain.cpp) -----------------------------------------
+    void FormCreate(const QStringList& args);
+    void FormResize();
+    bool FormCloseQuery();         // true: the window may close
+    void mmExitClick();
+
+    // ---- Grid editing and drawing (uMain.cpp) ----------------------------------------
+    void SGKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void SGKeyPress(char& key);
+    void SGMouseMove(const QPoint& pos);
+    void SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected);
+    void mmFindClick();
+
+    // ---- Font (uMain.cpp) ------------------------------------------------------------
+    void mmFontClick();
+    void FontDialogApply();
+
+    // ---- File commands (uMainFiles.cpp) ----------------------------------------------
+    bool SaveCrossword(const QString& fileName);
+    bool LoadCrossword(const QString& fileName);
+    bool SaveCrosswordAs();
+    void mmNewClick();
+    void mmOpenClick();
+    void mmSaveClick();
+    void mmSaveAsClick();
+
+    // ---- Selection and edge commands (uMainShape.cpp) --------------------------------
+    void mmDelClick();
+    void mmDelTextClick();
+    void mmSelectAllClick();
+    void mmAddSLClick();
+    void mmAddSRClick();
+    void mmAddSUClick();
+    void mmAddSDClick();
+    void mmDelSLClick();
+    void mmDelSRClick();
+    void mmDelSUClick();
+    void mmDelSDClick();
+
+    // ---- Dictionary catalogue (uMainDic.cpp) -----------------------------------------
+    void BuildDictionaryMenu();
+    void mmDicsClick(QAction* sender);
+    void mmChangeDicClick();
+
+    // ---- Toolbar and status-bar hints (uMainBars.cpp) --------------------------------
+    void BuildToolBar();
+    void DisplayHint(const QString& hint);
+    void StatusBarMouseMove(int x);
+    void mmToolBarClick();
+    void iiToolBarClick();
+    void mmStatusBarClick();
+    void iiStatusBarClick();
+    void ImageEnter(TCool* sender);
+    void ImageExit(TCool* sender);
+    void FormMouseDown(QObject* sender);
+    void FormMouseUp(QObject* sender);
+
+    // ---- Links and about box (uMainLinks.cpp) ----------------------------------------
+    void ExtendLinkHints();
+    void mmOpenWWWClick();
+    void mmSendMailClick();
+    void mmAboutClick();
+
+    // Caption by the rule: "Lexigrid - " and the name after the last "/".
+    void SetCaptionFromFileName();
+    // Lets the grid take the client area left between the bars, as laid out now.
+    void FitGridToClient();
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CreateMenus();
+    void CreatePopupMenus();
+    void CreateControls();
+    void ConnectGrid();
+    void ApplyFontSettings();
+};
+
+extern TfmMain* fmMain;
