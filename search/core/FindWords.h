@@ -1,0 +1,52 @@
+#pragma once
+// The pattern search over the active dictionaries. For a pattern of n characters (capitals
+// and blanks, 2 <= n <= 30) each ticked dictionary gives the entry lines of its member "n.dic";
+// a file that is no readable archive is read whole as plain text instead, without its first
+// line. The lines that fit the pattern, sorted by the Russian collation, are FoundLines; their
+// words, sorted and without repeats, are the word list. Problems are reported as cp1251 texts
+// through the message callback (the window shows each in its message box, the command-line
+// tool prints it) and never stop the search of the other dictionaries.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/core/StringList.h"
+
+// One item of the dictionary menu: the file's path as the file system knows it (UTF-8 names)
+// and its check mark.
+struct TDictionaryFile {
+    std::string Path;
+    bool Checked = true;
+};
+
+using TSearchMessage = std::function<void(const std::string& cp1251Text)>;
+
+// Searches the dictionaries in the order given (menu order). Returns false when the pattern's
+// length was refused: the message is given and foundLines and words are left as they were.
+// Otherwise foundLines holds the fitting lines (repeats kept: a line in two dictionaries
+// stands twice) and words is a sorted list without repeats.
+bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dictionaries,
+               TStringList& foundLines, TStringList& words, const TSearchMessage& message);
+
+// The steps of FindWords, also used on their own by the benchmark.
+
+// The text holding the entry lines of one dictionary for words of the given length.
+struct TDictionaryText {
+    std::string Text;
+    bool PlainText = false;  // read whole as text: its first line is no entry
+};
+
+// Expands the member "<length>.dic"; on any failure of the archive reader reads the whole
+// file instead. False when the file can be neither expanded nor read.
+bool ReadDictionaryText(const std::string& path, int length, TDictionaryText& out);
+
+// Appends to found every entry line of the text that fits the (upper-case) pattern.
+void CollectFittingLines(std::string_view pattern, const TDictionaryText& text,
+                         std::vector<std::string>& found);
+
+// Fills words (cleared first) with the words of the found lines, sorted, without repeats.
+void BuildWordList(const TStringList& foundLines, TStringList& words);
+
+// A path as a message shows it: its cp1251 spelling, '?' for characters cp1251 lacks.
+std::string DisplayPath(const std::string& path);
