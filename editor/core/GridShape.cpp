@@ -1,0 +1,92 @@
+#include "editor/core/GridShape.h"
+
+#include "editor/core/GridRules.h"
+
+namespace {
+
+void FillColumn(TGridCells& grid, int col) {
+    for (int r = 0; r < grid.RowCount(); ++r)
+        grid.SetCell(col, r, kBlockCell);
+}
+
+void FillRow(TGridCells& grid, int row) {
+    for (int c = 0; c < grid.ColCount(); ++c)
+        grid.SetCell(c, row, kBlockCell);
+}
+
+}  // namespace
+
+bool AddEdgeLine(TGridCells& grid, TGridEdge edge) {
+    const bool horizontal = edge == TGridEdge::Left || edge == TGridEdge::Right;
+    const int count = horizontal ? grid.ColCount() : grid.RowCount();
+    if (count >= kMaxGridSide)
+        return false;
+    switch (edge) {
+    case TGridEdge::Left:
+        grid.SetColCount(count + 1);
+        for (int c = count; c >= 1; --c)  // right to left: nothing is overwritten before it moves
+            grid.CopyColumn(c - 1, c);
+        FillColumn(grid, 0);
+        break;
+    case TGridEdge::Right:
+        grid.SetColCount(count + 1);
+        FillColumn(grid, count);
+        break;
+    case TGridEdge::Top:
+        grid.SetRowCount(count + 1);
+        for (int r = count; r >= 1; --r)
+            grid.CopyRow(r - 1, r);
+        FillRow(grid, 0);
+        break;
+    case TGridEdge::Bottom:
+        grid.SetRowCount(count + 1);
+        FillRow(grid, count);
+        break;
+    }
+    return true;
+}
+
+void RemoveEdgeLine(TGridCells& grid, TGridEdge edge) {
+    switch (edge) {
+    case TGridEdge::Left:
+        for (int c = 1; c < grid.ColCount(); ++c)
+            grid.CopyColumn(c, c - 1);
+        grid.SetColCount(grid.ColCount() - 1);
+        break;
+    case TGridEdge::Right:
+        grid.SetColCount(grid.ColCount() - 1);
+        break;
+    case TGridEdge::Top:
+        for (int r = 1; r < grid.RowCount(); ++r)
+            grid.CopyRow(r, r - 1);
+        grid.SetRowCount(grid.RowCount() - 1);
+        break;
+    case TGridEdge::Bottom:
+        grid.SetRowCount(grid.RowCount() - 1);
+        break;
+    }
+}
+
+void DeleteSelection(TGridCells& grid) { grid.FillSelection(kBlockCell); }
+
+void DeleteSelectionText(TGridCells& grid) {
+    TGridRect inside;
+    if (!grid.SelectedCells(inside))
+        return;
+    for (int c = inside.Left; c <= inside.Right; ++c)
+        for (int r = inside.Top; r <= inside.Bottom; ++r) {
+            const std::string& text = grid.Cell(c, r);
+            if (text != kEmptyCell && text != kBlockCell)
+                grid.SetCell(c, r, kEmptyCell);
+        }
+}
+
+void SelectAll(TGridCells& grid) { grid.SetSelection({0, 0, grid.ColCount() - 1, grid.RowCount() - 1}); }
+
+void MakeBlockGrid(TGridCells& grid, int cols, int rows) {
+    grid.SetColCount(cols);
+    grid.SetRowCount(rows);
+    for (int c = 0; c < grid.ColCount(); ++c)
+        FillColumn(grid, c);
+    grid.SetSelection({-1, -1, -1, -1});
+}

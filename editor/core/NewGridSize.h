@@ -1,0 +1,19 @@
+#pragma once
+// The width and height typed into the New dialog, checked before a new grid is made: both
+// must be signed decimal integers (leading blanks allowed) and neither above kMaxGridSide.
+// Values below 1 pass; the grid raises them to 1.
+#include <string>
+
+// False when the text is not an integer that fits in an int.
+bool ParseSignedInteger(const std::string& text, int& value);
+
+enum class TNewSizeCheck { Ok, NotInteger, TooLarge };
+
+struct TNewSize {
+    TNewSizeCheck check = TNewSizeCheck::Ok;
+    std::string badText;  // NotInteger: the first field's text that is not an integer
+    int cols = 0;
+    int rows = 0;
+};
+
+TNewSize CheckNewGridSize(const std::string& widthText, const std::string& heightText);

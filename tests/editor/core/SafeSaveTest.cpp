@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "editor/core/SafeSave.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(SafeSave, CreatesAndReplacesLeavingOnlyTheTarget) {
+    TempDir dir;
+    const std::string target = dir.file("a.crf");
+    ASSERT_TRUE(SaveFileSafely(target, "first"));
+    EXPECT_EQ(ReadFileBytes(target), "first");
+    ASSERT_TRUE(SaveFileSafely(target, std::string("sec\0nd", 6)));
+    EXPECT_EQ(ReadFileBytes(target), std::string("sec\0nd", 6));
+    ASSERT_TRUE(SaveFileSafely(target, ""));
+    EXPECT_EQ(ReadFileBytes(target), "");
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.crf"}));
+}
+
+TEST(SafeSave, RelativeNameSavesIntoTheWorkingFolder) {
+    TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    const bool saved = SaveFileSafely("plain.crf", "x");
+    fs::current_path(before);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ReadFileBytes(dir.file("plain.crf")), "x");
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"plain.crf"}));
+}
+
+TEST(SafeSave, ReplacedFileKeepsItsPermissionBits) {
+    TempDir dir;
+    const std::string target = dir.file("a.crf");
+    WriteFileBytes(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_TRUE(SaveFileSafely(target, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(SafeSave, SymbolicLinkStaysALinkAndItsFileIsReplaced) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    const std::string real = dir.file("real/a.crf");
+    WriteFileBytes(real, "old");
+    fs::create_symlink(real, dir.path() / "link.crf");
+    ASSERT_TRUE(SaveFileSafely(dir.file("link.crf"), "new"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.crf"));
+    EXPECT_EQ(ReadFileBytes(real), "new");
+    EXPECT_EQ(Names(dir.path() / "real"), (std::set<std::string>{"a.crf"}));
+}
+
+TEST(SafeSave, TargetsThatCannotTakeAFileAreRefusedAndNothingIsLeft) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "folder.crf");
+    WriteFileBytes(dir.file("folder.crf/inside"), "keep");
+    WriteFileBytes(dir.file("plain"), "a file, not a folder");
+    ASSERT_EQ(::mkfifo(dir.file("pipe.crf").c_str(), 0600), 0);
+    const std::set<std::string> before = Names(dir.path());
+    const std::string targets[] = {
+        dir.file("folder.crf"),        // a folder in the target's place
+        dir.file("plain/a.crf"),       // a "folder" that is a regular file
+        dir.file("missing/a.crf"),     // a folder that does not exist
+        dir.file("pipe.crf"),          // not a regular file
+        dir.file("folder.crf") + "/",  // no file name at all
+    };
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(SaveFileSafely(target, "new"));
+    }
+    EXPECT_EQ(Names(dir.path()), before);
+    EXPECT_EQ(Names(dir.path() / "folder.crf"), (std::set<std::string>{"inside"}));
+    EXPECT_EQ(ReadFileBytes(dir.file("plain")), "a file, not a folder");
+}
+
+TEST(SafeSave, LongFileNameStillGetsATemporaryFile) {
+    TempDir dir;
+    const std::string name = std::string(250, 'n') + ".crf";  // 254 bytes: just within the limit
+    ASSERT_TRUE(SaveFileSafely(dir.file(name), "x"));
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{name}));
+}
+
+pid_t DeadProcessId() {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST(SafeSave, LeftoversOfDeadSavesGoWithTheNextSaveOnlyThoseOfLiveOnesStay) {
+    TempDir dir;
+    const std::string prefix = SafeSaveTempPrefix("a.crf");
+    const std::string dead = prefix + std::to_string(DeadProcessId()) + "-0123456789ab.tmp";
+    const std::string live = prefix + std::to_string(::getppid()) + "-0123456789ab.tmp";
+    const std::string otherTarget = SafeSaveTempPrefix("b.crf") + std::to_string(DeadProcessId()) + "-1.tmp";
+    for (const std::string& name : {dead, live, otherTarget})
+        WriteFileBytes(dir.file(name), "half-written");
+    ASSERT_TRUE(SaveFileSafely(dir.file("a.crf"), "new"));
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.crf", live, otherTarget}));
+}
+
+}  // namespace
