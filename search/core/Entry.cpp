@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/core/Letters.h"
+#include "search/core/SearchLimits.h"
 
 namespace {
 
@@ -46,6 +47,16 @@ bool FitsPattern(std::string_view pattern, std::string_view line) {
     const std::array<char, 256>& upper = UpperTable();
     for (std::size_t k = 0; k < pattern.size(); ++k) {
         if (pattern[k] != kPatternBlank && pattern[k] != upper[static_cast<unsigned char>(line[k])])
+            return false;
+    }
+    return true;
+}
+
+bool IsDictionaryWord(std::string_view word) {
+    if (word.size() < static_cast<std::size_t>(kMinWordLength) || word.size() > static_cast<std::size_t>(kMaxWordLength))
+        return false;
+    for (char c : word) {
+        if (!LoRus.contains(c))
             return false;
     }
     return true;

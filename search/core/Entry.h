@@ -19,6 +19,9 @@ std::string EntryWord(std::string_view line);
 // "КОТ" -> "КОТ". May be empty.
 std::string EntryDefinition(std::string_view line);
 
+// True for a word a default dictionary may hold: 2 to 30 small Cyrillic letters.
+bool IsDictionaryWord(std::string_view word);
+
 // True when the line has at least as many characters as the pattern and each of its first
 // pattern-length characters, in capitals, equals the pattern's character there; a blank of
 // the pattern accepts any character, even a non-letter. The pattern is taken as given
