@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   hunspell-ru mythes-ru lhasa
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db
 )
 
 missing=()
