@@ -1,0 +1,123 @@
+// LZH decoding: the adaptive tree, the initial window, the end by size, and damaged streams.
+#include <gtest/gtest.h>
+
+#include "archive/BitWriter.h"
+#include "archive/Encoders.h"
+#include "archive/LzhFormat.h"
+#include "tests/archive/ArchiveFixture.h"
+#include "tests/archive/SampleData.h"
+
+namespace {
+
+using namespace lzh;
+
+// Bits of symbol c in the tree's current state, root first (an odd node is a second child).
+void PutSymbol(TBitWriter& bits, const TLzhTree& tree, int c) {
+    std::vector<int> path;
+    for (int k = tree.prnt[c + T]; k != R; k = tree.prnt[k])
+        path.push_back(k & 1);
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        bits.Put(1, static_cast<std::uint32_t>(*it));
+}
+
+// A stream whose first code is a match of length 3 at position p.
+std::string FirstMatch(int p) {
+    TLzhTree tree;
+    tree.StartHuff();
+    TBitWriter bits;
+    PutSymbol(bits, tree, 256);
+    const int u = p >> 6;
+    bits.Put(Positions.p_len[u], Positions.p_code[u] >> (8 - Positions.p_len[u]));
+    bits.Put(6, static_cast<std::uint32_t>(p & 0x3F));
+    return bits.Finish();
+}
+
+TEST(Lzh, FirstMatchCopiesBlanksFromTheInitialWindow) {
+    // Distance 0 reads the blank just before the start; 4095 reads the window's far end,
+    // positions 4036..4095, which also start as blanks.
+    for (int p : {0, 1, 100, 4035, 4095}) {
+        SCOPED_TRACE(p);
+        const ExpandResult result = ExpandPacked(coLZH, FirstMatch(p), 3);
+        EXPECT_EQ(result.failure, "");
+        EXPECT_EQ(result.output, "   ");
+    }
+}
+
+TEST(Lzh, SizeZeroReadsAndWritesNothing) {
+    const ExpandResult result = ExpandPacked(coLZH, "\xFF\xFF\xFF", 0);
+    EXPECT_EQ(result.failure, "");
+    EXPECT_EQ(result.output, "");
+}
+
+TEST(Lzh, MatchCrossingTheSizeIsCompleted) {
+    // The match of 3 blanks is finished although only one byte was asked for.
+    EXPECT_EQ(ExpandPacked(coLZH, FirstMatch(0), 1).output, "   ");
+}
+
+TEST(Lzh, PositionCodeTablesFollowTheLengthRule) {
+    for (int b = 0; b < 256; ++b) {
+        const int u = Positions.d_code[b];
+        EXPECT_EQ(Positions.d_len[b], PositionCodeLength(u));
+        EXPECT_EQ(b >> (8 - Positions.d_len[b]), Positions.p_code[u] >> (8 - Positions.p_len[u]));
+    }
+}
+
+// The sibling property: frequencies never decrease over the nodes, each internal node's
+// frequency is the sum of its children's, and parents point back.
+void ExpectSoundTree(const TLzhTree& tree) {
+    for (int n = 0; n < R; ++n)
+        ASSERT_LE(tree.freq[n], tree.freq[n + 1]) << "node " << n;
+    for (int n = 0; n < T; ++n) {
+        const int s = tree.son[n];
+        if (s >= T) {
+            ASSERT_EQ(tree.prnt[s], n);
+        } else {
+            ASSERT_EQ(tree.freq[n], tree.freq[s] + tree.freq[s + 1]) << "node " << n;
+            ASSERT_EQ(tree.prnt[s], n);
+            ASSERT_EQ(tree.prnt[s + 1], n);
+        }
+    }
+}
+
+TEST(LzhTree, RebuildsExactlyWhenTheRootReaches32768) {
+    TLzhTree tree;
+    tree.StartHuff();
+    EXPECT_EQ(tree.freq[R], N_CHAR);
+    std::uint32_t seed = 7;
+    for (int k = N_CHAR; k < MAX_FREQ; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        tree.update(static_cast<int>((seed >> 16) % (seed & 0x100 ? 20 : N_CHAR)));
+        ASSERT_EQ(tree.freq[R], k + 1);  // one per symbol, no rebuild yet
+    }
+    ExpectSoundTree(tree);
+    tree.update(65);
+    EXPECT_LT(tree.freq[R], MAX_FREQ / 2 + N_CHAR + 1);  // halved, then counted once
+    ExpectSoundTree(tree);
+}
+
+TEST(Lzh, DamagedStreams) {
+    const std::string text = sample::DictionaryText(50000);
+    const std::string packed = PackLZH(text);
+    struct Case {
+        const char* name;
+        std::string packed;
+    };
+    for (const Case& c : {Case{"cut in half", packed.substr(0, packed.size() / 2)}, Case{"no data", ""},
+                          Case{"cut by ten bytes", packed.substr(0, packed.size() - 10)}}) {
+        SCOPED_TRACE(c.name);
+        RawMember m = PackedMember(coLZH, text);
+        m.packed = c.packed;
+        const ExpandResult result = ExpandArchiveBytes(RawHeader{}.Bytes() + m.Bytes());
+        EXPECT_EQ(result.failure, "EBadChecksum");
+    }
+    // A byte flipped in the middle: the reader stops with some failure or a wrong checksum,
+    // never with the original bytes.
+    std::string flipped = packed;
+    flipped[flipped.size() / 2] ^= 0x10;
+    RawMember m = PackedMember(coLZH, text);
+    m.packed = flipped;
+    const ExpandResult result = ExpandArchiveBytes(RawHeader{}.Bytes() + m.Bytes());
+    EXPECT_NE(result.failure, "");
+}
+
+} // namespace
