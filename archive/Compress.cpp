@@ -15,20 +15,26 @@ void TCompress::ExpandStreamFromArchive(const std::string& arcFile, TStream& unc
     CheckHeader(file, hdr, cid);
     budget_ = MaxExpandedSize;
 
+    WalkMembers(file, hdr, [&](const TCompressedFileHeader& fhdr, const std::string& name) {
+        if (!SameMemberName(name, fileName))
+            return false;
+        DoExpand(uncompressedStream, file, fhdr.CompressedSize, fhdr.Fullsize, fhdr.Checksum, fhdr.CompressedMode,
+                 fhdr.Locked);
+        return true;
+    });
+}
+
+void TCompress::WalkMembers(TStream& compressedFile, const TCompressHeader& hdr, const TMemberVisitor& visit) {
     // Every member header read moves the position forward by at least its own 25 bytes, so
     // the walk ends at the end of the file.
     std::int64_t total = 0;
     TCompressedFileHeader fhdr;
     std::string name;
-    while (GetFileHeader(file, fhdr, name)) {
+    while (GetFileHeader(compressedFile, fhdr, name)) {
         if (total >= hdr.Fullsize)
             break;
-        if (SameMemberName(name, fileName)) {
-            DoExpand(uncompressedStream, file, fhdr.CompressedSize, fhdr.Fullsize, fhdr.Checksum,
-                     fhdr.CompressedMode, fhdr.Locked);
-        } else {
-            file.Seek(fhdr.CompressedSize, TSeekOrigin::soCurrent);
-        }
+        if (!visit(fhdr, name))
+            compressedFile.Seek(fhdr.CompressedSize, TSeekOrigin::soCurrent);
         total += fhdr.Fullsize;
     }
 }

@@ -3,6 +3,7 @@
 // expands it into a stream. Each call opens the file, walks it once and closes it; failures
 // are raised as the exceptions of archive/Exceptions.h.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "archive/Headers.h"
@@ -35,6 +36,12 @@ public:
     // wrapping byte sum of what was written.
     void ProcessStreams(TStream& outstream, TStream& instream, std::int32_t Sourcesize,
                         std::int32_t destSize, std::uint8_t CompressionMethod, std::int32_t& checksum);
+
+    // Visits, in archive order, the members the walk reaches after CheckHeader: it stops at the
+    // end of the file or once the expanded sizes seen reach the header's Fullsize. The visitor
+    // returns true when it has read the member's data itself, false to have the walk skip it.
+    using TMemberVisitor = std::function<bool(const TCompressedFileHeader& fhdr, const std::string& name)>;
+    void WalkMembers(TStream& compressedFile, const TCompressHeader& hdr, const TMemberVisitor& visit);
 
     // True when two member names are equal, ASCII letters compared without case.
     static bool SameMemberName(const std::string& a, const std::string& b);

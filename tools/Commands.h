@@ -1,0 +1,15 @@
+#pragma once
+// The subcommands of lexidic. Each takes the arguments after its name and returns the exit
+// status: 0 success, 1 failure (reported on standard error), 2 usage error.
+#include <string>
+#include <vector>
+
+using TArgs = std::vector<std::string>;
+
+int ListCommand(const TArgs& args);
+int ExtractCommand(const TArgs& args);
+int BuildCommand(const TArgs& args);
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;

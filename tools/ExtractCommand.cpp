@@ -1,0 +1,27 @@
+// lexidic extract ARCHIVE MEMBER: the bytes the reader expands for MEMBER, unchanged, on
+// standard output; nothing for an absent member. Output is written only after the whole
+// expansion succeeded, so a failure leaves standard output empty.
+#include "archive/Compress.h"
+#include "archive/Exceptions.h"
+#include "editor/core/Cp1251.h"
+#include "tools/Commands.h"
+#include "tools/ToolOutput.h"
+
+int ExtractCommand(const TArgs& args) {
+    if (args.size() != 2)
+        return ExitUsage;
+    bool ok = false;
+    const std::string member = Utf8ToCp1251(args[1], &ok);
+    if (!ok) {
+        ReportError("lexidic: the member name has characters outside Windows-1251");
+        return ExitUsage;
+    }
+    TMemoryStream out;
+    try {
+        TCompress().ExpandStreamFromArchive(args[0], out, member);
+    } catch (const std::exception& e) {
+        ReportException(e);
+        return ExitFailure;
+    }
+    return WriteStdout(out.Bytes()) ? ExitOk : ExitFailure;
+}
