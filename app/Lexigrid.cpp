@@ -5,7 +5,12 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QStringList args = app.arguments();
+    // The desktop's name for the program. Only the application name is set: a display name
+    // would be appended to every window title, and the main window's title is its caption.
+    QApplication::setApplicationName(QStringLiteral("Lexigrid v.1.11"));
+    QApplication::setApplicationVersion(QStringLiteral("1.11"));
+    QApplication::setDesktopFileName(QStringLiteral("lexigrid"));
+    QStringList args = QApplication::arguments();
     args.removeFirst();
     CreateApplicationWindows(args);
     const int rc = app.exec();

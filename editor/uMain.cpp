@@ -1,4 +1,33 @@
+// Main window: its controls and menus, start-up, layout fitting, closing, grid editing,
+// cell drawing and the letter font.
 #include "editor/uMain.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
+
+#include "dialogs/uMessage.h"
+#include "editor/core/Caption.h"
+#include "editor/core/CellKinds.h"
+#include "editor/core/CellLook.h"
+#include "editor/core/FormFit.h"
+#include "editor/core/GridEditing.h"
+#include "platform/Colors.h"
+#include "platform/FontDialog.h"
+#include "platform/IniFile.h"
+#include "platform/StatusBar.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+#include "search/uGetMeWord.h"
 
 const QString UntitledName = QStringLiteral("БезИмени.crf");
 const QString WWW = QStringLiteral("https://lexigrid.example.org/");
@@ -11,4 +40,509 @@ bool toDraw = false;
 
 TfmMain* fmMain = nullptr;
 
-void SetModified(bool value) { Modified = value; }
+namespace {
+
+const QString SettingsFile = QStringLiteral("Lexigrid.ini");
+const QString FontSection = QStringLiteral("font");
+const QString NameKey = QStringLiteral("name");
+const QString ColorKey = QStringLiteral("color");
+const QString DefaultTypeface = QStringLiteral("Times New Roman");
+const QString ModifiedMark = QStringLiteral("Изменён");
+
+constexpr int StartWidth = 393;
+constexpr int StartHeight = 324;
+constexpr int StartCols = 10;
+constexpr int StartRows = 10;
+constexpr int ToolBarHeight = 28;
+const QColor SilverColor(192, 192, 192);
+
+QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint,
+                 const QKeySequence& shortcut = QKeySequence()) {
+    QAction* item = menu->addAction(caption);
+    item->setStatusTip(hint);
+    item->setShortcut(shortcut);
+    return item;
+}
+
+// Items of the design that do nothing yet: present, but hidden and disabled.
+QAction* Hide(QAction* item) {
+    item->setVisible(false);
+    item->setEnabled(false);
+    return item;
+}
+
+QAction* AddHidden(QMenu* menu, const QString& caption, const QKeySequence& shortcut = QKeySequence()) {
+    return Hide(AddItem(menu, caption, QString(), shortcut));
+}
+
+QAction* AddHiddenSeparator(QMenu* menu) { return Hide(menu->addSeparator()); }
+
+QMenu* AddMenu(QMenu* parent, const QString& caption, const QString& hint) {
+    QMenu* menu = parent->addMenu(caption);
+    menu->menuAction()->setStatusTip(hint);
+    return menu;
+}
+
+QMenu* AddMainMenu(QMenuBar* bar, const QString& caption, const QString& hint) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->menuAction()->setStatusTip(hint);
+    return menu;
+}
+
+QFrame* AddBevel(QWidget* parent, QFrame::Shadow shadow, const QRect& bounds) {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setFrameShadow(shadow);
+    bevel->setLineWidth(1);
+    bevel->setGeometry(bounds);
+    return bevel;
+}
+
+}  // namespace
+
+void SetModified(bool value) {
+    Modified = value;
+    if (fmMain && fmMain->StatusBar)
+        fmMain->StatusBar->SetPanelText(1, value ? ModifiedMark : QString());
+}
+
+TfmMain::TfmMain(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
+    // FormCreate's steps reach this window through fmMain (SetModified, the message box),
+    // so the global names it from the start of its creation.
+    fmMain = this;
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    CreateControls();
+    CreateMenus();
+    CreatePopupMenus();
+    ConnectGrid();
+    resize(StartWidth, StartHeight);
+    if (const QScreen* s = screen())
+        move(s->geometry().center() - QPoint(StartWidth / 2, StartHeight / 2));
+    FormCreate(args);
+}
+
+TfmMain::~TfmMain() {
+    if (fmMain == this)
+        fmMain = nullptr;
+}
+
+void TfmMain::CreateControls() {
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(client);
+
+    ToolBar = new QFrame(client);
+    ToolBar->setFixedHeight(ToolBarHeight);
+    ToolBar->setFrameShape(QFrame::Panel);
+    ToolBar->setFrameShadow(QFrame::Raised);
+    ToolBar->setAutoFillBackground(true);
+    QPalette toolBarColors = ToolBar->palette();
+    toolBarColors.setColor(QPalette::Window, SilverColor);
+    ToolBar->setPalette(toolBarColors);
+    ToolBar->setStatusTip(QStringLiteral("Панель инструментов. Её можно спрятать"));
+    Bevel1 = AddBevel(ToolBar, QFrame::Sunken, QRect(81, 3, 2, 22));
+    Bevel2 = AddBevel(ToolBar, QFrame::Sunken, QRect(185, 3, 2, 22));
+    Bevel3 = AddBevel(ToolBar, QFrame::Sunken, QRect(241, 3, 2, 22));
+    bv = AddBevel(ToolBar, QFrame::Raised, QRect(0, 0, 24, 22));
+    bv->hide();
+
+    SG = new TStringGrid(client);
+    SG->SetColor(SilverColor);
+    SG->setStatusTip(QStringLiteral("Кроссворд"));
+
+    StatusBar = new TStatusBar(client);
+    StatusBar->AddPanel(80, Qt::AlignHCenter);
+    StatusBar->AddPanel(60, Qt::AlignLeft);
+    StatusBar->AddPanel(80, Qt::AlignLeft);
+
+    layout->addWidget(ToolBar);
+    layout->addWidget(SG, 1);
+    layout->addWidget(StatusBar);
+
+    FontDialog = new TFontDialog(QFont(QStringLiteral("MS Sans Serif"), 8), this);
+    FontDialog->OnApply = [this] { FontDialogApply(); };
+
+    const QStringList filters{QStringLiteral("Файл кроссворда (*.crf)"),
+                              QStringLiteral("Все файлы (*)")};
+    OpenDlg = new QFileDialog(this);
+    OpenDlg->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDlg->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDlg->setFileMode(QFileDialog::ExistingFile);
+    OpenDlg->setNameFilters(filters);
+    OpenDlg->setDefaultSuffix(QStringLiteral("crs"));
+    SaveDlg = new QFileDialog(this);
+    SaveDlg->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDlg->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDlg->setFileMode(QFileDialog::AnyFile);
+    SaveDlg->setNameFilters(filters);
+    SaveDlg->setDefaultSuffix(QStringLiteral("crs"));
+}
+
+void TfmMain::CreateMenus() {
+    QMenuBar* bar = menuBar();
+
+    mmFile = AddMainMenu(bar, QStringLiteral("&Файл"), QStringLiteral("Операции с файлами"));
+    mmNew = AddItem(mmFile, QStringLiteral("&Новый..."), QStringLiteral("Создать новый кроссворд"),
+                    QKeySequence(Qt::CTRL | Qt::Key_N));
+    mmOpen = AddItem(mmFile, QStringLiteral("&Открыть..."), QStringLiteral("Загрузить кроссворд"),
+                     QKeySequence(Qt::CTRL | Qt::Key_O));
+    mmOld = AddMenu(mmFile, QStringLiteral("Стар&ый"), QStringLiteral("Открыть старый кроссворд"));
+    for (int i = 0; i < 5; ++i)
+        AddHidden(mmOld, QString());
+    Hide(mmOld->menuAction());
+    mmSave = AddItem(mmFile, QStringLiteral("&Сохранить"),
+                     QStringLiteral("Сохранить кроссворд на диск под текущим именем"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S));
+    mmSaveAs = AddItem(mmFile, QStringLiteral("Сохранить &Как..."),
+                       QStringLiteral("Сохранить кроссворд на диск под другим именем"),
+                       QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    N1 = mmFile->addSeparator();
+    mmExit = AddItem(mmFile, QStringLiteral("&Выход"), QStringLiteral("Выход из программы"));
+
+    mmEdit = AddMainMenu(bar, QStringLiteral("&Правка"),
+                         QStringLiteral("Операции с выделенным фрагментом"));
+    mmUndo = AddHidden(mmEdit, QStringLiteral("Undo"));
+    mmRedo = AddHidden(mmEdit, QStringLiteral("Redo"));
+    N3 = AddHiddenSeparator(mmEdit);
+    mmCut = AddHidden(mmEdit, QStringLiteral("&Вырезать"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    mmCopy = AddHidden(mmEdit, QStringLiteral("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    mmPaste = AddHidden(mmEdit, QStringLiteral("Вст&авить"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    mmCut->setStatusTip(QStringLiteral("Скопировать выделенный фрагмент в буфер обмена и удалить"));
+    mmCopy->setStatusTip(QStringLiteral("Скопировать выделенный фрагмент в буфер обмена"));
+    mmPaste->setStatusTip(QStringLiteral("Вставить фрагмент из буфер обмена"));
+    mmUndo->setStatusTip(QStringLiteral("Анду"));
+    mmRedo->setStatusTip(QStringLiteral("Реду"));
+    mmDel = AddItem(mmEdit, QStringLiteral("&Удалить"), QStringLiteral("Удалить выделенный фрагмент"),
+                    QKeySequence(Qt::Key_Delete));
+    mmDelText = AddItem(mmEdit, QStringLiteral("Удалить &Текст"),
+                        QStringLiteral("Удалить текст из выделенного фрагмента"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mmSelectAll = AddItem(mmEdit, QStringLiteral("Выделить В&сё"), QStringLiteral("Выделить весь кроссворд"),
+                          QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    mmView = AddMainMenu(bar, QStringLiteral("&Вид"),
+                         QStringLiteral("Команды управления внешним видом программы"));
+    mmToolBar = AddItem(mmView, QStringLiteral("Панель инструментов"),
+                        QStringLiteral("Спрятать панель инструментов"));
+    mmStatusBar = AddItem(mmView, QStringLiteral("Строка состояния"),
+                          QStringLiteral("Спрятать строку состояния"));
+    for (QAction* item : {mmToolBar, mmStatusBar}) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    mmDrawMode = AddHidden(mmView, QStringLiteral("Режим Рисования"));
+
+    mmCrossword = AddMainMenu(bar, QStringLiteral("&Кроссворд"), QStringLiteral("Кроссворд"));
+    mmFind = AddItem(mmCrossword, QStringLiteral("&Подобрать Слово..."),
+                     QStringLiteral("Подобрать слово для данной ячейки"));
+    mmFont = AddItem(mmCrossword, QStringLiteral("Шрифт..."), QStringLiteral("Сменить шрифт"));
+    N4 = AddHiddenSeparator(mmCrossword);
+    mmGlobalSearch = AddHidden(mmCrossword, QStringLiteral("&Глобальный Поиск..."));
+    mmAutoFill = AddHidden(mmCrossword, QStringLiteral("&Автозаполнение"));
+    N5 = AddHiddenSeparator(mmCrossword);
+    mmOptions = AddHidden(mmCrossword, QStringLiteral("&Настройки..."));
+
+    mmDictions = bar->addMenu(QStringLiteral("&Словарь"));
+    N2 = mmDictions->addSeparator();
+    N2->setText(QStringLiteral("-"));
+    mmChangeDic = mmDictions->addAction(QStringLiteral("Сменить словарь..."));
+
+    mmGrid = AddMainMenu(bar, QStringLiteral("С&етка"), QStringLiteral("Команды для работы с сеткой кроссворда"));
+    mmAdd = AddMenu(mmGrid, QStringLiteral("&Добавить"),
+                    QStringLiteral("Добавление строк, столбцов по границам поля кроссворда"));
+    mmAddSL = AddItem(mmAdd, QStringLiteral("Столбец С&лева"),
+                      QStringLiteral("Добавление столбца к левой границе поля кроссворда"));
+    mmAddSR = AddItem(mmAdd, QStringLiteral("Столбец С&права"),
+                      QStringLiteral("Добавление столбца к провой границе поля кроссворда"));
+    mmAddSU = AddItem(mmAdd, QStringLiteral("Строчку С&верху"),
+                      QStringLiteral("Добавление строки к верхней границе поля кроссворда"));
+    mmAddSD = AddItem(mmAdd, QStringLiteral("Строчку С&низу"),
+                      QStringLiteral("Добавление строки к нижней границе поля кроссворда"));
+    mmDelete = AddMenu(mmGrid, QStringLiteral("&Удалить"),
+                       QStringLiteral("Удаление строк, столбцов по границам поля кроссворда"));
+    mmDelSL = AddItem(mmDelete, QStringLiteral("Столбец С&лева"),
+                      QStringLiteral("Удалить столбец с левой границы поля кроссворда"));
+    mmDelSR = AddItem(mmDelete, QStringLiteral("Столбец С&права"),
+                      QStringLiteral("Удалить столбец с правой границы поля кроссворда"));
+    mmDelSU = AddItem(mmDelete, QStringLiteral("Строчку С&верху"),
+                      QStringLiteral("Удалить строчку с верхней границы поля кроссворда"));
+    mmDelSD = AddItem(mmDelete, QStringLiteral("Строчку С&низу"),
+                      QStringLiteral("Удалить строчку с нижней границы поля кроссворда"));
+    mmAddRow = AddHidden(mmGrid, QStringLiteral("Добавить Ст&року"));
+    mmAddCol = AddHidden(mmGrid, QStringLiteral("Добавить Ст&олбец"));
+    N6 = AddHiddenSeparator(mmGrid);
+    mmDelRow = AddHidden(mmGrid, QStringLiteral("Удалить Строку"));
+    mmDelCol = AddHidden(mmGrid, QStringLiteral("Удалить Стролбец"));
+    N7 = AddHiddenSeparator(mmGrid);
+    mmMoveAll = mmGrid->addMenu(QStringLiteral("&Переместить Всё"));
+    for (const char16_t* caption : {u"Влево", u"Вправо", u"Вверх", u"Вниз"})
+        AddHidden(mmMoveAll, QString::fromUtf16(caption));
+    Hide(mmMoveAll->menuAction());
+
+    mmHelp = AddMainMenu(bar, QStringLiteral("П&омощь"), QStringLiteral("Помощь"));
+    mmOpenWWW = AddItem(mmHelp, QStringLiteral("Домашняя Страница"), QStringLiteral("Открыть домашнюю страницу"));
+    mmSendMail = AddItem(mmHelp, QStringLiteral("Письмо автору"), QString());
+    mmAbout = AddItem(mmHelp, QStringLiteral("&О программе"), QStringLiteral("О программе"),
+                      QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    mmHelpTopics = AddHidden(mmHelp, QStringLiteral("&Помощь"), QKeySequence(Qt::Key_F1));
+
+    connect(mmNew, &QAction::triggered, this, &TfmMain::mmNewClick);
+    connect(mmOpen, &QAction::triggered, this, &TfmMain::mmOpenClick);
+    connect(mmSave, &QAction::triggered, this, &TfmMain::mmSaveClick);
+    connect(mmSaveAs, &QAction::triggered, this, &TfmMain::mmSaveAsClick);
+    connect(mmExit, &QAction::triggered, this, &TfmMain::mmExitClick);
+    connect(mmDel, &QAction::triggered, this, &TfmMain::mmDelClick);
+    connect(mmDelText, &QAction::triggered, this, &TfmMain::mmDelTextClick);
+    connect(mmSelectAll, &QAction::triggered, this, &TfmMain::mmSelectAllClick);
+    connect(mmToolBar, &QAction::triggered, this, &TfmMain::mmToolBarClick);
+    connect(mmStatusBar, &QAction::triggered, this, &TfmMain::mmStatusBarClick);
+    connect(mmFind, &QAction::triggered, this, &TfmMain::mmFindClick);
+    connect(mmFont, &QAction::triggered, this, &TfmMain::mmFontClick);
+    connect(mmChangeDic, &QAction::triggered, this, &TfmMain::mmChangeDicClick);
+    connect(mmAddSL, &QAction::triggered, this, &TfmMain::mmAddSLClick);
+    connect(mmAddSR, &QAction::triggered, this, &TfmMain::mmAddSRClick);
+    connect(mmAddSU, &QAction::triggered, this, &TfmMain::mmAddSUClick);
+    connect(mmAddSD, &QAction::triggered, this, &TfmMain::mmAddSDClick);
+    connect(mmDelSL, &QAction::triggered, this, &TfmMain::mmDelSLClick);
+    connect(mmDelSR, &QAction::triggered, this, &TfmMain::mmDelSRClick);
+    connect(mmDelSU, &QAction::triggered, this, &TfmMain::mmDelSUClick);
+    connect(mmDelSD, &QAction::triggered, this, &TfmMain::mmDelSDClick);
+    connect(mmOpenWWW, &QAction::triggered, this, &TfmMain::mmOpenWWWClick);
+    connect(mmSendMail, &QAction::triggered, this, &TfmMain::mmSendMailClick);
+    connect(mmAbout, &QAction::triggered, this, &TfmMain::mmAboutClick);
+}
+
+void TfmMain::CreatePopupMenus() {
+    PopupMenu1 = new QMenu(this);
+    iiFind = PopupMenu1->addAction(QStringLiteral("&Подобрать Слово"));
+    PopupMenu1->setDefaultAction(iiFind);
+    iiAdd = PopupMenu1->addMenu(QStringLiteral("&Добавить"));
+    iiAddSL = iiAdd->addAction(QStringLiteral("Столбец слева"));
+    iiAddSR = iiAdd->addAction(QStringLiteral("Столбец справа"));
+    iiAdd->addSeparator();
+    iiAddSU = iiAdd->addAction(QStringLiteral("Строчку сверху"));
+    iiAddSD = iiAdd->addAction(QStringLiteral("Строчку снизу"));
+    iiDel = PopupMenu1->addMenu(QStringLiteral("&Удалить"));
+    iiDelSL = iiDel->addAction(QStringLiteral("Столбец слева"));
+    iiDelSR = iiDel->addAction(QStringLiteral("Столбец справа"));
+    iiDel->addSeparator();
+    iiDelSU = iiDel->addAction(QStringLiteral("Строчку сверху"));
+    iiDelSD = iiDel->addAction(QStringLiteral("Строчку снизу"));
+    SG->SetPopupMenu(PopupMenu1);
+
+    // The grid's context menu runs the edge commands its captions name.
+    connect(iiFind, &QAction::triggered, this, &TfmMain::mmFindClick);
+    connect(iiAddSL, &QAction::triggered, this, &TfmMain::mmAddSLClick);
+    connect(iiAddSR, &QAction::triggered, this, &TfmMain::mmAddSRClick);
+    connect(iiAddSU, &QAction::triggered, this, &TfmMain::mmAddSUClick);
+    connect(iiAddSD, &QAction::triggered, this, &TfmMain::mmAddSDClick);
+    connect(iiDelSL, &QAction::triggered, this, &TfmMain::mmDelSLClick);
+    connect(iiDelSR, &QAction::triggered, this, &TfmMain::mmDelSRClick);
+    connect(iiDelSU, &QAction::triggered, this, &TfmMain::mmDelSUClick);
+    connect(iiDelSD, &QAction::triggered, this, &TfmMain::mmDelSDClick);
+
+    PopupMenu2 = new QMenu(this);
+    iiToolBar = PopupMenu2->addAction(QStringLiteral("Спрятать"));
+    iiToolBar->setStatusTip(QStringLiteral("Спрятать"));
+    ToolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ToolBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu2->popup(ToolBar->mapToGlobal(pos)); });
+    connect(iiToolBar, &QAction::triggered, this, &TfmMain::iiToolBarClick);
+
+    PopupMenu3 = new QMenu(this);
+    iiStatusBar = PopupMenu3->addAction(QStringLiteral("Спрятать"));
+    iiStatusBar->setStatusTip(QStringLiteral("Спрятать"));
+    StatusBar->SetPopupMenu(PopupMenu3);
+    connect(iiStatusBar, &QAction::triggered, this, &TfmMain::iiStatusBarClick);
+}
+
+void TfmMain::ConnectGrid() {
+    SG->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
+        SGDrawCell(canvas, col, row, rect, selected);
+    };
+    SG->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { SGKeyDown(key, shift); };
+    SG->OnKeyPress = [this](char& key) { SGKeyPress(key); };
+    SG->OnMouseMove = [this](const QPoint& pos) { SGMouseMove(pos); };
+    SG->OnDblClick = [this] { mmFindClick(); };
+    StatusBar->OnMouseMove = [this](int x) { StatusBarMouseMove(x); };
+}
+
+void TfmMain::FormCreate(const QStringList& args) {
+    {
+        TIniFile settings(SettingsFile);
+        SG->CanvasFont().setFamily(settings.ReadString(FontSection, NameKey, DefaultTypeface));
+        SG->SetCanvasFontColor(settings.ReadInteger(FontSection, ColorKey, 0));
+        // An unwritable settings file must not stop the start; the defaults stay in use.
+        settings.WriteString(FontSection, NameKey, SG->CanvasFont().family());
+        settings.WriteInteger(FontSection, ColorKey, SG->CanvasFontColor());
+    }
+
+    BuildDictionaryMenu();
+    ExtendLinkHints();
+    // The hint handler DisplayHint receives every status tip through event().
+
+    Saved = false;
+    SetModified(false);
+    SavedFileName = UntitledName;
+
+    bool loaded = false;
+    if (!args.isEmpty()) {
+        SavedFileName = args.first();
+        loaded = LoadCrossword(SavedFileName);
+    }
+    if (!loaded) {
+        // Without a crossword from the command line (or when it could not be read) the
+        // window starts with the block grid of a fresh start.
+        FitGridToClient();
+        SG->SetColCount(StartCols);
+        SG->SetRowCount(StartRows);
+        SG->Edit([](TGridCells& cells) {
+            for (int c = 0; c < cells.ColCount(); ++c)
+                for (int r = 0; r < cells.RowCount(); ++r)
+                    cells.SetCell(c, r, BlockCell);
+        });
+        FormResize();
+    }
+    FitGridToClient();
+    SetCaptionFromFileName();
+    BuildToolBar();
+}
+
+void TfmMain::FitGridToClient() {
+    layout()->activate();
+    centralWidget()->layout()->activate();
+}
+
+void TfmMain::SetCaptionFromFileName() {
+    setWindowTitle(QString::fromStdU32String(MainCaption(SavedFileName.toStdU32String())));
+}
+
+void TfmMain::FormResize() {
+    // The limits count the window with its frame; resize() takes the size without it.
+    const QRect outer = frameGeometry();
+    const int frameWidth = outer.width() - width();
+    const int frameHeight = outer.height() - height();
+    const int screenHeight = screen() ? screen()->geometry().height() : outer.height();
+    const TWindowBox fitted = FitWindowLimits({outer.top(), outer.width(), outer.height()}, screenHeight);
+    if (fitted.width != outer.width() || fitted.height != outer.height())
+        resize(fitted.width - frameWidth, fitted.height - frameHeight);
+
+    FitGridToClient();
+    const int side = CellSide(SG->width(), SG->height(), SG->ColCount(), SG->RowCount());
+    SG->SetDefaultColWidth(side);
+    SG->SetDefaultRowHeight(side);
+    SG->CanvasFont().setPixelSize(LetterHeight(side));
+    SG->Repaint();
+}
+
+bool TfmMain::FormCloseQuery() {
+    if (!Modified)
+        return true;
+    switch (WantSave()) {
+    case 1:
+        mmSaveClick();
+        return !Modified;
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfmMain::mmExitClick() { close(); }
+
+bool TfmMain::event(QEvent* e) {
+    if (e->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TfmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TfmMain::closeEvent(QCloseEvent* e) {
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    TKeyDownOutcome outcome;
+    SG->Edit([&](TGridCells& cells) {
+        outcome = GridKeyDown(cells, key, shift.testFlag(Qt::ControlModifier), toDraw);
+    });
+    if (outcome.modified)
+        SetModified(true);
+    if (outcome.closeWindow)
+        close();
+    if (outcome.findWord)
+        mmFindClick();
+}
+
+void TfmMain::SGKeyPress(char& key) {
+    bool written = false;
+    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key); });
+    if (written)
+        SetModified(true);
+}
+
+void TfmMain::SGMouseMove(const QPoint& pos) {
+    int col = -1;
+    int row = -1;
+    SG->MouseToCell(pos, col, row);
+    StatusBar->SetPanelText(0, ToQt(CellPositionText(col, row, SG->Selection())));
+}
+
+void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
+    const std::string& text = SG->Cell(col, row);
+    const TCellLook look = LookOfCell(text, selected);
+    const QColor background = ToQColor(look.background);
+    // Right and Bottom are exclusive, as the cell rectangle has them.
+    const int left = rect.left();
+    const int top = rect.top();
+    const int right = rect.left() + rect.width();
+    const int bottom = rect.top() + rect.height();
+
+    canvas.fillRect(rect, background);
+    canvas.setPen(QPen(ToQColor(look.edge), 1));
+    canvas.drawLine(right - 1, top, right - 1, bottom - 1);
+    canvas.drawLine(right - 1, bottom - 1, left, bottom - 1);
+    if (!look.hasLetter)
+        return;
+
+    const QString letter = ToQt(text.substr(0, 1));
+    const QFontMetrics metrics(canvas.font());
+    const int h = canvas.font().pixelSize() > 0 ? canvas.font().pixelSize() : metrics.height();
+    const TTextOrigin at = LetterOrigin(left, top, right, bottom, metrics.horizontalAdvance(letter), h);
+    canvas.setPen(ToQColor(SG->CanvasFontColor()));
+    canvas.setBackgroundMode(Qt::OpaqueMode);
+    canvas.setBackground(background);
+    canvas.drawText(QPoint(at.x, at.y + metrics.ascent()), letter);
+}
+
+void TfmMain::mmFindClick() {
+    GetMeWord(SG->Col(), SG->Row());
+    SetModified(true);
+}
+
+void TfmMain::mmFontClick() {
+    if (FontDialog->Execute())
+        FontDialogApply();
+}
+
+void TfmMain::FontDialogApply() {
+    TIniFile settings(SettingsFile);
+    SG->CanvasFont().setFamily(FontDialog->Font().family());
+    SG->SetCanvasFontColor(FontDialog->Color());
+    settings.WriteString(FontSection, NameKey, SG->CanvasFont().family());
+    settings.WriteInteger(FontSection, ColorKey, SG->CanvasFontColor());
+    SG->Repaint();
+}

@@ -1,0 +1,270 @@
+#include "platform/StringGrid.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "editor/core/KeyCodes.h"
+#include "platform/KeyCodeMap.h"
+#include "platform/Text.h"
+
+TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateScrollBars();
+}
+
+QSize TStringGrid::sizeHint() const { return {colWidth_ * 5, rowHeight_ * 5}; }
+QSize TStringGrid::minimumSizeHint() const { return {1, 1}; }
+
+void TStringGrid::SetColor(const QColor& color) {
+    color_ = color;
+    Repaint();
+}
+
+void TStringGrid::Repaint() { viewport()->update(); }
+
+void TStringGrid::SetCell(int col, int row, const std::string& text) {
+    if (!cells_.Contains(col, row))
+        return;
+    cells_.SetCell(col, row, text);
+    viewport()->update(CellRect(col, row));
+}
+
+void TStringGrid::CellsChanged() {
+    UpdateScrollBars();
+    MakeVisible(cells_.Col(), cells_.Row());
+    Repaint();
+}
+
+void TStringGrid::SetColCount(int cols) {
+    cells_.SetColCount(cols);
+    UpdateScrollBars();
+    Repaint();
+}
+
+void TStringGrid::SetRowCount(int rows) {
+    cells_.SetRowCount(rows);
+    UpdateScrollBars();
+    Repaint();
+}
+
+void TStringGrid::CopyColumn(int from, int to) {
+    cells_.CopyColumn(from, to);
+    Repaint();
+}
+
+void TStringGrid::CopyRow(int from, int to) {
+    cells_.CopyRow(from, to);
+    Repaint();
+}
+
+void TStringGrid::SetCol(int col) {
+    cells_.SetCol(col);
+    MakeVisible(cells_.Col(), cells_.Row());
+    Repaint();
+}
+
+void TStringGrid::SetRow(int row) {
+    cells_.SetRow(row);
+    MakeVisible(cells_.Col(), cells_.Row());
+    Repaint();
+}
+
+void TStringGrid::SetSelection(const TGridRect& rect) {
+    cells_.SetSelection(rect);
+    MakeVisible(cells_.Col(), cells_.Row());
+    Repaint();
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+    colWidth_ = std::max(width, 1);
+    UpdateScrollBars();
+    Repaint();
+}
+
+void TStringGrid::SetDefaultRowHeight(int height) {
+    rowHeight_ = std::max(height, 1);
+    UpdateScrollBars();
+    Repaint();
+}
+
+int TStringGrid::LeftCol() const { return horizontalScrollBar()->value(); }
+int TStringGrid::TopRow() const { return verticalScrollBar()->value(); }
+
+int TStringGrid::VisibleCols() const { return std::max(viewport()->width() / colWidth_, 1); }
+int TStringGrid::VisibleRows() const { return std::max(viewport()->height() / rowHeight_, 1); }
+
+QRect TStringGrid::CellRect(int col, int row) const {
+    return {(col - LeftCol()) * colWidth_, (row - TopRow()) * rowHeight_, colWidth_, rowHeight_};
+}
+
+void TStringGrid::CellAt(const QPoint& pos, int& col, int& row, bool clamp) const {
+    col = pos.x() < 0 ? -1 : LeftCol() + pos.x() / colWidth_;
+    row = pos.y() < 0 ? -1 : TopRow() + pos.y() / rowHeight_;
+    if (clamp) {
+        col = std::clamp(col, 0, ColCount() - 1);
+        row = std::clamp(row, 0, RowCount() - 1);
+    }
+}
+
+void TStringGrid::MouseToCell(const QPoint& pos, int& col, int& row) const {
+    CellAt(pos, col, row, false);
+    if (!cells_.Contains(col, row)) {
+        col = -1;
+        row = -1;
+    }
+}
+
+void TStringGrid::UpdateScrollBars() {
+    horizontalScrollBar()->setRange(0, std::max(ColCount() - VisibleCols(), 0));
+    horizontalScrollBar()->setPageStep(VisibleCols());
+    verticalScrollBar()->setRange(0, std::max(RowCount() - VisibleRows(), 0));
+    verticalScrollBar()->setPageStep(VisibleRows());
+}
+
+void TStringGrid::MakeVisible(int col, int row) {
+    if (col >= 0 && col < ColCount()) {
+        if (col < LeftCol())
+            horizontalScrollBar()->setValue(col);
+        else if (col >= LeftCol() + VisibleCols())
+            horizontalScrollBar()->setValue(col - VisibleCols() + 1);
+    }
+    if (row >= 0 && row < RowCount()) {
+        if (row < TopRow())
+            verticalScrollBar()->setValue(row);
+        else if (row >= TopRow() + VisibleRows())
+            verticalScrollBar()->setValue(row - VisibleRows() + 1);
+    }
+}
+
+void TStringGrid::MoveCursor(int col, int row, bool extend) {
+    col = std::clamp(col, 0, ColCount() - 1);
+    row = std::clamp(row, 0, RowCount() - 1);
+    // Without a current cell there is no anchor to extend from.
+    if (!cells_.Contains(cells_.AnchorCol(), cells_.AnchorRow()))
+        extend = false;
+    cells_.MoveCurrent(col, row, extend);
+    MakeVisible(col, row);
+    Repaint();
+}
+
+void TStringGrid::scrollContentsBy(int, int) { Repaint(); }
+
+void TStringGrid::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    UpdateScrollBars();
+}
+
+void TStringGrid::paintEvent(QPaintEvent* e) {
+    QPainter p(viewport());
+    const QRect exposed = e->rect();
+    p.fillRect(exposed, color_);
+    if (!OnDrawCell)
+        return;
+    const int firstCol = LeftCol() + std::max(exposed.left(), 0) / colWidth_;
+    const int lastCol = std::min(LeftCol() + exposed.right() / colWidth_, ColCount() - 1);
+    const int firstRow = TopRow() + std::max(exposed.top(), 0) / rowHeight_;
+    const int lastRow = std::min(TopRow() + exposed.bottom() / rowHeight_, RowCount() - 1);
+    // Row by row, left to right: each cell's edge lines may touch its left neighbour's corner.
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = firstCol; c <= lastCol; ++c) {
+            p.save();
+            p.setFont(canvasFont_);
+            OnDrawCell(p, c, r, CellRect(c, r), cells_.IsSelected(c, r));
+            p.restore();
+        }
+}
+
+bool TStringGrid::NavigateKey(int key, Qt::KeyboardModifiers mods) {
+    const bool extend = mods & Qt::ShiftModifier;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const int col = Col();
+    const int row = Row();
+    switch (key) {
+    case vk::Left: MoveCursor(col - 1, row, extend); return true;
+    case vk::Right: MoveCursor(col + 1, row, extend); return true;
+    case vk::Up: MoveCursor(col, row - 1, extend); return true;
+    case vk::Down: MoveCursor(col, row + 1, extend); return true;
+    case vk::Prior:
+        if (ctrl)
+            MoveCursor(col - VisibleCols(), row, extend);
+        else
+            MoveCursor(col, row - VisibleRows(), extend);
+        return true;
+    case vk::Next:
+        if (ctrl)
+            MoveCursor(col + VisibleCols(), row, extend);
+        else
+            MoveCursor(col, row + VisibleRows(), extend);
+        return true;
+    case vk::Home: MoveCursor(0, ctrl ? 0 : row, extend); return true;
+    case vk::End: MoveCursor(ColCount() - 1, ctrl ? RowCount() - 1 : row, extend); return true;
+    default: return false;
+    }
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    int key = VirtualKeyOf(e->key());
+    if (OnKeyDown)
+        OnKeyDown(key, e->modifiers());
+    if (key != vk::None)
+        NavigateKey(key, e->modifiers());
+    for (const QChar ch : e->text()) {
+        char byte = 0;
+        if (QCharToCp1251(ch, byte) && OnKeyPress)
+            OnKeyPress(byte);
+    }
+    e->accept();
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    if (e->button() != Qt::LeftButton)
+        return;
+    int col = -1;
+    int row = -1;
+    MouseToCell(e->position().toPoint(), col, row);
+    if (col < 0)
+        return;
+    MoveCursor(col, row, e->modifiers() & Qt::ShiftModifier);
+    dragging_ = true;
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (dragging_ && (e->buttons() & Qt::LeftButton)) {
+        int col = -1;
+        int row = -1;
+        CellAt(pos, col, row, true);
+        if (col != Col() || row != Row())
+            MoveCursor(col, row, true);
+    }
+    if (OnMouseMove)
+        OnMouseMove(pos);
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && OnDblClick)
+        OnDblClick();
+}
+
+void TStringGrid::contextMenuEvent(QContextMenuEvent* e) {
+    if (popupMenu_)
+        popupMenu_->popup(e->globalPos());
+}
