@@ -1,15 +1,182 @@
 // Toolbar pictures, bar visibility and the hints shown in the status bar.
 #include "editor/uMain.h"
 
-// The toolbar pictures and the hint line come with their own work; until then these do nothing.
-void TfmMain::BuildToolBar() {}
-void TfmMain::DisplayHint(const QString&) {}
-void TfmMain::StatusBarMouseMove(int) {}
-void TfmMain::mmToolBarClick() {}
-void TfmMain::iiToolBarClick() {}
-void TfmMain::mmStatusBarClick() {}
-void TfmMain::iiStatusBarClick() {}
-void TfmMain::ImageEnter(TCool*) {}
-void TfmMain::ImageExit(TCool*) {}
-void TfmMain::FormMouseDown(QObject*) {}
-void TfmMain::FormMouseUp(QObject*) {}
+#include <QAction>
+#include <QCursor>
+#include <QFrame>
+#include <QMenu>
+#include <QToolTip>
+
+#include "platform/ApplicationHint.h"
+#include "platform/Cool.h"
+#include "platform/Hint.h"
+#include "platform/StatusBar.h"
+#include "platform/StringGrid.h"
+#include "resources/Pictures.h"
+
+namespace {
+
+constexpr int PictureTop = 4;
+constexpr int PictureWidth = 24;
+constexpr int PictureHeight = 22;
+constexpr int FirstDisabledPicture = 5;
+constexpr int LastDisabledPicture = 9;
+
+struct TToolPicture {
+    int left;
+    const char16_t* shortText;
+};
+
+// Index k - 1 holds picture k; the groups are 1-3, 4-7, 8-9 and 10-11.
+constexpr std::array<TToolPicture, ToolPictureCount> ToolPictures{{
+    {7, u"Новый"},
+    {31, u"Открыть"},
+    {55, u"Сохранить"},
+    {87, u"Удалить"},
+    {111, u"Вырезать"},
+    {135, u"Копировать"},
+    {159, u"Вставить"},
+    {191, u"Undo"},
+    {215, u"Redo"},
+    {247, u"Подобрать слово"},
+    {271, u"Сменить словарь"},
+}};
+
+const QString ModifiedMark = QStringLiteral("Изменён");
+
+// Shows or hides a bar and makes its menu item say what choosing it will do next.
+void SetBarShown(QWidget* bar, QAction* item, bool shown, const QString& hideHint,
+                 const QString& showHint) {
+    bar->setVisible(shown);
+    item->setChecked(shown);
+    item->setStatusTip(shown ? hideHint : showHint);
+}
+
+} // namespace
+
+void TfmMain::BuildToolBar() {
+    if (img.isEmpty())
+        img = ToolbarPictures(devicePixelRatioF());
+    const std::array<QAction*, ToolPictureCount> items{
+        mmNew, mmOpen, mmSave, mmDel, mmCut, mmCopy, mmPaste, mmUndo, mmRedo, mmFind, mmChangeDic};
+
+    for (int k = 1; k <= ToolPictureCount; ++k) {
+        auto* picture = new TCool(ToolBar);
+        picture->setGeometry(ToolPictures[k - 1].left, PictureTop, PictureWidth, PictureHeight);
+        picture->setPixmap(img.value(k - 1));
+        picture->OnMouseME = [this](TCool* sender) { ImageEnter(sender); };
+        picture->OnMouseMQ = [this](TCool* sender) { ImageExit(sender); };
+        picture->OnMouseDown = [this](TCool* sender, Qt::MouseButton) { FormMouseDown(sender); };
+        picture->OnMouseUp = [this](TCool* sender, Qt::MouseButton) { FormMouseUp(sender); };
+        SetHint(picture, QString::fromUtf16(ToolPictures[k - 1].shortText) + u'|' +
+                             items[k - 1]->statusTip());
+        picture->show();
+        ToolImages[k] = picture;
+    }
+    for (int k = FirstDisabledPicture; k <= LastDisabledPicture; ++k)
+        ToolImages[k]->setEnabled(false);
+
+    ToolImages[1]->OnClick = [this](TCool*) { mmNewClick(); };
+    ToolImages[2]->OnClick = [this](TCool*) { mmOpenClick(); };
+    ToolImages[3]->OnClick = [this](TCool*) { mmSaveClick(); };
+    ToolImages[4]->OnClick = [this](TCool*) { mmDelClick(); };
+    ToolImages[10]->OnClick = [this](TCool*) { mmFindClick(); };
+    ToolImages[11]->OnClick = [this](TCool*) { mmChangeDicClick(); };
+
+    // Here the context menu opens on the press, and the release then goes to the menu; a
+    // picture pressed with the right button would stay sunk without this.
+    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] {
+        for (int k = 1; k <= ToolPictureCount; ++k)
+            if (ToolImages[k] && ToolImages[k]->y() == PictureTop + 1)
+                FormMouseUp(ToolImages[k]);
+    });
+}
+
+void TfmMain::DisplayHint(const QString& hint) { StatusBar->SetPanelText(2, hint); }
+
+void TfmMain::StatusBarMouseMove(int x) {
+    const int w0 = StatusBar->PanelWidth(0);
+    const int w1 = StatusBar->PanelWidth(1);
+    QString hint;
+    if (x < w0) {
+        hint = QStringLiteral("Размер кроссворда %1x%2|Координаты курсора, размер выделенной области")
+                   .arg(SG->ColCount())
+                   .arg(SG->RowCount());
+    } else if (x > w0 && x < w0 + w1) {
+        hint = StatusBar->PanelText(1) == ModifiedMark
+                   ? QStringLiteral("Кроссворд изменён. Желательно сохранить")
+                   : QStringLiteral("Кроссворд не изменялся");
+    } else {
+        return;
+    }
+    const QString shortHint = GetShortHint(hint);
+    const QString longHint = GetLongHint(hint);
+    if (StatusBar->toolTip() == shortHint && StatusBar->statusTip() == longHint)
+        return;
+    SetHint(StatusBar, hint);
+    // The hint changed under the pointer: the status line and a tooltip already up follow it.
+    UpdateApplicationHint(StatusBar);
+    if (QToolTip::isVisible())
+        QToolTip::showText(QCursor::pos(), shortHint, StatusBar);
+}
+
+void TfmMain::mmToolBarClick() {
+    SetBarShown(ToolBar, mmToolBar, ToolBar->isHidden(), QStringLiteral("Спрятать панель инструментов"),
+                QStringLiteral("Показать панель инструментов"));
+    FormResize();
+}
+
+void TfmMain::iiToolBarClick() {
+    SetBarShown(ToolBar, mmToolBar, false, QStringLiteral("Спрятать панель инструментов"),
+                QStringLiteral("Показать панель инструментов"));
+    FormResize();
+}
+
+void TfmMain::mmStatusBarClick() {
+    SetBarShown(StatusBar, mmStatusBar, StatusBar->isHidden(), QStringLiteral("Спрятать строку состояния"),
+                QStringLiteral("Показать строку состояния"));
+    FormResize();
+}
+
+void TfmMain::iiStatusBarClick() {
+    SetBarShown(StatusBar, mmStatusBar, false, QStringLiteral("Спрятать строку состояния"),
+                QStringLiteral("Показать строку состояния"));
+    FormResize();
+}
+
+void TfmMain::ImageEnter(TCool* sender) {
+    if (!sender->isEnabled())
+        return;
+    bv->move(sender->x() - 1, sender->y() - 1);
+    bv->show();
+}
+
+void TfmMain::ImageExit(TCool*) { bv->hide(); }
+
+namespace {
+
+// The window's own press and release handlers act only on toolbar pictures.
+TCool* ToolPictureOf(QObject* sender, const std::array<TCool*, 12>& pictures) {
+    for (TCool* picture : pictures)
+        if (picture && picture == sender)
+            return picture;
+    return nullptr;
+}
+
+} // namespace
+
+void TfmMain::FormMouseDown(QObject* sender) {
+    TCool* picture = ToolPictureOf(sender, ToolImages);
+    if (!picture)
+        return;
+    bv->hide();
+    picture->move(picture->x() + 1, picture->y() + 1);
+}
+
+void TfmMain::FormMouseUp(QObject* sender) {
+    TCool* picture = ToolPictureOf(sender, ToolImages);
+    if (!picture)
+        return;
+    bv->show();
+    picture->move(picture->x() - 1, picture->y() - 1);
+}

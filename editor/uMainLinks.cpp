@@ -1,8 +1,19 @@
 // The home page and mail links of the "П&омощь" menu and the about box command.
 #include "editor/uMain.h"
 
-// The links and the about box come with their own work; until then these do nothing.
-void TfmMain::ExtendLinkHints() {}
-void TfmMain::mmOpenWWWClick() {}
-void TfmMain::mmSendMailClick() {}
-void TfmMain::mmAboutClick() {}
+#include <QAction>
+
+#include "dialogs/uAbout.h"
+#include "platform/Shell.h"
+
+void TfmMain::ExtendLinkHints() {
+    mmSendMail->setStatusTip(mmSendMail->statusTip() + QStringLiteral("Написать письмо в ") +
+                             MailAddressOf(eMail));
+    mmOpenWWW->setStatusTip(mmOpenWWW->statusTip() + u' ' + WWW);
+}
+
+void TfmMain::mmOpenWWWClick() { ShellOpen(WWW); }
+
+void TfmMain::mmSendMailClick() { ShellOpen(eMail); }
+
+void TfmMain::mmAboutClick() { fmAbout->exec(); }
