@@ -17,6 +17,11 @@ public:
     explicit TKeyTable(const std::vector<std::string>& strings) {
         const TCollation& collation = TCollation::Russian();
         starts_.reserve(strings.size() + 1);
+        // A Cyrillic letter weighs two primary and two secondary bytes: room for nearly all.
+        std::size_t room = 0;
+        for (const std::string& s : strings)
+            room += s.size() * 4 + 1;
+        keys_.reserve(room);
         for (const std::string& s : strings) {
             starts_.push_back(keys_.size());
             collation.AppendSortKey(s, keys_);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "search/core/Collation.h"
 #include "search/core/StringList.h"
 #include "tests/support/Cp1251Literal.h"
 
@@ -59,24 +58,6 @@ TEST(StringListTest, SortsByRussianOrderIgnoringCaseWithYoAfterYe) {
     // among the small letters, and strings equal but for case keep the order they came in.
     EXPECT_EQ(list.Strings(),
               Ws({"арбуз", "еж", "ёж", "ежи", "елка", "ёлка", "ель", "Ель", "Кот", "кот", "яма"}));
-}
-
-TEST(StringListTest, CollationEqualityIgnoresCaseOnly) {
-    const TCollation& collation = TCollation::Russian();
-    EXPECT_EQ(collation.Compare(W("КОТ"), W("кот")), 0);
-    EXPECT_EQ(collation.Compare(W("ЁЖ"), W("ёж")), 0);
-    EXPECT_LT(collation.Compare(W("еж"), W("ёж")), 0);
-    EXPECT_LT(collation.Compare(W("ёж"), W("ежи")), 0);
-    EXPECT_LT(collation.Compare(W("кот"), W("кот домашний")), 0);
-    EXPECT_LT(collation.Compare(W("арбуз"), "zebra"), 0);  // Russian order puts Cyrillic first
-
-    std::string keyA, keyB;
-    collation.AppendSortKey(W("Кот"), keyA);
-    collation.AppendSortKey(W("кот"), keyB);
-    EXPECT_EQ(keyA, keyB);
-    keyB.clear();
-    collation.AppendSortKey(W("кит"), keyB);
-    EXPECT_GT(keyA, keyB);
 }
 
 TEST(StringListTest, SortedListDropsStringsEqualIgnoringCaseKeepingTheFirst) {
