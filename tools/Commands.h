@@ -9,6 +9,8 @@ using TArgs = std::vector<std::string>;
 int ListCommand(const TArgs& args);
 int ExtractCommand(const TArgs& args);
 int BuildCommand(const TArgs& args);
+int FindCommand(const TArgs& args);
+int ImportCommand(const TArgs& args);
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1;

@@ -15,12 +15,16 @@ constexpr TCommand Commands[] = {
     {"list", ListCommand},
     {"extract", ExtractCommand},
     {"build", BuildCommand},
+    {"find", FindCommand},
+    {"import", ImportCommand},
 };
 
 void Usage() {
     std::cerr << "usage: lexidic list ARCHIVE\n"
                  "       lexidic extract ARCHIVE MEMBER\n"
-                 "       lexidic build [--method none|rle|lzh|lh5] [--encoding utf-8|cp1251] -o OUT INPUT...\n";
+                 "       lexidic build [--method none|rle|lzh|lh5] [--encoding utf-8|cp1251] -o OUT INPUT...\n"
+                 "       lexidic find PATTERN [--dir DIR] [--definitions]\n"
+                 "       lexidic import hunspell DIC AFF --nouns FLAGS[:ENDINGS]... [-o OUT] | mythes DAT [-o OUT]\n";
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+// lexidic find PATTERN [--dir DIR] [--definitions]
+// The word search of the program over the dictionaries of a folder, all of them ticked, in
+// the order of the dictionary menu. PATTERN is UTF-8, with '?' or '.' for a letter still to
+// be found; the words go to standard output one per line (UTF-8) as the word list holds them,
+// with --definitions each followed by its definitions, one per line after a tab. The search's
+// messages go to standard error. Exit 0 when the search ran, 1 when the pattern was refused.
+#include <string>
+#include <vector>
+
+#include "editor/core/Cp1251.h"
+#include "search/core/Definitions.h"
+#include "search/core/DictionaryFolder.h"
+#include "search/core/Entry.h"
+#include "search/core/FindWords.h"
+#include "tools/Commands.h"
+#include "tools/ToolOutput.h"
+
+namespace {
+
+struct TFindOptions {
+    std::string pattern;
+    std::string folder = "Dictions";
+    bool definitions = false;
+};
+
+bool ParseOptions(const TArgs& args, TFindOptions& options) {
+    bool havePattern = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--definitions") {
+            options.definitions = true;
+        } else if (args[i] == "--dir" && i + 1 < args.size()) {
+            options.folder = args[++i];
+        } else if (!havePattern && (args[i].empty() || args[i][0] != '-')) {
+            options.pattern = args[i];
+            havePattern = true;
+        } else {
+            return false;
+        }
+    }
+    return havePattern;
+}
+
+// The slot's text from the command line: letters as typed, '?' and '.' for blanks.
+bool PatternFromUtf8(const std::string& utf8, std::string& pattern) {
+    bool ok = false;
+    pattern = Utf8ToCp1251(utf8, &ok);
+    for (char& c : pattern) {
+        if (c == '?' || c == '.')
+            c = kPatternBlank;
+    }
+    return ok;
+}
+
+}  // namespace
+
+int FindCommand(const TArgs& args) {
+    TFindOptions options;
+    if (!ParseOptions(args, options))
+        return ExitUsage;
+    std::string pattern;
+    if (!PatternFromUtf8(options.pattern, pattern)) {
+        ReportError("lexidic find: the pattern has characters outside Windows-1251");
+        return ExitFailure;
+    }
+
+    // The dictionary menu puts every new item on top: its order is the listing's reversed.
+    const std::vector<std::string> names = ListDictionaryNames(options.folder);
+    std::vector<TDictionaryFile> dictionaries;
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        dictionaries.push_back({options.folder + "/" + *it, true});
+
+    TStringList foundLines;
+    TStringList words;
+    if (!FindWords(pattern, dictionaries, foundLines, words,
+                   [](const std::string& text) { ReportError(Cp1251ToUtf8(text)); }))
+        return ExitFailure;
+
+    std::string out;
+    for (const std::string& word : words.Strings()) {
+        out += Cp1251ToUtf8(word) + "\n";
+        if (!options.definitions)
+            continue;
+        for (const std::string& definition : DefinitionsOf(foundLines.Strings(), word))
+            out += "\t" + Cp1251ToUtf8(definition) + "\n";
+    }
+    if (!WriteStdout(out)) {
+        ReportError("lexidic find: cannot write the standard output");
+        return ExitFailure;
+    }
+    return ExitOk;
+}
