@@ -10,6 +10,10 @@
 void TCompress::ExpandStreamFromArchive(const std::string& arcFile, TStream& uncompressedStream,
                                         const std::string& fileName) {
     TFileStream file(arcFile);
+    ExpandStreamFromArchive(file, uncompressedStream, fileName);
+}
+
+void TCompress::ExpandStreamFromArchive(TStream& file, TStream& uncompressedStream, const std::string& fileName) {
     TCompressHeader hdr;
     std::string cid;
     CheckHeader(file, hdr, cid);

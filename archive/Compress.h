@@ -16,6 +16,8 @@ public:
     // uncompressedStream, from its current position on. An absent member writes nothing.
     void ExpandStreamFromArchive(const std::string& arcFile, TStream& uncompressedStream,
                                  const std::string& fileName);
+    // The same over an archive already open as a stream, read from its current position.
+    void ExpandStreamFromArchive(TStream& archive, TStream& uncompressedStream, const std::string& fileName);
 
     // Reads and validates the archive header; a stream shorter than a header counts as an
     // empty archive. CID receives the header's three-character method id.

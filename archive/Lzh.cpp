@@ -37,16 +37,22 @@ struct TLzhDecoder {
     }
 
     int DecodeChar() {
-        int c = tree.son[R];
-        while (c < T) {
+        // A path is at most T nodes deep; the tree of frequencies below MAX_FREQ keeps it far
+        // shorter, but the bound holds for any tree.
+        std::int16_t path[T];
+        int depth = 0;
+        path[depth++] = R;
+        int node = R;
+        while (tree.son[node] < T) {
             if (getlen == 0)
                 Need(1);
-            c = tree.son[c + static_cast<int>(getbuf >> 31)];
+            node = tree.son[node] + static_cast<int>(getbuf >> 31);
             getbuf <<= 1;
             --getlen;
+            path[depth++] = static_cast<std::int16_t>(node);
         }
-        c -= T;
-        tree.update(c);
+        const int c = tree.son[node] - T;
+        tree.updatePath(c, path, depth);
         return c;
     }
 

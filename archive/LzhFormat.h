@@ -63,9 +63,15 @@ struct TLzhTree {
     void StartHuff();
     // Counts one occurrence of symbol c and restores the sibling order.
     void update(int c);
+    // The same, given the nodes from the root to c's leaf (path[0] = R) that were just walked
+    // to decode c; faster, same result.
+    void updatePath(int c, const std::int16_t* path, int depth);
 
 private:
     void reconst();
+    int LastBelow(int from, std::uint16_t k) const;
+    // Counts one more for node n and every node above it, moving nodes to keep the order.
+    void Count(int n);
 };
 
 } // namespace lzh

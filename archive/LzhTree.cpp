@@ -49,17 +49,59 @@ void TLzhTree::reconst() {
     }
 }
 
+// The highest node at or above `from` whose frequency is below k, given freq[from] < k. The
+// frequencies do not decrease over the nodes, so the run below k is found by doubling steps
+// and then halving them; long runs of equal frequencies (many leaves still at 1) cost only
+// their logarithm. The stop mark freq[T] = 0xFFFF is above every k (k <= MAX_FREQ).
+int TLzhTree::LastBelow(int from, std::uint16_t k) const {
+    int below = from;  // freq[below] < k
+    int step = 1;
+    int above = from + 1;
+    while (freq[above] < k) {
+        below = above;
+        step *= 2;
+        above = below + step < T ? below + step : T;
+    }
+    // freq[below] < k <= freq[above]
+    while (above - below > 1) {
+        const int mid = below + (above - below) / 2;
+        if (freq[mid] < k)
+            below = mid;
+        else
+            above = mid;
+    }
+    return below;
+}
+
 void TLzhTree::update(int c) {
     if (freq[R] == MAX_FREQ)
         reconst();
-    int n = prnt[c + T];
+    Count(prnt[c + T]);
+}
+
+void TLzhTree::updatePath(int c, const std::int16_t* path, int depth) {
+    if (freq[R] == MAX_FREQ) {
+        update(c);
+        return;
+    }
+    // Up the recorded path while no node moves: the parent of path[i] is path[i - 1], so the
+    // walk need not wait for each parent link to load.
+    for (int level = depth - 1; level >= 0; --level) {
+        const int n = path[level];
+        const std::uint16_t k = ++freq[n];
+        if (k > freq[n + 1]) {
+            --freq[n];
+            Count(n);
+            return;
+        }
+    }
+}
+
+void TLzhTree::Count(int n) {
     do {
         const std::uint16_t k = ++freq[n];
         if (k > freq[n + 1]) {
-            // The stop mark freq[T] = 0xFFFF ends the search: k never exceeds MAX_FREQ.
-            int l = n + 1;
-            while (k > freq[l + 1])
-                ++l;
+            const int l = LastBelow(n + 1, k);
             freq[n] = freq[l];
             freq[l] = k;
             const int i = son[n];

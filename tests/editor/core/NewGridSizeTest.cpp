@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/core/IntegerText.h"
 #include "editor/core/NewGridSize.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(NewGridSize, FieldTextsAreCheckedInOrder) {
     }
 }
 
-TEST(NewGridSize, IntegersBeyondIntAreNotIntegers) {
+TEST(IntegerText, IntegersBeyondIntAreNotIntegers) {
     int value = 0;
     EXPECT_FALSE(ParseSignedInteger("99999999999", value));
     EXPECT_TRUE(ParseSignedInteger("-2147483648", value));

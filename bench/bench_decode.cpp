@@ -1,0 +1,80 @@
+// Decode throughput of the archive reader's decoders, in bytes of output per second, on 1 MB
+// of dictionary-like Windows-1251 text and on 1 MB of incompressible bytes. Each iteration
+// expands one member from memory into a fresh memory stream, as a word search does.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "archive/ArchiveWriter.h"
+#include "archive/Compress.h"
+#include "editor/core/Cp1251.h"
+#include "tests/archive/SampleData.h"
+
+namespace {
+
+constexpr std::size_t InputSize = 1 << 20;
+
+// Entry lines "word synonym|synonym..." from the Russian thesaurus of Debian's mythes package
+// when it is installed (real dictionary text), else the synthetic sample of the tests.
+std::string DictionaryText(bool* real) {
+    std::ifstream in("/usr/share/mythes/th_ru_RU_v2.dat", std::ios::binary);
+    std::string text;
+    std::string line;
+    std::string word;
+    while (text.size() < InputSize && std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        if (line[0] != '(' ) {
+            word = line.substr(0, line.find('|'));
+            continue;
+        }
+        bool ok = false;
+        const std::string entry = Utf8ToCp1251(word + " " + line.substr(line.find('|') + 1), &ok);
+        if (ok)
+            text += entry + "\r\n";
+    }
+    *real = text.size() >= InputSize;
+    if (!*real)
+        return sample::DictionaryText(InputSize);
+    text.resize(InputSize);
+    return text;
+}
+
+bool realText = false;
+
+const std::string& Input(int kind) {
+    static const std::string text = DictionaryText(&realText);
+    static const std::string random = sample::RandomBytes(InputSize);
+    return kind == 0 ? text : random;
+}
+
+void BM_Decode(benchmark::State& state) {
+    const auto method = static_cast<TCompressionMethod>(state.range(0));
+    const std::string& input = Input(static_cast<int>(state.range(1)));
+    const std::string packed = PackData(method, input);
+    TMemoryStream in;
+    in.WriteBuffer(packed.data(), static_cast<std::int64_t>(packed.size()));
+    for (auto _ : state) {
+        in.SetPosition(0);
+        TMemoryStream out;
+        std::int32_t checksum = 0;
+        TCompress().ProcessStreams(out, in, static_cast<std::int32_t>(packed.size()),
+                                   static_cast<std::int32_t>(input.size()), method, checksum);
+        if (checksum != ByteChecksum(input))
+            state.SkipWithError("wrong checksum");
+        benchmark::DoNotOptimize(out.Bytes().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(input.size()));
+    state.SetLabel(std::string(CompressionCodes[method]) + (state.range(1) == 0 ? (realText ? " thesaurus text" : " synthetic text") : " random") +
+                   ", packed " + std::to_string(packed.size() * 100 / input.size()) + "%");
+}
+
+BENCHMARK(BM_Decode)
+    ->ArgNames({"method", "random"})
+    ->ArgsProduct({{coRLE, coLZH, coLZH5}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

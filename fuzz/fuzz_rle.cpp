@@ -1,0 +1,6 @@
+// libFuzzer target: the RLE decoder over arbitrary packed data and expanded sizes.
+#include "fuzz/FuzzDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return FuzzDecoder(coRLE, data, size);
+}

@@ -1,0 +1,231 @@
+// Start-up of the main window: caption, start grid, settings file read and written back,
+// menus with their captions, shortcuts and hints, and the window order.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "dialogs/uAbout.h"
+#include "dialogs/uMessage.h"
+#include "editor/core/CellKinds.h"
+#include "editor/core/ColorValue.h"
+#include "editor/uMain.h"
+#include "editor/uNew.h"
+#include "platform/StatusBar.h"
+#include "platform/StringGrid.h"
+#include "search/uDic.h"
+#include "search/uTheme.h"
+#include "search/uWords.h"
+#include "tests/editor/MainWindowTestSupport.h"
+#include "tests/support/TempDir.h"
+
+using namespace mainwindow_test;
+
+namespace {
+
+// A second main window started as the program starts, with its settings in `configHome`;
+// the program's own main window is put back afterwards.
+class StartedWindow {
+public:
+    StartedWindow(const std::string& configHome, const QStringList& args)
+        : previous_(fmMain), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        // A crossword that cannot be loaded is reported in a box; close whatever box comes.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        closer.start(50);
+        window_ = std::make_unique<TfmMain>(args);
+    }
+    ~StartedWindow() {
+        window_.reset();
+        fmMain = previous_;
+        setenv("XDG_CONFIG_HOME", oldConfig_.constData(), 1);
+        Saved = false;
+        SavedFileName = UntitledName;
+        SetModified(false);
+    }
+    TfmMain* operator->() const { return window_.get(); }
+
+private:
+    TfmMain* previous_;
+    QByteArray oldConfig_;
+    std::unique_ptr<TfmMain> window_;
+};
+
+bool AllCellsAre(const TStringGrid* sg, const std::string& text) {
+    for (int c = 0; c < sg->ColCount(); ++c)
+        for (int r = 0; r < sg->RowCount(); ++r)
+            if (sg->Cell(c, r) != text)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(MainWindowStart, FreshStartShowsTheUntitledBlockGridAndWritesTheSettings) {
+    TempDir config;
+    {
+        StartedWindow window(config.path().string(), {});
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Lexigrid - БезИмени.crf"));
+        EXPECT_EQ(window->SG->ColCount(), 10);
+        EXPECT_EQ(window->SG->RowCount(), 10);
+        EXPECT_TRUE(AllCellsAre(window->SG, BlockCell));
+        EXPECT_EQ(window->StatusBar->PanelText(1), QString());
+        EXPECT_FALSE(Modified);
+        EXPECT_FALSE(Saved);
+        EXPECT_EQ(SavedFileName, QStringLiteral("БезИмени.crf"));
+        EXPECT_EQ(window->SG->CanvasFont().family(), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(window->SG->CanvasFontColor(), 0);
+    }
+    EXPECT_EQ(ReadFileBytes(config.file("Lexigrid.ini")), "[font]\nname=Times New Roman\ncolor=0\n");
+}
+
+TEST(MainWindowStart, SettingsAreReadAndAJunkColourReadsAsZero) {
+    struct Case {
+        std::string file;
+        QString name;
+        std::int32_t color;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"[font]\nname=Arial\ncolor=255\n", "Arial", 255, "[font]\nname=Arial\ncolor=255\n"},
+        {"[Font]\r\nName = Liberation Serif\r\nCOLOR=-2147483640\r\n", "Liberation Serif",
+         clWindowText, "[Font]\nName=Liberation Serif\nCOLOR=-2147483640\n"},
+        {"[font]\nname=Arial\ncolor=red\n", "Arial", 0, "[font]\nname=Arial\ncolor=0\n"},
+        {"[font]\ncolor=12x\n", "Times New Roman", 0, "[font]\ncolor=0\nname=Times New Roman\n"},
+        {"[other]\nkey=1\n", "Times New Roman", 0,
+         "[other]\nkey=1\n\n[font]\nname=Times New Roman\ncolor=0\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir config;
+        WriteFileBytes(config.file("Lexigrid.ini"), c.file);
+        {
+            StartedWindow window(config.path().string(), {});
+            EXPECT_EQ(window->SG->CanvasFont().family(), c.name) << c.file;
+            EXPECT_EQ(window->SG->CanvasFontColor(), c.color) << c.file;
+        }
+        EXPECT_EQ(ReadFileBytes(config.file("Lexigrid.ini")), c.written);
+    }
+}
+
+TEST(MainWindowStart, UnwritableSettingsDoNotStopTheStart) {
+    TempDir config;
+    WriteFileBytes(config.file("plain-file"), "x");
+    // The configuration folder would have to be inside a plain file: nothing can be written.
+    StartedWindow window(config.file("plain-file") + "/config", {});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lexigrid - БезИмени.crf"));
+    EXPECT_EQ(window->SG->ColCount(), 10);
+    EXPECT_TRUE(AllCellsAre(window->SG, BlockCell));
+    EXPECT_EQ(window->SG->CanvasFont().family(), QStringLiteral("Times New Roman"));
+}
+
+TEST(MainWindowStart, AnUnreadableStartUpFileLeavesTheBlockGridUnderItsName) {
+    TempDir config;
+    TempDir work;
+    const QString missing = QString::fromStdString(work.file("нет/a.crf"));
+    StartedWindow window(config.path().string(), {missing, QStringLiteral("ignored.crf")});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lexigrid - a.crf"));
+    EXPECT_EQ(SavedFileName, missing);
+    EXPECT_FALSE(Saved);
+    EXPECT_EQ(window->SG->ColCount(), 10);
+    EXPECT_EQ(window->SG->RowCount(), 10);
+    EXPECT_TRUE(AllCellsAre(window->SG, BlockCell));
+}
+
+TEST(MainWindowStart, SevenWindowsExistAndOnlyTheMainOneIsShown) {
+    ASSERT_NE(fmMain, nullptr);
+    EXPECT_TRUE(fmMain->isVisible());
+    const QWidget* others[] = {reinterpret_cast<QWidget*>(fmMessage), fmWords, fmNew, fmTheme,
+                               fmAbout, fmDic};
+    for (const QWidget* w : others) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
+    struct Case {
+        QAction* item;
+        const char16_t* caption;
+        QKeySequence shortcut;
+        const char16_t* hint;
+    };
+    const Case cases[] = {
+        {fmMain->mmNew, u"&Новый...", QKeySequence(Qt::CTRL | Qt::Key_N), u"Создать новый кроссворд"},
+        {fmMain->mmOpen, u"&Открыть...", QKeySequence(Qt::CTRL | Qt::Key_O), u"Загрузить кроссворд"},
+        {fmMain->mmSave, u"&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S),
+         u"Сохранить кроссворд на диск под текущим именем"},
+        {fmMain->mmSaveAs, u"Сохранить &Как...", QKeySequence(Qt::SHIFT | Qt::Key_F2),
+         u"Сохранить кроссворд на диск под другим именем"},
+        {fmMain->mmExit, u"&Выход", QKeySequence(), u"Выход из программы"},
+        {fmMain->mmDel, u"&Удалить", QKeySequence(Qt::Key_Delete), u"Удалить выделенный фрагмент"},
+        {fmMain->mmDelText, u"Удалить &Текст", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+         u"Удалить текст из выделенного фрагмента"},
+        {fmMain->mmSelectAll, u"Выделить В&сё", QKeySequence(Qt::CTRL | Qt::Key_A),
+         u"Выделить весь кроссворд"},
+        {fmMain->mmFind, u"&Подобрать Слово...", QKeySequence(), u"Подобрать слово для данной ячейки"},
+        {fmMain->mmFont, u"Шрифт...", QKeySequence(), u"Сменить шрифт"},
+        {fmMain->mmChangeDic, u"Сменить словарь...", QKeySequence(), u""},
+        {fmMain->mmAddSL, u"Столбец С&лева", QKeySequence(),
+         u"Добавление столбца к левой границе поля кроссворда"},
+        {fmMain->mmDelSD, u"Строчку С&низу", QKeySequence(),
+         u"Удалить строчку с нижней границы поля кроссворда"},
+        {fmMain->mmAbout, u"&О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1), u"О программе"},
+        {fmMain->mmFile->menuAction(), u"&Файл", QKeySequence(), u"Операции с файлами"},
+        {fmMain->mmGrid->menuAction(), u"С&етка", QKeySequence(), u"Команды для работы с сеткой кроссворда"},
+        {fmMain->mmDictions->menuAction(), u"&Словарь", QKeySequence(), u""},
+    };
+    for (const Case& c : cases) {
+        const QString caption = QString::fromUtf16(c.caption);
+        EXPECT_EQ(c.item->text(), caption);
+        EXPECT_EQ(c.item->shortcut(), c.shortcut) << caption.toStdString();
+        EXPECT_EQ(c.item->statusTip(), QString::fromUtf16(c.hint)) << caption.toStdString();
+        EXPECT_TRUE(c.item->isVisible() && c.item->isEnabled()) << caption.toStdString();
+    }
+    EXPECT_TRUE(fmMain->mmToolBar->isChecked());
+    EXPECT_TRUE(fmMain->mmStatusBar->isChecked());
+    EXPECT_EQ(fmMain->mmDictions->actions().last(), fmMain->mmChangeDic);
+    EXPECT_TRUE(fmMain->N2->isSeparator());
+}
+
+TEST(MainWindowMenus, ItemsNotYetInUseExistHiddenAndDisabled) {
+    for (QAction* item : {fmMain->mmOld->menuAction(), fmMain->mmUndo, fmMain->mmRedo, fmMain->mmCut,
+                          fmMain->mmCopy, fmMain->mmPaste, fmMain->mmDrawMode, fmMain->mmGlobalSearch,
+                          fmMain->mmAutoFill, fmMain->mmOptions, fmMain->mmAddRow, fmMain->mmAddCol,
+                          fmMain->mmDelRow, fmMain->mmDelCol, fmMain->mmMoveAll->menuAction(),
+                          fmMain->mmHelpTopics}) {
+        EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    }
+    EXPECT_EQ(fmMain->mmOld->actions().size(), 5);
+    EXPECT_EQ(fmMain->mmMoveAll->actions().size(), 4);
+    EXPECT_EQ(fmMain->mmHelpTopics->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST(MainWindowMenus, GridContextMenuHasItsDefaultFindItem) {
+    EXPECT_EQ(fmMain->PopupMenu1->defaultAction(), fmMain->iiFind);
+    EXPECT_EQ(fmMain->iiFind->text(), QStringLiteral("&Подобрать Слово"));
+    QStringList added;
+    for (const QAction* a : fmMain->iiAdd->actions())
+        added << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(added, (QStringList{"Столбец слева", "Столбец справа", "-", "Строчку сверху", "Строчку снизу"}));
+    EXPECT_EQ(fmMain->iiDel->actions().size(), 5);
+    EXPECT_EQ(fmMain->iiToolBar->text(), QStringLiteral("Спрятать"));
+    EXPECT_EQ(fmMain->iiStatusBar->text(), QStringLiteral("Спрятать"));
+}
+
+TEST(MainWindowMenus, StatusBarPanelsHaveTheirWidths) {
+    ASSERT_EQ(fmMain->StatusBar->PanelCount(), 3);
+    EXPECT_EQ(fmMain->StatusBar->PanelWidth(0), 80);
+    EXPECT_EQ(fmMain->StatusBar->PanelWidth(1), 60);
+    EXPECT_EQ(fmMain->StatusBar->PanelWidth(2), 80);
+    EXPECT_EQ(fmMain->StatusBar->PanelRect(2).right(), fmMain->StatusBar->width() - 1);
+    EXPECT_EQ(fmMain->ToolBar->height(), 28);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Shared steps of the main window's GUI tests: putting the grid into a known state and
+// answering modal windows from inside their loops.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/uMain.h"
+#include "platform/StringGrid.h"
+#include "tests/support/Cp1251Literal.h"
+
+namespace mainwindow_test {
+
+// Sets the grid to the given rows (UTF-8, one character per cell), current cell (0, 0),
+// nothing modified.
+inline void SetGrid(const std::vector<std::string>& rows) {
+    TStringGrid* sg = fmMain->SG;
+    sg->SetColCount(static_cast<int>(W(rows.at(0)).size()));
+    sg->SetRowCount(static_cast<int>(rows.size()));
+    sg->Edit([&rows](TGridCells& cells) {
+        for (int r = 0; r < cells.RowCount(); ++r) {
+            const std::string bytes = W(rows[static_cast<std::size_t>(r)]);
+            for (int c = 0; c < cells.ColCount(); ++c)
+                cells.SetCell(c, r, std::string(1, bytes.at(static_cast<std::size_t>(c))));
+        }
+        cells.SetSelection({0, 0, 0, 0});
+    });
+    fmMain->FormResize();
+    SetModified(false);
+}
+
+inline std::string RowText(int row) {
+    std::string bytes;
+    for (int c = 0; c < fmMain->SG->ColCount(); ++c)
+        bytes += fmMain->SG->Cell(c, row);
+    return U(bytes);
+}
+
+inline QPoint CellCentre(int col, int row) { return fmMain->SG->CellRect(col, row).center(); }
+
+inline void ClickCell(int col, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::mouseClick(fmMain->SG->viewport(), Qt::LeftButton, mods, CellCentre(col, row));
+}
+
+// Runs `open` (which shows a modal window) and, once the modal loop runs, `drive` with the
+// active modal widget. A window the driver left open is closed after a while, so one fault
+// does not hang the test program; `open` runs the same way when no window appears.
+inline void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
+    bool driven = false;
+    QTimer::singleShot(50, [&driven, drive] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        driven = true;
+        drive(modal);
+    });
+    QTimer::singleShot(4000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a modal window stayed open";
+            modal->close();
+        }
+    });
+    open();
+    EXPECT_TRUE(driven) << "no modal window was shown";
+}
+
+}  // namespace mainwindow_test

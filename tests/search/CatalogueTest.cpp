@@ -1,0 +1,122 @@
+// The dictionary catalogue: the "&Словарь" menu built from the working folder's dictionary
+// folder, its check marks, and the change-dictionary command without dictionaries.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dialogs/uMessage.h"
+#include "editor/uMain.h"
+#include "editor/uMainDic.h"
+#include "search/core/FindWords.h"
+#include "tests/search/SearchTestSupport.h"
+#include "tests/support/Cp1251Literal.h"
+
+namespace {
+
+const QString ChangeCaption = QStringLiteral("Сменить словарь...");
+
+}  // namespace
+
+TEST(Catalogue, ListsTheDictionaryFolderNewestFirstWithLatinCapitalsLowered) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        std::vector<std::string> folders;
+        std::vector<QString> captions;  // dictionary items only, top to bottom
+        std::vector<std::string> realNames;
+    };
+    const std::vector<Case> cases = {
+        {"two names listed Alpha.DIC, beta.dic", {"Alpha.DIC", "beta.dic"}, {},
+         {"beta.dic", "alpha.dic"}, {"beta.dic", "Alpha.DIC"}},
+        {"Cyrillic capitals stay, folders and hidden files count, other names do not",
+         {"Словарь.DIC", ".hidden.dic", "notes.txt", "gamma.dicx", "dic", "MIXED.Dic"}, {"Folder.dic", "other"},
+         {"Словарь.dic", "mixed.dic", "folder.dic", ".hidden.dic"},
+         {"Словарь.DIC", "MIXED.Dic", "Folder.dic", ".hidden.dic"}},
+        {"no dictionary in the folder", {"readme.txt"}, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWorkFolder work;
+        for (const std::string& file : c.files)
+            WriteFileBytes(work.Dictionary(file), "x");
+        for (const std::string& folder : c.folders)
+            std::filesystem::create_directory(work.Dictions() / folder);
+        RebuildCatalogue();
+
+        std::vector<QString> expected = c.captions;
+        expected.push_back(QStringLiteral("-"));
+        expected.push_back(ChangeCaption);
+        EXPECT_EQ(DictionaryMenuCaptions(), expected);
+
+        const std::vector<QAction*> items = DictionaryItems();
+        const std::vector<TDictionaryFile> files = DictionaryFiles();
+        ASSERT_EQ(items.size(), c.realNames.size());
+        ASSERT_EQ(files.size(), c.realNames.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_TRUE(items[i]->isChecked()) << i;
+            EXPECT_EQ(files[i].Path, "Dictions/" + c.realNames[i]);
+            EXPECT_TRUE(files[i].Checked);
+        }
+    }
+}
+
+TEST(Catalogue, MissingFolderGivesOnlyTheFixedItems) {
+    TWorkFolder work;
+    std::filesystem::remove(work.Dictions());
+    RebuildCatalogue();
+    EXPECT_EQ(DictionaryMenuCaptions(), (std::vector<QString>{QStringLiteral("-"), ChangeCaption}));
+}
+
+TEST(Catalogue, AnItemWithALoweredCaptionStillOpensItsFile) {
+    TWorkFolder work;
+    WriteArchiveDictionary(work.Dictionary("Alpha.DIC"), {{"3.dic", {"кот домашнее животное", "кит"}}});
+    RebuildCatalogue();
+    ASSERT_EQ(DictionaryMenuCaptions().front(), QStringLiteral("alpha.dic"));
+
+    TStringList lines;
+    TStringList words;
+    std::vector<std::string> messages;
+    ASSERT_TRUE(FindWords(W("К Т"), DictionaryFiles(), lines, words,
+                          [&messages](const std::string& text) { messages.push_back(U(text)); }));
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_EQ(words.Strings(), (std::vector<std::string>{W("кит"), W("кот")}));
+}
+
+TEST(Catalogue, ClickingAnItemFlipsOnlyItsMark) {
+    TWorkFolder work;
+    WriteFileBytes(work.Dictionary("a.dic"), "x");
+    WriteFileBytes(work.Dictionary("b.dic"), "x");
+    RebuildCatalogue();
+    const std::vector<QAction*> items = DictionaryItems();
+    ASSERT_EQ(items.size(), 2u);
+
+    // trigger() is what a click on the menu item does.
+    items[0]->trigger();
+    EXPECT_FALSE(items[0]->isChecked());
+    EXPECT_TRUE(items[1]->isChecked());
+    EXPECT_FALSE(DictionaryFiles()[0].Checked);
+    items[0]->trigger();
+    EXPECT_TRUE(items[0]->isChecked());
+
+    fmMain->mmDicsClick(items[1]);
+    EXPECT_FALSE(items[1]->isChecked());
+    EXPECT_TRUE(items[0]->isChecked());
+}
+
+TEST(Catalogue, ChangeDictionaryWithoutDictionariesSaysSo) {
+    TWorkFolder work;
+    RebuildCatalogue();
+    QString shown;
+    TModalDriver driver({{fmMessage, [&shown] {
+                              shown = fmMessage->lb->text();
+                              PressKey(fmMessage, Qt::Key_Return);
+                          }}});
+    fmMain->mmChangeDic->trigger();
+    EXPECT_TRUE(driver.Done());
+    // The message box shows a text without alignment marker as it is.
+    EXPECT_EQ(shown, QStringLiteral("Не найдены словари в каталоге Dictions !"));
+}

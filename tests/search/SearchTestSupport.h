@@ -1,0 +1,85 @@
+#pragma once
+// Helpers of the search window tests: a working folder of their own with a dictionary
+// folder in it, dictionary files, the grid of the main window, and a driver that answers the
+// modal windows a command opens, with real key and mouse events.
+#include <QString>
+
+#include <QPoint>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+class QWidget;
+
+// A fresh working folder for the life of the object; the one before comes back afterwards.
+// Its "Dictions" folder exists from the start.
+class TWorkFolder {
+public:
+    TWorkFolder();
+    ~TWorkFolder();
+    TWorkFolder(const TWorkFolder&) = delete;
+    TWorkFolder& operator=(const TWorkFolder&) = delete;
+
+    std::filesystem::path Dictions() const { return dir_.path() / "Dictions"; }
+    // Path of a file inside the dictionary folder (name in UTF-8).
+    std::string Dictionary(const std::string& name) const { return (Dictions() / name).string(); }
+
+private:
+    std::filesystem::path previous_;
+    TempDir dir_;
+};
+
+// One member of a dictionary archive: its length's name ("3.dic") and its lines in UTF-8.
+struct TMemberLines {
+    std::string Name;
+    std::vector<std::string> Lines;
+};
+
+// An archive dictionary whose members hold the lines in cp1251, CR LF after each.
+void WriteArchiveDictionary(const std::string& path, const std::vector<TMemberLines>& members);
+// A plain-text dictionary: a title line, then the entry lines, in cp1251.
+void WritePlainDictionary(const std::string& path, const std::vector<std::string>& lines);
+
+// Drops the dictionary items of the main window's menu and lists the working folder's
+// dictionary folder again, as at start-up.
+void RebuildCatalogue();
+// The captions of the dictionary menu, separator and fixed item included.
+std::vector<QString> DictionaryMenuCaptions();
+
+// Puts a grid into the main window: one string per row in UTF-8, one character per cell
+// ("·" a block cell, " " an empty cell), and makes (col, row) the current cell.
+void SetGrid(const std::vector<std::string>& rows, int col, int row);
+// The grid's rows back in UTF-8.
+std::vector<std::string> GridRows();
+
+// Runs the steps in order, each as soon as its window is the active modal window, from
+// inside that window's modal loop. A modal window that no step expects, or a step whose
+// window never comes, is a test failure; the stray window is closed so the test goes on.
+class TModalDriver {
+public:
+    struct TStep {
+        QWidget* Window;
+        std::function<void()> Act;
+    };
+    explicit TModalDriver(std::vector<TStep> steps);
+    ~TModalDriver();
+    TModalDriver(const TModalDriver&) = delete;
+    TModalDriver& operator=(const TModalDriver&) = delete;
+
+    bool Done() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
+};
+
+// Sends a key to the window's focused control, as the keyboard would.
+void PressKey(QWidget* window, int key);
+// A left click on a widget, at its centre unless a point is given.
+void ClickWidget(QWidget* widget);
+void ClickWidget(QWidget* widget, const QPoint& at);
