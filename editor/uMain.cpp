@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
 #include "dialogs/uMessage.h"
@@ -21,6 +20,7 @@
 #include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
+#include "platform/ApplicationHint.h"
 #include "platform/Colors.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
@@ -382,7 +382,7 @@ void TfmMain::FormCreate(const QStringList& args) {
 
     BuildDictionaryMenu();
     ExtendLinkHints();
-    // The hint handler DisplayHint receives every status tip through event().
+    SetApplicationHintHandler([this](const QString& hint) { DisplayHint(hint); });
 
     Saved = false;
     SetModified(false);
@@ -453,14 +453,6 @@ bool TfmMain::FormCloseQuery() {
 }
 
 void TfmMain::mmExitClick() { close(); }
-
-bool TfmMain::event(QEvent* e) {
-    if (e->type() == QEvent::StatusTip) {
-        DisplayHint(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return QMainWindow::event(e);
-}
 
 void TfmMain::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);

@@ -218,7 +218,6 @@ public:
     void FitGridToClient();
 
 protected:
-    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -142,7 +142,7 @@ TEST(MainWindowStart, AnUnreadableStartUpFileLeavesTheBlockGridUnderItsName) {
 TEST(MainWindowStart, SevenWindowsExistAndOnlyTheMainOneIsShown) {
     ASSERT_NE(fmMain, nullptr);
     EXPECT_TRUE(fmMain->isVisible());
-    const QWidget* others[] = {reinterpret_cast<QWidget*>(fmMessage), fmWords, fmNew, fmTheme,
+    const QWidget* others[] = {fmMessage, fmWords, fmNew, fmTheme,
                                fmAbout, fmDic};
     for (const QWidget* w : others) {
         ASSERT_NE(w, nullptr);
