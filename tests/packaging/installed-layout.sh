@@ -61,6 +61,18 @@ check_installed_layout() {
         fi
     done
 
+    # The manual page of lexidic shows every command its usage names.
+    if [ -x "$base/bin/lexidic" ] && [ -f "$SCRATCH/lexidic.txt" ]; then
+        "$base/bin/lexidic" > "$SCRATCH/usage.out" 2> "$SCRATCH/usage.err"
+        [ $? -eq 2 ] || fail "lexidic without a command does not exit with status 2"
+        [ ! -s "$SCRATCH/usage.out" ] || fail "lexidic writes its usage to standard output"
+        grep -oE 'lexidic [a-z]+' "$SCRATCH/usage.err" | sort -u > "$SCRATCH/commands.txt"
+        [ -s "$SCRATCH/commands.txt" ] || fail "lexidic names no command in its usage"
+        while read -r command; do
+            grep -q "^ *$command\b" "$SCRATCH/lexidic.txt" || fail "lexidic.1 does not show '$command'"
+        done < "$SCRATCH/commands.txt"
+    fi
+
     dictionaries=0
     data=$base/share/lexigrid/Dictions
     for dictionary in "$data"/*.dic; do
