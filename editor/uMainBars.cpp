@@ -165,9 +165,12 @@ TCool* ToolPictureOf(QObject* sender, const std::array<TCool*, 12>& pictures) {
 
 } // namespace
 
+// The press look is a state, put on and taken off once: a second button pressed while one is
+// held must not sink the picture further, nor a release that comes after the look was taken
+// off by the toolbar's menu lift it above its place.
 void TfmMain::FormMouseDown(QObject* sender) {
     TCool* picture = ToolPictureOf(sender, ToolImages);
-    if (!picture)
+    if (!picture || picture->y() != PictureTop)
         return;
     bv->hide();
     picture->move(picture->x() + 1, picture->y() + 1);
@@ -175,7 +178,7 @@ void TfmMain::FormMouseDown(QObject* sender) {
 
 void TfmMain::FormMouseUp(QObject* sender) {
     TCool* picture = ToolPictureOf(sender, ToolImages);
-    if (!picture)
+    if (!picture || picture->y() != PictureTop + 1)
         return;
     bv->show();
     picture->move(picture->x() - 1, picture->y() - 1);

@@ -18,6 +18,7 @@
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
 #include "platform/Shell.h"
+#include "tests/support/QtPrinters.h"
 
 namespace {
 

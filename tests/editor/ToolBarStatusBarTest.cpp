@@ -20,10 +20,8 @@
 #include "platform/Shell.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TempDir.h"
-
-// Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -34,7 +32,8 @@ QString Panel2() { return fmMain->StatusBar->PanelText(2); }
 
 TCool* Picture(int k) { return fmMain->ToolImages[static_cast<std::size_t>(k)]; }
 
-QPoint OnPicture(int k) { return QPoint(10, 10); }
+// A point well inside a picture.
+QPoint OnPicture(int) { return QPoint(10, 10); }
 
 void MoveOnGrid() { QTest::mouseMove(fmMain->SG->viewport(), fmMain->SG->viewport()->rect().center()); }
 
@@ -66,6 +65,9 @@ class Bars : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
+        // The first move into a window enters nothing (a real pointer would have entered the
+        // window first); from the second on, the controls hear enter and leave.
+        MoveOnEmptyToolBar();
         MoveOnGrid();
     }
     void TearDown() override {
@@ -158,6 +160,8 @@ TEST_F(Bars, PressSinksThePictureAndHidesTheFrameUntilRelease) {
     EXPECT_TRUE(fmMain->PopupMenu2->isVisible());
     EXPECT_EQ(picture->pos(), home);
     fmMain->PopupMenu2->hide();
+    QTest::mouseRelease(picture, Qt::RightButton, {}, OnPicture(4));
+    EXPECT_EQ(picture->pos(), home);
 }
 
 TEST_F(Bars, DeletePictureTurnsTheSelectionIntoBlocks) {
