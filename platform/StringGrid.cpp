@@ -214,17 +214,37 @@ bool TStringGrid::NavigateKey(int key, Qt::KeyboardModifiers mods) {
     }
 }
 
+namespace {
+
+// The character a key types, as the toolkit reports it: with Ctrl (and without Alt) a Latin
+// letter types its control code and nothing else types at all, whatever text the window
+// system attached to the key.
+bool TypedByte(QChar ch, Qt::KeyboardModifiers mods, char& byte) {
+    if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier)) {
+        const char16_t code = ch.unicode();
+        if (code < 0x80 && QChar::isLetter(code)) {
+            byte = static_cast<char>(code & 0x1F);
+            return true;
+        }
+        return code < 0x20 && QCharToCp1251(ch, byte);
+    }
+    return QCharToCp1251(ch, byte);
+}
+
+}  // namespace
+
 void TStringGrid::keyPressEvent(QKeyEvent* e) {
     int key = VirtualKeyOf(e->key());
     if (OnKeyDown)
         OnKeyDown(key, e->modifiers());
     if (key != vk::None)
         NavigateKey(key, e->modifiers());
-    for (const QChar ch : e->text()) {
-        char byte = 0;
-        if (QCharToCp1251(ch, byte) && OnKeyPress)
-            OnKeyPress(byte);
-    }
+    if (OnKeyPress)
+        for (const QChar ch : e->text()) {
+            char byte = 0;
+            if (TypedByte(ch, e->modifiers(), byte))
+                OnKeyPress(byte);
+        }
     e->accept();
 }
 

@@ -28,7 +28,8 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         if (!fmMain->isVisible())
             fmMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
+        fmMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
         fmMain->SG->setFocus();
         toDraw = false;
     }
@@ -130,12 +131,15 @@ TEST_F(GridEditing, CtrlRightStrokesFromAnEmptyCellLayBlocks) {
 }
 
 TEST_F(GridEditing, EnterAndDoubleClickAskForAWordAndMarkTheChange) {
+    // Whatever the search asks is cancelled; the crossword counts as changed all the same.
     SetGrid({"АБ", "ВГ"});
-    QTest::keyClick(fmMain->SG, Qt::Key_Return);
+    ClosingModals([] { QTest::keyClick(fmMain->SG, Qt::Key_Return); });
     EXPECT_EQ(Panel(1), QStringLiteral("Изменён"));
     EXPECT_EQ(fmMain->SG->Row(), 0);  // Enter is consumed: the cursor stays
     SetModified(false);
-    QTest::mouseDClick(fmMain->SG->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+    ClosingModals([] {
+        QTest::mouseDClick(fmMain->SG->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+    });
     EXPECT_EQ(Panel(1), QStringLiteral("Изменён"));
 }
 

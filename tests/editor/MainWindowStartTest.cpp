@@ -34,14 +34,8 @@ public:
     StartedWindow(const std::string& configHome, const QStringList& args)
         : previous_(fmMain), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
         setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        // A crossword that cannot be loaded is reported in a box; close whatever box comes.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                QTest::keyClick(modal, Qt::Key_Escape);
-        });
-        closer.start(50);
-        window_ = std::make_unique<TfmMain>(args);
+        // A crossword that cannot be loaded is reported in a box.
+        ClosingModals([this, &args] { window_ = std::make_unique<TfmMain>(args); });
     }
     ~StartedWindow() {
         window_.reset();

@@ -68,4 +68,16 @@ inline void WithModal(const std::function<void()>& open, const std::function<voi
     EXPECT_TRUE(driven) << "no modal window was shown";
 }
 
+// Runs `action`, closing with Escape every modal window that comes up meanwhile (the word
+// search asks questions and shows its choice window; a failed load reports in a box).
+inline void ClosingModals(const std::function<void()>& action) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    closer.start(50);
+    action();
+}
+
 }  // namespace mainwindow_test
