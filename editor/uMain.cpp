@@ -513,10 +513,11 @@ void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, 
     const QString letter = ToQt(text.substr(0, 1));
     const QFontMetrics metrics(canvas.font());
     const int h = canvas.font().pixelSize() > 0 ? canvas.font().pixelSize() : metrics.height();
-    const TTextOrigin at = LetterOrigin(left, top, right, bottom, metrics.horizontalAdvance(letter), h);
+    const int w = metrics.horizontalAdvance(letter);
+    const TTextOrigin at = LetterOrigin(left, top, right, bottom, w, h);
+    // The letter's opaque background is its text cell: the advance wide, the font height high.
+    canvas.fillRect(QRect(at.x, at.y, w, h), background);
     canvas.setPen(ToQColor(SG->CanvasFontColor()));
-    canvas.setBackgroundMode(Qt::OpaqueMode);
-    canvas.setBackground(background);
     canvas.drawText(QPoint(at.x, at.y + metrics.ascent()), letter);
 }
 
