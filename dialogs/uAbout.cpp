@@ -178,6 +178,8 @@ QLineEdit* AddEdit(QWidget* parent, const QRect& bounds, const QFont& font) {
     edit->setReadOnly(true);
     edit->setFrame(false);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
+    // The text stands at the top, level with the label beside it.
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette colors = edit->palette();
     colors.setColor(QPalette::Base, Qt::white);
     colors.setColor(QPalette::Text, Qt::black);

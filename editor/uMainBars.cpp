@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QMenu>
+#include <QPalette>
 #include <QToolTip>
 
 #include "platform/ApplicationHint.h"
@@ -43,6 +44,7 @@ constexpr std::array<TToolPicture, ToolPictureCount> ToolPictures{{
 }};
 
 const QString ModifiedMark = QStringLiteral("Изменён");
+const QColor BevelShadow(128, 128, 128);
 
 // Shows or hides a bar and makes its menu item say what choosing it will do next.
 void SetBarShown(QWidget* bar, QAction* item, bool shown, const QString& hideHint,
@@ -55,6 +57,16 @@ void SetBarShown(QWidget* bar, QAction* item, bool shown, const QString& hideHin
 } // namespace
 
 void TfmMain::BuildToolBar() {
+    // Bevels in the classic colours: white light and grey shadow stand out on the silver bar,
+    // where the desktop style's own shades nearly vanish.
+    QPalette bevelColors = ToolBar->palette();
+    bevelColors.setColor(QPalette::Light, Qt::white);
+    bevelColors.setColor(QPalette::Dark, BevelShadow);
+    ToolBar->setPalette(bevelColors);
+    // The hover frame is a plain raised edge: light above and left, shadow below and right.
+    bv->setFrameShape(QFrame::Panel);
+    bv->setFrameShadow(QFrame::Raised);
+
     if (img.isEmpty())
         img = ToolbarPictures(devicePixelRatioF());
     const std::array<QAction*, ToolPictureCount> items{
