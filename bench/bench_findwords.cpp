@@ -76,7 +76,7 @@ void BM_Reading(benchmark::State& state) {
         for (const TDictionaryFile& dictionary : Dictionaries()) {
             if (!ReadDictionaryText(dictionary.Path, length, text))
                 state.SkipWithError("a dictionary cannot be read");
-            bytes += text.Text.size();
+            bytes += text.Text().size();
         }
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -92,12 +92,10 @@ void BM_MatchingAndSorting(benchmark::State& state) {
     TStringList foundLines;
     TStringList words;
     for (auto _ : state) {
-        std::vector<std::string> found;
+        std::vector<std::string_view> found;
         for (const TDictionaryText& text : texts)
             CollectFittingLines(pattern, text, found);
-        foundLines.Clear();
-        foundLines.AddStrings(std::move(found));
-        foundLines.Sort();
+        SortFoundLines(found, foundLines);
         BuildWordList(foundLines, words);
         benchmark::DoNotOptimize(words.Count());
     }

@@ -5,6 +5,7 @@
 #include <unicode/uset.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include <memory>
@@ -127,10 +128,36 @@ std::array<int, 256> LeadByteOrder(UCollator* collator, const std::vector<std::v
     return order;
 }
 
-void AppendBigEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-        out += static_cast<char>((value >> shift) & 0xFF);
-}
+}  // namespace
+
+namespace {
+
+// Numbers the distinct weights of one level in their order from 1; Width() bytes each.
+class TWeightNumbers {
+public:
+    void Add(std::uint32_t weight) { weights_.push_back(weight); }
+    void Seal() {
+        std::sort(weights_.begin(), weights_.end());
+        weights_.erase(std::unique(weights_.begin(), weights_.end()), weights_.end());
+        if (weights_.size() > 0xFEFF)
+            throw std::runtime_error("too many collation weights");
+    }
+    int Width() const { return weights_.size() <= 0xFF ? 1 : 2; }
+    // The weight's number; with two bytes, offset so that its first byte is never zero.
+    void Append(std::uint32_t weight, std::string& out) const {
+        const auto rank = static_cast<std::uint32_t>(
+            std::lower_bound(weights_.begin(), weights_.end(), weight) - weights_.begin() + 1);
+        if (Width() == 1) {
+            out += static_cast<char>(rank);
+        } else {
+            out += static_cast<char>((rank + 0x100) >> 8);
+            out += static_cast<char>((rank + 0x100) & 0xFF);
+        }
+    }
+
+private:
+    std::vector<std::uint32_t> weights_;
+};
 
 }  // namespace
 
@@ -149,33 +176,33 @@ TCollation::TCollation() {
         elements.push_back(ElementsOf(collator.get(), Utf16(text)));
 
     const std::array<int, 256> leadOrder = LeadByteOrder(collator.get(), elements);
-    bool longPrimaries = false;
-    bool longSecondaries = false;
+    TWeightNumbers primaries;
+    TWeightNumbers secondaries;
     for (auto& list : elements) {
         for (TElement& e : list) {
-            longPrimaries = longPrimaries || (e.primary & 0xFFFF) != 0;
-            longSecondaries = longSecondaries || (e.secondary & 0xFF) != 0;
-            if (e.primary == 0)
-                continue;
-            const int lead = leadOrder[e.primary >> 24];
-            if (lead <= 0)
-                throw std::runtime_error("a primary weight's lead byte has no known place");
-            e.primary = (e.primary & 0x00FFFFFFu) | (static_cast<std::uint32_t>(lead) << 24);
+            if (e.primary != 0) {
+                const int lead = leadOrder[e.primary >> 24];
+                if (lead <= 0)
+                    throw std::runtime_error("a primary weight's lead byte has no known place");
+                e.primary = (e.primary & 0x00FFFFFFu) | (static_cast<std::uint32_t>(lead) << 24);
+                primaries.Add(e.primary);
+            }
+            if (e.secondary != 0)
+                secondaries.Add(e.secondary);
         }
     }
-    // Every weight of a level takes the same number of bytes, so byte order is weight order.
-    // A primary's first byte is never zero, which lets one zero byte end the primary level.
-    const int primaryBytes = longPrimaries ? 4 : 2;
-    const int secondaryBytes = longSecondaries ? 2 : 1;
-    const auto weigh = [&](const std::vector<TElement>& list) {
-        TWeights w;
+    primaries.Seal();
+    secondaries.Seal();
+
+    // A level's numbers all take the same number of bytes, so byte order is weight order,
+    // and no primary byte starts with zero, so one zero byte can end the primary level.
+    const auto weigh = [&](const std::vector<TElement>& list, std::string& primary, std::string& secondary) {
         for (const TElement& e : list) {
             if (e.primary != 0)
-                AppendBigEndian(w.Primary, e.primary >> (32 - primaryBytes * 8), primaryBytes);
+                primaries.Append(e.primary, primary);
             if (e.secondary != 0)
-                AppendBigEndian(w.Secondary, e.secondary >> (16 - secondaryBytes * 8), secondaryBytes);
+                secondaries.Append(e.secondary, secondary);
         }
-        return w;
     };
     const auto pack = [](const std::string& bytes) {
         TPackedWeights packed;
@@ -186,17 +213,23 @@ TCollation::TCollation() {
         return packed;
     };
     for (unsigned code = 0; code < 256; ++code) {
-        const TWeights w = weigh(elements[code]);
-        primary_[code] = pack(w.Primary);
-        secondary_[code] = pack(w.Secondary);
+        std::string primary;
+        std::string secondary;
+        weigh(elements[code], primary, secondary);
+        primary_[code] = pack(primary);
+        secondary_[code] = pack(secondary);
+        if (primary.size() == 1)
+            onePrimary_[code] = primary[0];
+        if (secondary.size() == 1)
+            oneSecondary_[code] = secondary[0];
     }
     for (std::size_t i = 0; i < contractions.size(); ++i) {
-        TWeights w = weigh(elements[256 + i]);
-        const std::size_t room = contractions[i].size() * sizeof(TPackedWeights::Bytes);
-        if (w.Primary.size() > room || w.Secondary.size() > room)
-            throw std::runtime_error("a contraction has too many collation elements");
-        contractions_.push_back({contractions[i], std::move(w)});
-        startsContraction_[static_cast<unsigned char>(contractions[i][0])] = true;
+        TContraction c{contractions[i], {}, {}};
+        weigh(elements[256 + i], c.Primary, c.Secondary);
+        contractions_.push_back(std::move(c));
+        const auto first = static_cast<unsigned char>(contractions[i][0]);
+        startsContraction_[first] = true;
+        onePrimary_[first] = '\0';
     }
 }
 
@@ -214,73 +247,129 @@ int TCollation::Compare(std::string_view a, std::string_view b) const {
     return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
-void TCollation::AppendLevel(std::string_view text, const TLevel& level, std::string TWeights::*contracted,
+bool TCollation::HasContraction(std::string_view text) const {
+    for (char c : text) {
+        if (startsContraction_[static_cast<unsigned char>(c)])
+            return true;
+    }
+    return false;
+}
+
+void TCollation::AppendLevel(std::string_view text, const TLevel& level, std::string TContraction::*contracted,
                              std::string& key) const {
-    std::size_t end = key.size();
-    key.resize(end + text.size() * sizeof(TPackedWeights::Bytes));
     for (std::size_t i = 0; i < text.size();) {
         const auto code = static_cast<unsigned char>(text[i]);
+        const TContraction* match = nullptr;
         if (startsContraction_[code]) {
-            const TContraction* match = nullptr;
             for (const TContraction& c : contractions_) {
                 if (text.substr(i, c.Text.size()) == c.Text) {
                     match = &c;
                     break;
                 }
             }
-            if (match) {
-                // The constructor made sure a contraction's weights fit the room of its characters.
-                const std::string& bytes = match->Weights.*contracted;
-                std::copy(bytes.begin(), bytes.end(), key.begin() + static_cast<std::ptrdiff_t>(end));
-                end += bytes.size();
-                i += match->Text.size();
-                continue;
-            }
         }
-        const TPackedWeights& w = level[code];
-        std::copy_n(w.Bytes.begin(), w.Length, key.begin() + static_cast<std::ptrdiff_t>(end));
-        end += w.Length;
-        ++i;
+        if (match) {
+            key += match->*contracted;
+            i += match->Text.size();
+        } else {
+            key.append(level[code].Bytes.data(), level[code].Length);
+            ++i;
+        }
     }
-    key.resize(end);
 }
 
 void TCollation::AppendSortKey(std::string_view text, std::string& key) const {
-    // Nearly every text holds no contraction: its key's length is known from the tables, and
-    // the weights are copied straight into place.
-    std::size_t primaryLength = 0;
-    std::size_t secondaryLength = 0;
-    bool contraction = false;
-    for (char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        primaryLength += primary_[code].Length;
-        secondaryLength += secondary_[code].Length;
-        contraction = contraction || startsContraction_[code];
-    }
-    if (contraction) {
-        AppendLevel(text, primary_, &TWeights::Primary, key);
+    if (HasContraction(text)) {
+        AppendLevel(text, primary_, &TContraction::Primary, key);
         key += '\0';
-        AppendLevel(text, secondary_, &TWeights::Secondary, key);
+        AppendLevel(text, secondary_, &TContraction::Secondary, key);
         return;
     }
-    // Each character's weights are copied as one fixed-size block (a single store), which needs
-    // that much room past the last one; the key is cut to its length afterwards.
-    constexpr std::size_t kBlock = sizeof(std::uint64_t);
-    const std::size_t start = key.size();
-    const std::size_t length = primaryLength + 1 + secondaryLength;
-    key.resize(start + length + kBlock);
-    char* out = key.data() + start;
-    const auto copy = [&](const TPackedWeights& w) {
-        if (w.Length <= kBlock)
-            std::memcpy(out, w.Bytes.data(), kBlock);
-        else
-            std::memcpy(out, w.Bytes.data(), w.Length);
-        out += w.Length;
-    };
-    for (char c : text)
-        copy(primary_[static_cast<unsigned char>(c)]);
-    *out++ = '\0';
-    for (char c : text)
-        copy(secondary_[static_cast<unsigned char>(c)]);
-    key.resize(start + length);
+    // Each character's weights go as one fixed-size block (a single store) into room made for
+    // the most a character can weigh; the key is cut to its length afterwards.
+    std::size_t at = key.size();
+    key.resize(at + (text.size() * 2 + 1) * kBlock);
+    for (char c : text) {
+        const TPackedWeights& w = primary_[static_cast<unsigned char>(c)];
+        std::memcpy(key.data() + at, w.Bytes.data(), kBlock);
+        at += w.Length;
+    }
+    key[at++] = '\0';
+    for (char c : text) {
+        const TPackedWeights& w = secondary_[static_cast<unsigned char>(c)];
+        std::memcpy(key.data() + at, w.Bytes.data(), kBlock);
+        at += w.Length;
+    }
+    key.resize(at);
+}
+
+TCollation::TSortKeyPrefix TCollation::SortKeyPrefix(std::string_view text) const {
+    // Nearly every character weighs one byte on each level: then each level's bytes are
+    // the characters looked up one by one.
+    TSortKeyPrefix result;
+    constexpr std::size_t kPrefix = sizeof(result.Bytes);
+    char prefix[kPrefix] = {};
+    std::size_t at = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && at < kPrefix; ++i) {
+        const char b = onePrimary_[static_cast<unsigned char>(text[i])];
+        if (b == 0)
+            return SortKeyPrefixOfAnyText(text);
+        prefix[at++] = b;
+    }
+    if (i == text.size() && at < kPrefix) {
+        prefix[at++] = '\0';
+        for (i = 0; i < text.size() && at < kPrefix; ++i) {
+            const char b = oneSecondary_[static_cast<unsigned char>(text[i])];
+            if (b == 0)
+                return SortKeyPrefixOfAnyText(text);
+            prefix[at++] = b;
+        }
+        result.Whole = i == text.size();
+    }
+    PackPrefix(prefix, result);
+    return result;
+}
+
+void TCollation::PackPrefix(const char* prefix, TSortKeyPrefix& result) {
+    for (std::size_t w = 0; w < result.Bytes.size(); ++w) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, prefix + w * sizeof word, sizeof word);
+        result.Bytes[w] = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+    }
+}
+
+TCollation::TSortKeyPrefix TCollation::SortKeyPrefixOfAnyText(std::string_view text) const {
+    TSortKeyPrefix result;
+    constexpr std::size_t kPrefix = sizeof(result.Bytes);
+    char prefix[kPrefix + kBlock] = {};
+    std::size_t at = 0;
+    std::size_t i = 0;
+    bool contraction = false;
+    for (; i < text.size() && at <= kPrefix; ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        contraction = contraction || startsContraction_[code];
+        std::memcpy(prefix + at, primary_[code].Bytes.data(), kBlock);
+        at += primary_[code].Length;
+    }
+    if (i == text.size() && at < kPrefix) {
+        // The whole primary level fits: the secondary one follows it.
+        contraction = contraction || HasContraction(text);
+        prefix[at++] = '\0';
+        for (i = 0; i < text.size() && at <= kPrefix; ++i) {
+            const TPackedWeights& w = secondary_[static_cast<unsigned char>(text[i])];
+            std::memcpy(prefix + at, w.Bytes.data(), kBlock);
+            at += w.Length;
+        }
+        result.Whole = i == text.size() && at <= kPrefix;
+    }
+    if (contraction) {
+        std::string key;
+        AppendSortKey(text, key);
+        std::fill(std::begin(prefix), std::end(prefix), '\0');
+        std::copy_n(key.begin(), std::min(key.size(), kPrefix), prefix);
+        result.Whole = key.size() <= kPrefix;
+    }
+    PackPrefix(prefix, result);
+    return result;
 }

@@ -5,13 +5,14 @@
 // entry lines are sorted and de-duplicated with this one rule.
 //
 // ICU gives, once, the collation elements (primary and secondary weights) of each of the 256
-// cp1251 characters and of the few strings of them it weighs as one (contractions, such as
-// a Latin l followed by a middle dot). The elements of a text are those of its characters and
-// contractions in turn, so its key is built from these tables alone: all primary weights, a
-// zero byte, all secondary weights.
-// Comparing such keys byte by byte is ICU's comparison (the tests check it against ICU's own),
-// at a small part of the cost of asking ICU for every line of a search.
+// cp1251 characters and of the few strings of them it weighs otherwise than character by
+// character (a middle dot after a Latin l). The weights a level uses are numbered densely in
+// their order, so a weight takes one byte (two when a level has more than 255). The key of a
+// text is then built from tables alone: the primary numbers of its characters in turn, a zero
+// byte, their secondary numbers. Comparing keys byte by byte is ICU's comparison (the tests
+// check it against ICU's own) at a small part of the cost of asking ICU for every line.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,37 +27,52 @@ public:
     // Negative, zero or positive as a sorts before, equal to or after b.
     int Compare(std::string_view a, std::string_view b) const;
 
-    // Appends the byte key of text to key: comparing two keys with memcmp (a shorter key that
-    // is the start of a longer one first) gives the order of Compare, and equal keys mean
-    // equal texts. Sorting by keys computes the key once per string.
+    // The byte key of text: comparing two keys with memcmp (a shorter key that is the start
+    // of a longer one first) gives the order of Compare, and equal keys mean equal texts.
     void AppendSortKey(std::string_view text, std::string& key) const;
+
+    // The first bytes of a key (zeros past its end) as numbers, and whether that is the whole
+    // key. Where the prefixes of two texts differ, they order the texts as their keys do;
+    // where they are equal and both whole, the texts are equal; otherwise the keys must
+    // decide. A word of up to 11 letters has a whole key here, and the lines of a search
+    // nearly always differ within their first characters, so a sort compares numbers and
+    // builds whole keys only for the few ties.
+    struct TSortKeyPrefix {
+        std::array<std::uint64_t, 3> Bytes{};  // big-endian, so numeric order is byte order
+        bool Whole = false;
+    };
+    TSortKeyPrefix SortKeyPrefix(std::string_view text) const;
 
 private:
     TCollation();
 
-    // The weights of one character's collation elements, each weight written big-endian in
-    // a fixed number of bytes; ignorable characters have none.
-    struct TWeights {
-        std::string Primary;
-        std::string Secondary;
-    };
-    struct TContraction {
-        std::string Text;
-        TWeights Weights;
-    };
-
-    // One character's weights of one level, copied into keys without allocating.
+    // One character's weights of one level, copied into keys as one fixed-size block.
+    static constexpr std::size_t kBlock = 8;
     struct TPackedWeights {
         std::uint8_t Length = 0;
-        std::array<char, 31> Bytes{};
+        std::array<char, kBlock> Bytes{};
     };
     using TLevel = std::array<TPackedWeights, 256>;
 
-    void AppendLevel(std::string_view text, const TLevel& level, std::string TWeights::*contracted,
+    struct TContraction {
+        std::string Text;
+        std::string Primary;
+        std::string Secondary;
+    };
+
+    bool HasContraction(std::string_view text) const;
+    TSortKeyPrefix SortKeyPrefixOfAnyText(std::string_view text) const;
+    static void PackPrefix(const char* prefix, TSortKeyPrefix& result);
+    // Slow path for texts that hold a contraction; one level's weights appended to key.
+    void AppendLevel(std::string_view text, const TLevel& level, std::string TContraction::*contracted,
                      std::string& key) const;
 
     TLevel primary_;
     TLevel secondary_;
+    // A character's only weight byte on each level; zero when it has none or several, or
+    // starts a contraction (it then takes the general way).
+    std::array<char, 256> onePrimary_{};
+    std::array<char, 256> oneSecondary_{};
     std::vector<TContraction> contractions_;  // longest first
     std::array<bool, 256> startsContraction_{};
 };

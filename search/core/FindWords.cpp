@@ -1,11 +1,12 @@
 #include "search/core/FindWords.h"
 
+#include <deque>
 #include <filesystem>
 
 #include "archive/Compress.h"
-#include "archive/Streams.h"
 #include "editor/core/Cp1251.h"
 #include "editor/core/Letters.h"
+#include "search/core/CollationOrder.h"
 #include "search/core/Entry.h"
 #include "search/core/LineCutter.h"
 #include "search/core/SearchLimits.h"
@@ -48,38 +49,62 @@ std::string DisplayPath(const std::string& path) {
 
 bool ReadDictionaryText(const std::string& path, int length, TDictionaryText& out) {
     out.PlainText = false;
+    out.Plain.clear();
     try {
-        TMemoryStream member;
-        TCompress().ExpandStreamFromArchive(path, member, std::to_string(length) + ".dic");
-        out.Text = member.Bytes();
+        out.Member = std::make_unique<TMemoryStream>();
+        TCompress().ExpandStreamFromArchive(path, *out.Member, std::to_string(length) + ".dic");
         return true;
     } catch (...) {
         // Not an archive, or a member that cannot be expanded: the file may be a plain list.
     }
+    out.Member.reset();
     out.PlainText = true;
-    out.Text.clear();
-    return ReadWholeFile(path, out.Text);
+    return ReadWholeFile(path, out.Plain);
 }
 
 void CollectFittingLines(std::string_view pattern, const TDictionaryText& text,
-                         std::vector<std::string>& found) {
-    TLineCutter cutter(text.Text);
+                         std::vector<std::string_view>& found) {
+    TLineCutter cutter(text.Text());
     std::string_view line;
     if (text.PlainText)
         cutter.Next(line);
     while (cutter.Next(line)) {
         if (FitsPattern(pattern, line))
-            found.emplace_back(line);
+            found.push_back(line);
     }
 }
 
+void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines) {
+    std::vector<std::string> sorted;
+    sorted.reserve(lines.size());
+    for (std::size_t i : CollationOrder(lines, false))
+        sorted.emplace_back(lines[i]);
+    foundLines.Clear();
+    foundLines.AddStrings(std::move(sorted));
+}
+
 void BuildWordList(const TStringList& foundLines, TStringList& words) {
-    std::vector<std::string> all;
+    // A line's word is the start of the line unless the line begins with capitals; only
+    // those words are made anew (a deque keeps them in place while views point at them).
+    std::deque<std::string> lowered;
+    std::vector<std::string_view> all;
     all.reserve(foundLines.Count());
-    for (const std::string& line : foundLines.Strings())
-        all.push_back(EntryWord(line));
-    words = TStringList(true, TStringList::TDuplicates::dupIgnore);
-    words.AddStrings(std::move(all));
+    for (const std::string& line : foundLines.Strings()) {
+        if (!line.empty() && HiRus.contains(line[0])) {
+            all.push_back(lowered.emplace_back(EntryWord(line)));
+            continue;
+        }
+        std::size_t length = 0;
+        while (length < line.size() && LoRus.contains(line[length]))
+            ++length;
+        all.push_back(std::string_view(line).substr(0, length));
+    }
+    const std::vector<std::size_t> order = CollationOrder(all, true);
+    std::vector<std::string> distinct;
+    distinct.reserve(order.size());
+    for (std::size_t i : order)
+        distinct.emplace_back(all[i]);
+    words = TStringList::FromOrdered(std::move(distinct), TStringList::TDuplicates::dupIgnore);
 }
 
 bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dictionaries,
@@ -99,8 +124,9 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
     const std::string upper = UpString(std::string(pattern));
     const int length = static_cast<int>(pattern.size());
 
-    std::vector<std::string> found;
-    TDictionaryText text;
+    // The texts stay until the found lines, views into them, are sorted and copied.
+    std::deque<TDictionaryText> texts;
+    std::vector<std::string_view> found;
     for (const TDictionaryFile& dictionary : dictionaries) {
         if (!dictionary.Checked)
             continue;
@@ -109,16 +135,14 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
             report(Text("Не могу найти файл ") + DisplayPath(dictionary.Path));
             continue;
         }
+        TDictionaryText& text = texts.emplace_back();
         if (!ReadDictionaryText(dictionary.Path, length, text)) {
             report(Text("Не могу прочитать файл ") + DisplayPath(dictionary.Path));
             continue;
         }
         CollectFittingLines(upper, text, found);
     }
-
-    foundLines.Clear();
-    foundLines.AddStrings(std::move(found));
-    foundLines.Sort();
+    SortFoundLines(found, foundLines);
     BuildWordList(foundLines, words);
     return true;
 }

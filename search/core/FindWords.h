@@ -7,10 +7,12 @@
 // through the message callback (the window shows each in its message box, the command-line
 // tool prints it) and never stop the search of the other dictionaries.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "archive/Streams.h"
 #include "search/core/StringList.h"
 
 // One item of the dictionary menu: the file's path as the file system knows it (UTF-8 names)
@@ -31,19 +33,27 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
 
 // The steps of FindWords, also used on their own by the benchmark.
 
-// The text holding the entry lines of one dictionary for words of the given length.
+// The text holding the entry lines of one dictionary for words of the given length: the
+// expanded member, or the whole file when it is no archive that can be expanded.
 struct TDictionaryText {
-    std::string Text;
+    std::unique_ptr<TMemoryStream> Member;
+    std::string Plain;
     bool PlainText = false;  // read whole as text: its first line is no entry
+
+    std::string_view Text() const { return PlainText ? std::string_view(Plain) : Member ? Member->Bytes() : ""; }
 };
 
 // Expands the member "<length>.dic"; on any failure of the archive reader reads the whole
 // file instead. False when the file can be neither expanded nor read.
 bool ReadDictionaryText(const std::string& path, int length, TDictionaryText& out);
 
-// Appends to found every entry line of the text that fits the (upper-case) pattern.
+// Appends to found every entry line of the text that fits the (upper-case) pattern, as a
+// view into the text.
 void CollectFittingLines(std::string_view pattern, const TDictionaryText& text,
-                         std::vector<std::string>& found);
+                         std::vector<std::string_view>& found);
+
+// Fills foundLines (cleared first) with the lines, sorted by the collation.
+void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines);
 
 // Fills words (cleared first) with the words of the found lines, sorted, without repeats.
 void BuildWordList(const TStringList& foundLines, TStringList& words);

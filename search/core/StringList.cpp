@@ -1,50 +1,17 @@
 #include "search/core/StringList.h"
 
 #include <algorithm>
-#include <cstring>
-#include <numeric>
 #include <stdexcept>
 
 #include "search/core/Collation.h"
+#include "search/core/CollationOrder.h"
 #include "search/core/LineCutter.h"
 
-namespace {
-
-// The collation keys of a batch of strings in one buffer: one ICU call per string, no
-// allocation per string, and each comparison of the sort is a memcmp.
-class TKeyTable {
-public:
-    explicit TKeyTable(const std::vector<std::string>& strings) {
-        const TCollation& collation = TCollation::Russian();
-        starts_.reserve(strings.size() + 1);
-        // A Cyrillic letter weighs two primary and two secondary bytes: room for nearly all.
-        std::size_t room = 0;
-        for (const std::string& s : strings)
-            room += s.size() * 4 + 1;
-        keys_.reserve(room);
-        for (const std::string& s : strings) {
-            starts_.push_back(keys_.size());
-            collation.AppendSortKey(s, keys_);
-        }
-        starts_.push_back(keys_.size());
-    }
-
-    int Compare(std::size_t a, std::size_t b) const {
-        const std::string_view ka = Key(a);
-        const std::string_view kb = Key(b);
-        return ka.compare(kb);
-    }
-
-private:
-    std::string_view Key(std::size_t i) const {
-        return std::string_view(keys_).substr(starts_[i], starts_[i + 1] - starts_[i]);
-    }
-
-    std::string keys_;
-    std::vector<std::size_t> starts_;
-};
-
-}  // namespace
+TStringList TStringList::FromOrdered(std::vector<std::string> ordered, TDuplicates duplicates) {
+    TStringList list(true, duplicates);
+    list.strings_ = std::move(ordered);
+    return list;
+}
 
 void TStringList::SetSorted(bool sorted) {
     if (sorted && !sorted_) {
@@ -101,21 +68,11 @@ void TStringList::Sort() {
 }
 
 void TStringList::Arrange(bool dropEqual) {
-    // Stable, so of equal strings the one added first comes first and is the one kept.
-    const TKeyTable keys(strings_);
-    std::vector<std::size_t> order(strings_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys.Compare(a, b) < 0; });
+    const std::vector<std::string_view> views(strings_.begin(), strings_.end());
+    const std::vector<std::size_t> order = CollationOrder(views, dropEqual);
     std::vector<std::string> arranged;
-    arranged.reserve(strings_.size());
-    std::size_t previous = 0;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const std::size_t i = order[k];
-        if (dropEqual && k > 0 && keys.Compare(previous, i) == 0)
-            continue;
+    arranged.reserve(order.size());
+    for (std::size_t i : order)
         arranged.push_back(std::move(strings_[i]));
-        previous = i;
-    }
     strings_ = std::move(arranged);
 }

@@ -14,6 +14,10 @@ public:
     explicit TStringList(bool sorted = false, TDuplicates duplicates = TDuplicates::dupAccept)
         : sorted_(sorted), duplicates_(duplicates) {}
 
+    // A sorted list of strings already in collation order and, with dupIgnore, without
+    // strings equal to each other (as CollationOrder gives them): nothing is sorted again.
+    static TStringList FromOrdered(std::vector<std::string> ordered, TDuplicates duplicates);
+
     bool Sorted() const { return sorted_; }
     // Turning the sorted mode on sorts the strings held (and drops duplicates if so set).
     void SetSorted(bool sorted);

@@ -86,7 +86,7 @@ TEST(CollationTest, RandomTextsCompareAsIcuDoes) {
     const TCollation& collation = TCollation::Russian();
     // Letters of both cases with ё, blanks, hyphens, digits and Latin (l and the middle dot
     // weigh as one), most of the time; now and then any byte at all. Pairs share a start so
-    // that later characters decide.
+    // that later characters decide; long enough to pass the whole prefix of a key.
     const std::string common = W("аеёжкоятьАЕЁЖКОЯТЬ -,.1zZlL·");
     std::mt19937 random(20261215);
     const auto randomText = [&](std::size_t length) {
@@ -97,12 +97,21 @@ TEST(CollationTest, RandomTextsCompareAsIcuDoes) {
     };
     int mismatches = 0;
     for (int round = 0; round < 100000; ++round) {
-        const std::string start = randomText(random() % 4);
-        const std::string a = start + randomText(random() % 6);
-        const std::string b = start + randomText(random() % 6);
+        const std::string start = randomText(random() % 16);
+        const std::string a = start + randomText(random() % 8);
+        const std::string b = start + randomText(random() % 8);
         const int expected = icu.Compare(a, b);
         if (collation.Compare(a, b) != expected && ++mismatches < 10)
             ADD_FAILURE() << Describe(a) << "/ " << Describe(b) << "ICU says " << expected;
+        // Key prefixes decide as the keys would: where they differ, where both are whole
+        // keys, and where only one is (that one, a start of the other key, comes first).
+        const auto pa = collation.SortKeyPrefix(a);
+        const auto pb = collation.SortKeyPrefix(b);
+        const bool decided = pa.Bytes != pb.Bytes || pa.Whole || pb.Whole;
+        const int byPrefix = pa.Bytes != pb.Bytes ? (pa.Bytes < pb.Bytes ? -1 : 1)
+                             : pa.Whole == pb.Whole ? 0 : pa.Whole ? -1 : 1;
+        if (decided && byPrefix != expected && ++mismatches < 10)
+            ADD_FAILURE() << "prefixes of " << Describe(a) << "/ " << Describe(b);
     }
     EXPECT_EQ(mismatches, 0);
 }

@@ -96,3 +96,19 @@ TEST(StringListTest, TurningSortedOnSortsTextAlreadyLoaded) {
     list.SetSorted(true);
     EXPECT_EQ(list.Strings(), Ws({"ёж", "яма"}));
 }
+
+TEST(StringListTest, LongStringsThatDifferOnlyFarIntoThemSortAndDropAlike) {
+    // Longer than the part of a key a sort compares first, so their whole keys decide.
+    const std::string base = "абвгдежзийклмнопрстуфхцчш";
+    const std::string yo = "абвгдёжзийклмнопрстуфхцчш";
+    const std::string capitals = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШ";
+    TStringList list;
+    list.AddStrings(Ws({(base + "я").c_str(), (base + "а").c_str(), (yo + "а").c_str(), base.c_str(),
+                        (capitals + "а").c_str()}));
+    list.Sort();
+    EXPECT_EQ(list.Strings(), Ws({base.c_str(), (base + "а").c_str(), (capitals + "а").c_str(), (yo + "а").c_str(),
+                                  (base + "я").c_str()}));
+    list = TStringList(true, TStringList::TDuplicates::dupIgnore);
+    list.AddStrings(Ws({(capitals + "а").c_str(), (yo + "а").c_str(), (base + "а").c_str()}));
+    EXPECT_EQ(list.Strings(), Ws({(capitals + "а").c_str(), (yo + "а").c_str()}));
+}
