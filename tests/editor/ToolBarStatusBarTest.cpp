@@ -8,6 +8,9 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/uAbout.h"
 #include "editor/uMain.h"
 #include "platform/Cool.h"
 #include "platform/Shell.h"
@@ -310,6 +314,26 @@ TEST_F(Bars, MenuItemsShowTheirHintWhileHighlighted) {
         EXPECT_EQ(Panel2(), c.expected);
         c.menu->hide();
     }
+}
+
+TEST_F(Bars, AboutCommandShowsTheBoxModallyInTheMiddle) {
+    bool shown = false;
+    QRect bounds;
+    QTimer::singleShot(0, [&] {
+        shown = fmAbout->isVisible() && fmAbout->isModal();
+        bounds = fmAbout->geometry();
+        QTest::keyClick(fmAbout, Qt::Key_Escape);
+    });
+    QTimer::singleShot(3000, [] {
+        if (fmAbout->isVisible())
+            fmAbout->reject();
+    });
+    fmMain->mmAbout->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(fmAbout->isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(bounds.center(), screen.center());
+    EXPECT_EQ(bounds.size(), QSize(320, 200));
 }
 
 TEST_F(Bars, HomePageAndMailOpenTheirAddresses) {

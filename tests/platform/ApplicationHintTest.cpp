@@ -1,0 +1,101 @@
+// The application hint follows the mouse over a window of nested controls, as the status line
+// shows it: the control's own long hint or its nearest parent's, the menu item highlighted,
+// nothing once the mouse has left the program's windows.
+#define QTEST_QPA_MOUSE_HANDLING  // moves go through the window, which sends enter and leave
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/ApplicationHint.h"
+#include "platform/Hint.h"
+#include "tests/support/QtPrinters.h"
+
+namespace {
+
+// A panel with a hint holding a plain child and a child whose hint has an empty long part,
+// beside a control without any hint.
+struct HintWindow {
+    QWidget window;
+    QWidget* panel = new QWidget(&window);
+    QWidget* plainChild = new QWidget(panel);
+    QWidget* shortOnly = new QWidget(panel);
+    QWidget* bare = new QWidget(&window);
+
+    HintWindow() {
+        window.resize(300, 200);
+        panel->setGeometry(0, 0, 200, 100);
+        plainChild->setGeometry(10, 10, 40, 40);
+        shortOnly->setGeometry(60, 10, 40, 40);
+        bare->setGeometry(0, 120, 200, 60);
+        SetHint(panel, QStringLiteral("|Панель"));
+        SetHint(shortOnly, QStringLiteral("Коротко|"));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The first move into a window enters nothing; the ones after it do.
+        QTest::mouseMove(&window, QPoint(250, 190));
+        QTest::mouseMove(bare, QPoint(5, 5));
+    }
+};
+
+} // namespace
+
+TEST(ApplicationHint, FollowsTheControlUnderTheMouseAndItsParents) {
+    HintWindow w;
+    struct Step {
+        const char* name;
+        QWidget* target;
+        QPoint at;
+        QString expected;
+    };
+    const std::vector<Step> steps = {
+        {"panel", w.panel, QPoint(150, 80), QStringLiteral("Панель")},
+        {"child without a hint shows its parent's", w.plainChild, QPoint(5, 5), QStringLiteral("Панель")},
+        {"hint with an empty long part", w.shortOnly, QPoint(5, 5), QString()},
+        {"back from a child onto its parent", w.panel, QPoint(150, 80), QStringLiteral("Панель")},
+        {"control without a hint", w.bare, QPoint(5, 5), QString()},
+        {"panel again", w.panel, QPoint(150, 80), QStringLiteral("Панель")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::mouseMove(step.target, step.at);
+        EXPECT_EQ(ApplicationHint(), step.expected);
+    }
+}
+
+TEST(ApplicationHint, FollowsAHintChangedUnderTheMouse) {
+    HintWindow w;
+    QTest::mouseMove(w.bare, QPoint(10, 10));
+    SetHint(w.bare, QStringLiteral("Кратко|Подробно"));
+    UpdateApplicationHint(w.bare);
+    EXPECT_EQ(ApplicationHint(), QStringLiteral("Подробно"));
+}
+
+TEST(ApplicationHint, ContextMenuItemsShowTheirHintWhileHighlighted) {
+    HintWindow w;
+    QMenu menu(&w.window);
+    QAction* first = menu.addAction(QStringLiteral("Первый"));
+    first->setStatusTip(QStringLiteral("Первое действие"));
+    QAction* second = menu.addAction(QStringLiteral("Второй"));
+    second->setStatusTip(QStringLiteral("Второе действие"));
+    menu.popup(w.window.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::mouseMove(&menu, menu.actionGeometry(second).center());
+    EXPECT_EQ(ApplicationHint(), QStringLiteral("Второе действие"));
+    QTest::mouseMove(&menu, menu.actionGeometry(first).center());
+    EXPECT_EQ(ApplicationHint(), QStringLiteral("Первое действие"));
+    menu.hide();
+}
+
+TEST(ApplicationHint, LongHintOverWalksUpToTheWindowOnly) {
+    HintWindow w;
+    EXPECT_EQ(LongHintOver(w.plainChild), QStringLiteral("Панель"));
+    EXPECT_EQ(LongHintOver(w.shortOnly), QString());
+    EXPECT_EQ(LongHintOver(w.bare), QString());
+    // A window's hint does not reach into another window.
+    QWidget owner;
+    SetHint(&owner, QStringLiteral("|Хозяин"));
+    QWidget popup(&owner, Qt::Window);
+    EXPECT_EQ(LongHintOver(&popup), QString());
+}
