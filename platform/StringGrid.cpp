@@ -280,6 +280,8 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double click is a press as well: the cell under it is current.
+    mousePressEvent(e);
     if (e->button() == Qt::LeftButton && OnDblClick)
         OnDblClick();
 }
