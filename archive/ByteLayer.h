@@ -6,6 +6,7 @@
 // take only MaxPaddingBytes of zero padding past the packed data (EBadChecksum beyond), and
 // the output may not pass the byte budget it was given (EExpandedTooLarge).
 #include <cstdint>
+#include <cstring>
 
 #include "archive/Limits.h"
 #include "archive/Streams.h"
@@ -30,6 +31,20 @@ public:
         if (outBptr_ == outEnd())
             WriteBlock(ChunkSize);
         *outBptr_++ = ch;
+    }
+
+    // PutChar of each of n bytes, a buffer at a time.
+    void PutBytes(const unsigned char* bytes, int n) {
+        while (n > 0) {
+            if (outBptr_ == outEnd())
+                WriteBlock(ChunkSize);
+            const int room = static_cast<int>(outEnd() - outBptr_);
+            const int chunk = n < room ? n : room;
+            std::memcpy(outBptr_, bytes, static_cast<std::size_t>(chunk));
+            outBptr_ += chunk;
+            bytes += chunk;
+            n -= chunk;
+        }
     }
 
     // Writes the bytes still waiting in the output buffer and returns the checksum of all

@@ -17,7 +17,7 @@ void TCompress::ExpandStreamFromArchive(TStream& file, TStream& uncompressedStre
     TCompressHeader hdr;
     std::string cid;
     CheckHeader(file, hdr, cid);
-    budget_ = MaxExpandedSize;
+    budget_ = maxExpandedSize_;
 
     WalkMembers(file, hdr, [&](const TCompressedFileHeader& fhdr, const std::string& name) {
         if (!SameMemberName(name, fileName))

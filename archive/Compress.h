@@ -12,6 +12,11 @@
 
 class TCompress {
 public:
+    // maxExpandedSize bounds the bytes one ExpandStreamFromArchive call may write; callers keep
+    // the default, fuzzing uses a smaller one to stay fast.
+    explicit TCompress(std::int64_t maxExpandedSize = MaxExpandedSize)
+        : maxExpandedSize_(maxExpandedSize), budget_(maxExpandedSize) {}
+
     // Expands every member named fileName (ASCII letters compared without case) into
     // uncompressedStream, from its current position on. An absent member writes nothing.
     void ExpandStreamFromArchive(const std::string& arcFile, TStream& uncompressedStream,
@@ -49,6 +54,7 @@ public:
     static bool SameMemberName(const std::string& a, const std::string& b);
 
 private:
-    // Bytes this expansion may still write (see MaxExpandedSize in archive/Limits.h).
-    std::int64_t budget_ = MaxExpandedSize;
+    std::int64_t maxExpandedSize_;
+    // Bytes this expansion may still write.
+    std::int64_t budget_;
 };

@@ -8,6 +8,7 @@
 #include "archive/Decoders.h"
 #include "archive/Exceptions.h"
 #include "archive/Lh5Format.h"
+#include "archive/MatchCopy.h"
 
 namespace {
 
@@ -241,12 +242,7 @@ void TLh5Decoder::Run(std::int32_t destsize) {
             const int len = c - 253;
             const int i = (loc - DecodePosition5() - 1) & (DictionarySize - 1);
             count += len;
-            for (int k = 0; k < len; ++k) {
-                const unsigned char b = text[(i + k) & (DictionarySize - 1)];
-                text[loc] = b;
-                loc = (loc + 1) & (DictionarySize - 1);
-                layer.PutChar(b);
-            }
+            loc = CopyMatch(text, i, loc, len, layer);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "archive/ByteLayer.h"
 #include "archive/Decoders.h"
 #include "archive/LzhFormat.h"
+#include "archive/MatchCopy.h"
 
 namespace {
 
@@ -80,12 +81,7 @@ struct TLzhDecoder {
             } else {
                 const int i = (r - DecodePosition() - 1) & (N - 1);
                 const int len = c - 255 + THRESHOLD;
-                for (int k = 0; k < len; ++k) {
-                    const unsigned char b = text_buf[(i + k) & (N - 1)];
-                    layer.PutChar(b);
-                    text_buf[r] = b;
-                    r = (r + 1) & (N - 1);
-                }
+                r = CopyMatch(text_buf, i, r, len, layer);
                 count += len;
             }
         }

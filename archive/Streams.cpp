@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,12 +34,15 @@ void TStream::CopyFrom(TStream& source, std::int64_t count) {
 
 // ---- TMemoryStream
 
+TMemoryStream::~TMemoryStream() {
+    std::free(data_);
+}
+
 std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {
-    const std::int64_t size = Size();
-    if (count <= 0 || position_ >= size)
+    if (count <= 0 || position_ >= size_)
         return 0;
-    const std::int64_t n = std::min(count, size - position_);
-    std::memcpy(buffer, bytes_.data() + position_, static_cast<std::size_t>(n));
+    const std::int64_t n = std::min(count, size_ - position_);
+    std::memcpy(buffer, data_ + position_, static_cast<std::size_t>(n));
     position_ += n;
     return n;
 }
@@ -47,12 +51,19 @@ std::int64_t TMemoryStream::Write(const void* buffer, std::int64_t count) {
     if (count <= 0)
         return 0;
     const std::int64_t end = position_ + count;
-    if (end > static_cast<std::int64_t>(bytes_.capacity()))
-        bytes_.reserve(std::bit_ceil(static_cast<std::uint64_t>(std::max<std::int64_t>(end, 4096))));
-    if (end > Size())
-        bytes_.resize(static_cast<std::size_t>(end));
-    std::memcpy(bytes_.data() + position_, buffer, static_cast<std::size_t>(count));
+    if (end > capacity_) {
+        const auto capacity = static_cast<std::int64_t>(std::bit_ceil(static_cast<std::uint64_t>(std::max<std::int64_t>(end, 4096))));
+        void* grown = std::realloc(data_, static_cast<std::size_t>(capacity));
+        if (grown == nullptr)
+            throw EWriteError();
+        data_ = static_cast<char*>(grown);
+        capacity_ = capacity;
+    }
+    if (position_ > size_)
+        std::memset(data_ + size_, 0, static_cast<std::size_t>(position_ - size_));
+    std::memcpy(data_ + position_, buffer, static_cast<std::size_t>(count));
     position_ = end;
+    size_ = std::max(size_, end);
     return count;
 }
 
@@ -61,15 +72,15 @@ std::int64_t TMemoryStream::Seek(std::int64_t offset, TSeekOrigin origin) {
     if (origin == TSeekOrigin::soCurrent)
         base = position_;
     else if (origin == TSeekOrigin::soEnd)
-        base = Size();
+        base = size_;
     position_ = std::max<std::int64_t>(0, base + offset);
     return position_;
 }
 
 void TMemoryStream::Clear() {
-    bytes_.clear();
-    bytes_.shrink_to_fit();
-    position_ = 0;
+    std::free(data_);
+    data_ = nullptr;
+    size_ = capacity_ = position_ = 0;
 }
 
 // ---- TFileStream

@@ -3,6 +3,7 @@
 // positions, a growable memory stream and a read-only file stream.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
@@ -28,19 +29,28 @@ public:
 };
 
 // Bytes in memory. Writing past the end grows the stream by what is written; the storage
-// grows in powers of two so that a large stream is copied at most once per doubling.
+// doubles as it fills and is moved by realloc, which for large blocks remaps the pages it
+// already has instead of copying and touching them again.
 class TMemoryStream : public TStream {
 public:
+    TMemoryStream() = default;
+    ~TMemoryStream() override;
+    TMemoryStream(const TMemoryStream&) = delete;
+    TMemoryStream& operator=(const TMemoryStream&) = delete;
+
     std::int64_t Read(void* buffer, std::int64_t count) override;
     std::int64_t Write(const void* buffer, std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
-    std::int64_t Size() override { return static_cast<std::int64_t>(bytes_.size()); }
+    std::int64_t Size() override { return size_; }
 
-    const std::string& Bytes() const { return bytes_; }
+    // The bytes written, valid until the next write or Clear.
+    std::string_view Bytes() const { return {data_, static_cast<std::size_t>(size_)}; }
     void Clear();
 
 private:
-    std::string bytes_;
+    char* data_ = nullptr;
+    std::int64_t size_ = 0;
+    std::int64_t capacity_ = 0;
     std::int64_t position_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "archive/Compress.h"
 #include "archive/Exceptions.h"
+#include "fuzz/FuzzLimits.h"
 
 inline int FuzzDecoder(std::uint8_t method, const std::uint8_t* data, std::size_t size) {
     if (size < 3)
@@ -18,7 +19,7 @@ inline int FuzzDecoder(std::uint8_t method, const std::uint8_t* data, std::size_
     TMemoryStream out;
     try {
         std::int32_t checksum = 0;
-        TCompress().ProcessStreams(out, in, static_cast<std::int32_t>(size - 3), destSize, method, checksum);
+        TCompress(FuzzMaxExpandedSize).ProcessStreams(out, in, static_cast<std::int32_t>(size - 3), destSize, method, checksum);
     } catch (const Exception&) {
     }
     return 0;

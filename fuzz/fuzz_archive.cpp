@@ -4,6 +4,7 @@
 
 #include "archive/Compress.h"
 #include "archive/Exceptions.h"
+#include "fuzz/FuzzLimits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TMemoryStream archive;
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     archive.SetPosition(0);
     TMemoryStream out;
     try {
-        TCompress().ExpandStreamFromArchive(archive, out, "5.dic");
+        TCompress(FuzzMaxExpandedSize).ExpandStreamFromArchive(archive, out, "5.dic");
     } catch (const Exception&) {
     }
     return 0;

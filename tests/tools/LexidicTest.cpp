@@ -45,7 +45,7 @@ ToolRun Lexidic(const std::vector<std::string>& args) {
 std::string ExpandInProcess(const std::string& path, const std::string& member) {
     TMemoryStream out;
     TCompress().ExpandStreamFromArchive(path, out, member);
-    return out.Bytes();
+    return std::string(out.Bytes());
 }
 
 TEST(LexidicExtract, GivesExactlyTheReadersBytesForEveryMethod) {
