@@ -36,8 +36,9 @@ needs_build() {
 
 # build FILE LINES: packs the entry lines into FILE with LH5, replacing it only when done.
 build() {
-  "$LEXIDIC" build --method lh5 --encoding cp1251 -o "$work/out.dic" "$2"
+  "$LEXIDIC" build --method lh5 --encoding cp1251 -o "$work/out.dic" "$2" >/dev/null
   mv -f "$work/out.dic" "$1"
+  echo "$0: built $1 ($(wc -l <"$2") entries)"
 }
 
 nouns="$DIR/Существительные.dic"
