@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -116,9 +115,9 @@ std::array<int, 256> LeadByteOrder(UCollator* collator, const std::vector<std::v
         }
         if (primaries.size() != 1)
             continue;
-        const char16_t c = static_cast<char16_t>(Cp1251ToCodePoint(static_cast<char>(code)));
+        const std::u16string c = Utf16(std::string(1, static_cast<char>(code)));
         std::uint8_t key[32] = {};
-        if (ucol_getSortKey(collator, &c, 1, key, sizeof key) < 2)
+        if (ucol_getSortKey(collator, c.data(), 1, key, sizeof key) < 2)
             continue;
         const std::uint32_t raw = primaries[0] >> 24;
         if (order[raw] >= 0 && order[raw] != key[0])
@@ -127,10 +126,6 @@ std::array<int, 256> LeadByteOrder(UCollator* collator, const std::vector<std::v
     }
     return order;
 }
-
-}  // namespace
-
-namespace {
 
 // Numbers the distinct weights of one level in their order from 1; Width() bytes each.
 class TWeightNumbers {
@@ -342,34 +337,11 @@ void TCollation::PackPrefix(const char* prefix, TSortKeyPrefix& result) {
 TCollation::TSortKeyPrefix TCollation::SortKeyPrefixOfAnyText(std::string_view text) const {
     TSortKeyPrefix result;
     constexpr std::size_t kPrefix = sizeof(result.Bytes);
-    char prefix[kPrefix + kBlock] = {};
-    std::size_t at = 0;
-    std::size_t i = 0;
-    bool contraction = false;
-    for (; i < text.size() && at <= kPrefix; ++i) {
-        const auto code = static_cast<unsigned char>(text[i]);
-        contraction = contraction || startsContraction_[code];
-        std::memcpy(prefix + at, primary_[code].Bytes.data(), kBlock);
-        at += primary_[code].Length;
-    }
-    if (i == text.size() && at < kPrefix) {
-        // The whole primary level fits: the secondary one follows it.
-        contraction = contraction || HasContraction(text);
-        prefix[at++] = '\0';
-        for (i = 0; i < text.size() && at <= kPrefix; ++i) {
-            const TPackedWeights& w = secondary_[static_cast<unsigned char>(text[i])];
-            std::memcpy(prefix + at, w.Bytes.data(), kBlock);
-            at += w.Length;
-        }
-        result.Whole = i == text.size() && at <= kPrefix;
-    }
-    if (contraction) {
-        std::string key;
-        AppendSortKey(text, key);
-        std::fill(std::begin(prefix), std::end(prefix), '\0');
-        std::copy_n(key.begin(), std::min(key.size(), kPrefix), prefix);
-        result.Whole = key.size() <= kPrefix;
-    }
+    std::string key;
+    AppendSortKey(text, key);
+    char prefix[kPrefix] = {};
+    std::copy_n(key.begin(), std::min(key.size(), kPrefix), prefix);
+    result.Whole = key.size() <= kPrefix;
     PackPrefix(prefix, result);
     return result;
 }
