@@ -1,11 +1,120 @@
 // File commands of the main window: crossword files, Open, Save, Save As, New.
-#include "editor/uMain.h"
+//
+// Both file dialogs are Qt's own (the same on every desktop, and drivable in tests). Each
+// remembers the name last chosen in it. A name typed without an extension gets ".crf", the
+// extension the dialogs' first filter shows, so a crossword just saved can be found again.
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 
-// The crossword file commands come with their own work; until then nothing is read or written.
-bool TfmMain::SaveCrossword(const QString&) { return false; }
-bool TfmMain::LoadCrossword(const QString&) { return false; }
-bool TfmMain::SaveCrosswordAs() { return false; }
-void TfmMain::mmNewClick() {}
-void TfmMain::mmOpenClick() {}
-void TfmMain::mmSaveClick() {}
-void TfmMain::mmSaveAsClick() {}
+#include "dialogs/uMessage.h"
+#include "editor/core/CrosswordFile.h"
+#include "editor/uMain.h"
+#include "editor/uMainPrompt.h"
+#include "editor/uNew.h"
+#include "platform/StringGrid.h"
+
+namespace {
+
+const QString CrosswordFilter = QStringLiteral("Файл кроссворда (*.crf)");
+const QString AllFilesFilter = QStringLiteral("Все файлы (*.*)");
+
+// The names last chosen in OpenDlg and in SaveDlg.
+QString LastOpenName;
+QString LastSaveName;
+
+std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+// "*.*" is the desktop convention for all files; Qt would take it literally and hide files
+// without a dot, so the entry lists every file while its caption keeps the familiar text.
+void ShowEveryFileForAllFilesFilter(QFileDialog* dialog, const QString& filter) {
+    if (filter != AllFilesFilter)
+        return;
+    if (auto* model = dialog->findChild<QFileSystemModel*>())
+        model->setNameFilters({QStringLiteral("*")});
+}
+
+void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilters({CrosswordFilter, AllFilesFilter});
+    dialog->selectNameFilter(CrosswordFilter);
+    dialog->setDefaultSuffix(QStringLiteral("crf"));
+    if (!dialog->property("lexigridPrepared").toBool()) {
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                         [dialog](const QString& filter) { ShowEveryFileForAllFilesFilter(dialog, filter); });
+        dialog->setProperty("lexigridPrepared", true);
+    }
+    dialog->selectFile(lastName);
+}
+
+// Shows the dialog; true with the chosen name, which the dialog then remembers.
+bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
+    PrepareDialog(dialog, lastName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    chosen = dialog->selectedFiles().first();
+    lastName = chosen;
+    return true;
+}
+
+}  // namespace
+
+bool TfmMain::SaveCrossword(const QString& fileName) {
+    if (!WriteCrosswordFile(LocalPath(fileName), SG->Cells())) {
+        ShowMessage(QStringLiteral("Ошибка записи"));
+        return false;
+    }
+    Saved = true;
+    SetModified(false);
+    return true;
+}
+
+bool TfmMain::LoadCrossword(const QString& fileName) {
+    TCrosswordRead result = TCrosswordRead::CannotOpen;
+    // The reader leaves the cells untouched unless the whole file was sound.
+    SG->Edit([&](TGridCells& cells) { result = ReadCrosswordFile(LocalPath(fileName), cells); });
+    switch (result) {
+    case TCrosswordRead::Loaded:
+        return true;
+    case TCrosswordRead::CannotOpen:
+        ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName);
+        return false;
+    case TCrosswordRead::NotCrossword:
+        ShowMessage(QStringLiteral("Это не файл кроссворда или файл испорчен."));
+        return false;
+    }
+    return false;
+}
+
+bool TfmMain::SaveCrosswordAs() {
+    QString chosen;
+    if (!ChooseFile(SaveDlg, LastSaveName, chosen) || !SaveCrossword(chosen))
+        return false;
+    SavedFileName = chosen;
+    SetCaptionFromFileName();
+    return true;
+}
+
+void TfmMain::mmNewClick() { fmNew->exec(); }
+
+void TfmMain::mmOpenClick() {
+    // The file is chosen before any question about unsaved changes.
+    QString chosen;
+    if (ChooseFile(OpenDlg, LastOpenName, chosen) && AskToSaveChanges() && LoadCrossword(chosen)) {
+        SavedFileName = chosen;
+        SetCaptionFromFileName();
+        Saved = true;
+        SetModified(false);
+        SG->SetSelection({-1, -1, -1, -1});
+    }
+    FormResize();
+}
+
+void TfmMain::mmSaveClick() {
+    if (Saved)
+        SaveCrossword(SavedFileName);
+    else
+        mmSaveAsClick();
+}
+
+void TfmMain::mmSaveAsClick() { SaveCrosswordAs(); }

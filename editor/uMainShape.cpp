@@ -1,16 +1,43 @@
 // Selection and edge commands of the main window: Delete, Delete Text, Select All and the
-// eight commands adding or removing a column or row at a border.
+// eight commands adding or removing a column or row at a border. The menu items and the
+// grid's context-menu items of the same captions run the same handlers.
+#include "dialogs/uMessage.h"
+#include "editor/core/GridShape.h"
 #include "editor/uMain.h"
+#include "editor/uNew.h"
+#include "platform/StringGrid.h"
 
-// The selection and edge commands come with their own work; until then they do nothing.
-void TfmMain::mmDelClick() {}
-void TfmMain::mmDelTextClick() {}
-void TfmMain::mmSelectAllClick() {}
-void TfmMain::mmAddSLClick() {}
-void TfmMain::mmAddSRClick() {}
-void TfmMain::mmAddSUClick() {}
-void TfmMain::mmAddSDClick() {}
-void TfmMain::mmDelSLClick() {}
-void TfmMain::mmDelSRClick() {}
-void TfmMain::mmDelSUClick() {}
-void TfmMain::mmDelSDClick() {}
+namespace {
+
+// An addition past 150 columns or rows changes nothing and says why, as New does.
+void AddEdge(TfmMain& window, TGridEdge edge) {
+    bool added = false;
+    window.SG->Edit([&](TGridCells& cells) { added = AddEdgeLine(cells, edge); });
+    if (!added) {
+        ShowMessage(TooLargeMessage);
+        return;
+    }
+    window.FormResize();
+    SetModified(true);
+}
+
+void RemoveEdge(TfmMain& window, TGridEdge edge) {
+    window.SG->Edit([&](TGridCells& cells) { RemoveEdgeLine(cells, edge); });
+    window.FormResize();
+    SetModified(true);
+}
+
+}  // namespace
+
+void TfmMain::mmDelClick() { SG->Edit(DeleteSelection); }
+void TfmMain::mmDelTextClick() { SG->Edit(DeleteSelectionText); }
+void TfmMain::mmSelectAllClick() { SG->Edit(SelectAll); }
+
+void TfmMain::mmAddSLClick() { AddEdge(*this, TGridEdge::Left); }
+void TfmMain::mmAddSRClick() { AddEdge(*this, TGridEdge::Right); }
+void TfmMain::mmAddSUClick() { AddEdge(*this, TGridEdge::Top); }
+void TfmMain::mmAddSDClick() { AddEdge(*this, TGridEdge::Bottom); }
+void TfmMain::mmDelSLClick() { RemoveEdge(*this, TGridEdge::Left); }
+void TfmMain::mmDelSRClick() { RemoveEdge(*this, TGridEdge::Right); }
+void TfmMain::mmDelSUClick() { RemoveEdge(*this, TGridEdge::Top); }
+void TfmMain::mmDelSDClick() { RemoveEdge(*this, TGridEdge::Bottom); }

@@ -1,11 +1,8 @@
 #pragma once
 // The width and height typed into the New dialog, checked before a new grid is made: both
-// must be signed decimal integers (leading blanks allowed) and neither above kMaxGridSide.
+// must be whole numbers (editor/core/IntegerText.h) and neither above kMaxGridSide.
 // Values below 1 pass; the grid raises them to 1.
 #include <string>
-
-// False when the text is not an integer that fits in an int.
-bool ParseSignedInteger(const std::string& text, int& value);
 
 enum class TNewSizeCheck { Ok, NotInteger, TooLarge };
 

@@ -1,0 +1,271 @@
+// Open, Save and Save As of the main window, driven through the real file dialogs and the
+// real message box with key events.
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QComboBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/uMain.h"
+#include "platform/StatusBar.h"
+#include "platform/StringGrid.h"
+#include "tests/editor/MainWindowTestSupport.h"
+#include "tests/editor/ModalScript.h"
+#include "tests/support/FaultHelpers.h"
+#include "tests/support/TempDir.h"
+
+using namespace modal_script;
+using mainwindow_test::RowText;
+using mainwindow_test::SetGrid;
+
+namespace {
+
+QString Q(const std::string& path) { return QString::fromStdString(path); }
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+std::string Int32(int v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF), static_cast<char>((u >> 16) & 0xFF),
+            static_cast<char>((u >> 24) & 0xFF)};
+}
+
+std::string Image(int cols, int rows, const std::string& cells) { return "Lexi!0" + Int32(cols) + Int32(rows) + cells; }
+
+// The document as a fresh start leaves it: untitled, never saved, unchanged.
+void Untitled(const std::vector<std::string>& rows) {
+    SetGrid(rows);
+    Saved = false;
+    SavedFileName = UntitledName;
+    SetModified(false);
+}
+
+// Shortcuts reach the menu only while the main window is the active one.
+void PressOnGrid(Qt::Key key, Qt::KeyboardModifiers mods) {
+    fmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
+    QTest::keyClick(fmMain->SG, key, mods);
+}
+
+std::string Caption() { return fmMain->windowTitle().toStdString(); }
+std::string Indicator() { return fmMain->StatusBar->PanelText(1).toStdString(); }
+
+TEST(SaveCommands, SaveOfAnUntitledCrosswordAsksForANameAndWritesTheImage) {
+    TempDir dir;
+    Untitled({"АБ", "В ", "·Я"});  // 2 columns by 3 rows
+    SetModified(true);
+    RunAnswering([] { PressOnGrid(Qt::Key_S, Qt::ControlModifier); },
+        {TypeFileName(Q(dir.path()), QStringLiteral("puzzle"))});
+
+    // A name typed without extension gets .crf, the extension the dialog's filter shows.
+    const std::string file = dir.file("puzzle.crf");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadFileBytes(file), Image(2, 3, W("АВ·Б Я")));
+    EXPECT_TRUE(Saved);
+    EXPECT_FALSE(Modified);
+    EXPECT_EQ(Indicator(), "");
+    EXPECT_EQ(SavedFileName, Q(file));
+    EXPECT_EQ(Caption(), "Lexigrid - puzzle.crf");
+
+    // Saved now: Save writes there without a dialog (the script expects no window).
+    fmMain->SG->SetCell(0, 0, W("Ю"));
+    SetModified(true);
+    RunAnswering([] { PressOnGrid(Qt::Key_S, Qt::ControlModifier); }, {});
+    EXPECT_EQ(ReadFileBytes(file), Image(2, 3, W("ЮВ·Б Я")));
+    EXPECT_FALSE(Modified);
+}
+
+TEST(SaveCommands, SaveAsReplacesAnExistingFileWithoutAQuestionAndRemembersTheName) {
+    TempDir dir;
+    const std::string file = dir.file("old.crf");
+    WriteFileBytes(file, "an older crossword, much longer than the new one");
+    Untitled({"Ы"});
+    RunAnswering([] { fmMain->mmSaveAsClick(); }, {TypeFileName(Q(dir.path()), QStringLiteral("old.crf"))});
+    EXPECT_EQ(ReadFileBytes(file), Image(1, 1, W("Ы")));
+    EXPECT_EQ(SavedFileName, Q(file));
+
+    // The dialog comes back with the name last chosen in it.
+    QString offered;
+    RunAnswering([] { fmMain->mmSaveAsClick(); },
+        {{"save dialog", IsFileDialog, [&offered](QWidget* w) {
+              auto* dialog = static_cast<QFileDialog*>(w);
+              offered = dialog->directory().filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
+              QTest::keyClick(w, Qt::Key_Escape);
+          }}});
+    EXPECT_EQ(offered, Q(file));
+}
+
+TEST(SaveCommands, FailedSaveKeepsTheOldFileAndTheDocumentState) {
+    TempDir dir;
+    const std::string file = dir.file("a.crf");
+    const std::string old = Image(1, 1, W("О"));
+    WriteFileBytes(file, old);
+    SetGrid({"НОВ"});
+    Saved = true;
+    SavedFileName = Q(file);
+    SetModified(true);
+    {
+        UnwritableFolder unwritable(dir.path().string());
+        if (!unwritable.ok())
+            GTEST_SKIP() << "cannot make a folder unwritable here: " << unwritable.why();
+        RunAnswering([] { fmMain->mmSaveClick(); }, {Message(QStringLiteral("Ошибка записи"))});
+        EXPECT_EQ(ReadFileBytes(file), old);
+        EXPECT_TRUE(Saved);
+        EXPECT_TRUE(Modified);
+        EXPECT_EQ(Indicator(), "Изменён");
+    }
+    // A folder standing where the file should be: refused the same way, the folder kept.
+    std::filesystem::create_directory(dir.file("folder.crf"));
+    bool result = true;
+    RunAnswering([&] { result = fmMain->SaveCrossword(Q(dir.file("folder.crf"))); }, {Message(QStringLiteral("Ошибка записи"))});
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.crf")));
+    EXPECT_TRUE(Modified);
+}
+
+struct OpenCase {
+    const char* name;
+    std::string bytes;
+    const char* message;                    // nullptr: loads
+    std::vector<std::string> rows = {};     // the grid after loading (UTF-8)
+};
+
+TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
+    const std::string zero(1, '\0');
+    const OpenCase cases[] = {
+        {"2 by 3", Image(2, 3, W("АВ·Б Я")), nullptr, {"АБ", "В ", "·Я"}},
+        {"zero columns", Image(0, 3, W("КОТ")), nullptr, {"К", "О", "Т"}},
+        {"negative columns", Image(-5, 2, W("ДА")), nullptr, {"Д", "А"}},
+        {"trailing bytes", Image(1, 2, W("ЁЖ") + "more"), nullptr, {"Ё", "Ж"}},
+        {"151 columns", Image(151, 1, std::string(151, 'a')), "Это не файл кроссворда или файл испорчен."},
+        {"cells stop early", Image(2, 2, "abc"), "Это не файл кроссворда или файл испорчен."},
+        {"wrong magic", "Lexi!1" + Int32(1) + Int32(1) + "a", "Это не файл кроссворда или файл испорчен."},
+    };
+    TempDir dir;
+    for (const OpenCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const std::string file = dir.file(std::string(tc.name) + ".crf");
+        WriteFileBytes(file, tc.bytes);
+        Untitled({"··", "··"});
+        fmMain->SG->SetSelection({1, 1, 1, 1});
+        std::vector<Step> steps = {TypeFileName(Q(dir.path()), Q(std::filesystem::path(file).filename()))};
+        if (tc.message)
+            steps.push_back(Message(QString::fromUtf8(tc.message)));
+        RunAnswering([] { PressOnGrid(Qt::Key_O, Qt::ControlModifier); }, steps);
+        if (tc.message) {
+            EXPECT_EQ(RowText(0), "··");
+            EXPECT_EQ(fmMain->SG->RowCount(), 2);
+            EXPECT_FALSE(Saved);
+            EXPECT_EQ(SavedFileName, UntitledName);
+            continue;
+        }
+        for (std::size_t r = 0; r < tc.rows.size(); ++r)
+            EXPECT_EQ(RowText(static_cast<int>(r)), tc.rows[r]);
+        EXPECT_EQ(fmMain->SG->RowCount(), static_cast<int>(tc.rows.size()));
+        EXPECT_TRUE(Saved);
+        EXPECT_FALSE(Modified);
+        EXPECT_EQ(SavedFileName, Q(file));
+        EXPECT_EQ(Caption(), "Lexigrid - " + std::string(tc.name) + ".crf");
+        EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{-1, -1, -1, -1}));
+    }
+}
+
+TEST(OpenCommand, OddCellBytesComeBackUnchangedOnSave) {
+    TempDir dir;
+    std::string cells;
+    for (int b = 0; b < 256; ++b)
+        cells.push_back(static_cast<char>(b));
+    const std::string image = Image(16, 16, cells);
+    const std::string file = dir.file("odd.crf");
+    WriteFileBytes(file, image);
+    Untitled({"·"});
+    RunAnswering([] { fmMain->mmOpenClick(); }, {TypeFileName(Q(dir.path()), QStringLiteral("odd.crf"))});
+    EXPECT_EQ(fmMain->SG->Cell(0, 0), std::string(1, '\0'));
+    std::filesystem::remove(file);
+    RunAnswering([] { fmMain->mmSaveClick(); }, {});  // opened with Open: Save writes without asking
+    EXPECT_EQ(ReadFileBytes(file), image);
+}
+
+TEST(OpenCommand, UnreadableFileNamesItself) {
+    TempDir dir;
+    Untitled({"·"});
+    const QString missing = Q(dir.file("gone.crf"));
+    bool loaded = true;
+    RunAnswering([&] { loaded = fmMain->LoadCrossword(missing); }, {Message(QStringLiteral("Не могу открыть файл ") + missing)});
+    EXPECT_FALSE(loaded);
+}
+
+TEST(OpenCommand, CancelAsksNothingChangesNothingButFitsTheCells) {
+    Untitled({"АБ", "ВГ"});
+    SetModified(true);
+    fmMain->SG->SetDefaultColWidth(3);
+    fmMain->SG->SetDefaultRowHeight(3);
+    RunAnswering([] { fmMain->mmOpenClick(); }, {CancelFileDialog()});
+    EXPECT_EQ(RowText(0), "АБ");
+    EXPECT_TRUE(Modified);
+    EXPECT_EQ(SavedFileName, UntitledName);
+    EXPECT_GE(fmMain->SG->DefaultColWidth(), 20);
+    EXPECT_EQ(fmMain->SG->DefaultColWidth(), fmMain->SG->DefaultRowHeight());
+}
+
+TEST(OpenCommand, SavePromptAnswersDecideWhetherTheFileIsOpened) {
+    TempDir dir;
+    const std::string other = dir.file("other.crf");
+    WriteFileBytes(other, Image(1, 1, W("Щ")));
+    struct Case {
+        const char* name;
+        std::vector<Step> afterChoice;
+        bool opened;
+        bool savedFirst;
+    };
+    const QString folder = Q(dir.path());
+    const Case cases[] = {
+        {"Да, then Save As cancelled", {Answer(1), CancelFileDialog()}, false, false},
+        {"Да, then saved", {Answer(1), TypeFileName(folder, QStringLiteral("mine"))}, true, true},
+        {"Нет", {Answer(2)}, true, false},
+        {"Отмена", {Answer(3)}, false, false},
+        {"closed with Escape", {Answer(0)}, false, false},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        std::filesystem::remove(dir.file("mine.crf"));
+        Untitled({"ЭЮ"});
+        SetModified(true);
+        fmMain->SG->SetDefaultColWidth(3);
+        std::vector<Step> steps = {TypeFileName(folder, QStringLiteral("other.crf"))};
+        steps.insert(steps.end(), tc.afterChoice.begin(), tc.afterChoice.end());
+        RunAnswering([] { fmMain->mmOpenClick(); }, steps);
+        EXPECT_EQ(RowText(0), tc.opened ? "Щ" : "ЭЮ");
+        EXPECT_EQ(Modified, !tc.opened);
+        EXPECT_EQ(SavedFileName, tc.opened ? Q(other) : UntitledName);
+        EXPECT_EQ(std::filesystem::exists(dir.file("mine.crf")), tc.savedFirst);
+        if (tc.savedFirst) {
+            EXPECT_EQ(ReadFileBytes(dir.file("mine.crf")), Image(2, 1, W("ЭЮ")));
+        }
+        EXPECT_GE(fmMain->SG->DefaultColWidth(), 20);  // fitted again on every path
+    }
+}
+
+TEST(FileDialogs, TwoFiltersAndAllFilesListsFilesWithoutExtension) {
+    Untitled({"·"});
+    QStringList filters;
+    QStringList shownByAllFiles;
+    RunAnswering([] { fmMain->mmOpenClick(); },
+        {{"open dialog", IsFileDialog, [&](QWidget* w) {
+              auto* dialog = static_cast<QFileDialog*>(w);
+              filters = dialog->nameFilters();
+              auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+              ASSERT_NE(combo, nullptr);
+              EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("Файл кроссворда (*.crf)"));
+              combo->setFocus();
+              QTest::keyClick(combo, Qt::Key_Down);  // the second entry, as a user picks it
+              shownByAllFiles = dialog->findChild<QFileSystemModel*>()->nameFilters();
+              QTest::keyClick(w, Qt::Key_Escape);
+          }}});
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Файл кроссворда (*.crf)"), QStringLiteral("Все файлы (*.*)")}));
+    EXPECT_EQ(shownByAllFiles, QStringList{QStringLiteral("*")});
+}
+
+}  // namespace

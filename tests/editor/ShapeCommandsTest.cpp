@@ -1,0 +1,133 @@
+// The selection and edge commands of the main window: from the menu and from the grid's
+// context menu, on ordinary and on one-column grids, and at the 150 limit.
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/uMain.h"
+#include "editor/uNew.h"
+#include "platform/StatusBar.h"
+#include "platform/StringGrid.h"
+#include "tests/editor/MainWindowTestSupport.h"
+#include "tests/editor/ModalScript.h"
+
+using namespace modal_script;
+using mainwindow_test::RowText;
+using mainwindow_test::SetGrid;
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+Rows Grid() {
+    Rows rows;
+    for (int r = 0; r < fmMain->SG->RowCount(); ++r)
+        rows.push_back(RowText(r));
+    return rows;
+}
+
+std::string Indicator() { return fmMain->StatusBar->PanelText(1).toStdString(); }
+
+struct EdgeCase {
+    const char* name;
+    QAction* TfmMain::*item;
+    Rows expected;
+};
+
+TEST(EdgeCommands, MenuAndContextMenuItemsRunTheSameCommandsOnAOneColumnGrid) {
+    const EdgeCase cases[] = {
+        {"add column left", &TfmMain::mmAddSL, {"·А", "·Б"}},
+        {"add column right", &TfmMain::mmAddSR, {"А·", "Б·"}},
+        {"add row on top", &TfmMain::mmAddSU, {"·", "А", "Б"}},
+        {"add row at the bottom", &TfmMain::mmAddSD, {"А", "Б", "·"}},
+        {"remove left: the last column stays", &TfmMain::mmDelSL, {"А", "Б"}},
+        {"remove right: the last column stays", &TfmMain::mmDelSR, {"А", "Б"}},
+        {"remove top row", &TfmMain::mmDelSU, {"Б"}},
+        {"remove bottom row", &TfmMain::mmDelSD, {"А"}},
+        {"context: add column left", &TfmMain::iiAddSL, {"·А", "·Б"}},
+        {"context: add column right", &TfmMain::iiAddSR, {"А·", "Б·"}},
+        {"context: add row on top", &TfmMain::iiAddSU, {"·", "А", "Б"}},
+        {"context: add row at the bottom", &TfmMain::iiAddSD, {"А", "Б", "·"}},
+        {"context: remove left", &TfmMain::iiDelSL, {"А", "Б"}},
+        {"context: remove right", &TfmMain::iiDelSR, {"А", "Б"}},
+        {"context: remove top row", &TfmMain::iiDelSU, {"Б"}},
+        {"context: remove bottom row", &TfmMain::iiDelSD, {"А"}},
+    };
+    for (const EdgeCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        SetGrid({"А", "Б"});
+        fmMain->SG->SetDefaultColWidth(3);
+        RunAnswering([&] { (fmMain->*tc.item)->trigger(); }, {});
+        EXPECT_EQ(Grid(), tc.expected);
+        EXPECT_TRUE(Modified);  // also when nothing could be removed
+        EXPECT_EQ(Indicator(), "Изменён");
+        EXPECT_GE(fmMain->SG->DefaultColWidth(), 20);  // cells fitted again
+    }
+}
+
+TEST(EdgeCommands, ContextMenuItemChosenWithKeys) {
+    SetGrid({"АБ", "ВГ"});
+    const QPoint at = mainwindow_test::CellCentre(1, 1);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, fmMain->SG->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(fmMain->SG->viewport(), &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, fmMain->PopupMenu1);
+    // Past "&Подобрать Слово" to "&Добавить", into it, and its first item, "Столбец слева".
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == fmMain->iiAdd; }));
+    QTest::keyClick(fmMain->iiAdd, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Grid(), (Rows{"·АБ", "·ВГ"}));
+    EXPECT_TRUE(Modified);
+}
+
+TEST(EdgeCommands, AddingPastOneHundredFiftyShowsTheSizeMessageAndChangesNothing) {
+    struct Case {
+        const char* name;
+        Rows start;
+        QAction* TfmMain::*item;
+    };
+    const Case cases[] = {
+        {"151st column on the left", {std::string(150, 'a')}, &TfmMain::mmAddSL},
+        {"151st column on the right", {std::string(150, 'a')}, &TfmMain::iiAddSR},
+        {"151st row on top", Rows(150, "a"), &TfmMain::mmAddSU},
+        {"151st row at the bottom", Rows(150, "a"), &TfmMain::iiAddSD},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        SetGrid(tc.start);
+        RunAnswering([&] { (fmMain->*tc.item)->trigger(); }, {Message(TooLargeMessage)});
+        EXPECT_EQ(Grid(), tc.start);
+        EXPECT_FALSE(Modified);
+    }
+}
+
+TEST(SelectionCommands, DeleteDeleteTextAndSelectAllLeaveTheIndicator) {
+    SetGrid({"АБ ", "·ВГ", "ДЕЖ"});
+    fmMain->SG->SetSelection({0, 0, 1, 1});
+    fmMain->mmDelText->trigger();
+    EXPECT_EQ(Grid(), (Rows{"   ", "· Г", "ДЕЖ"}));
+    EXPECT_FALSE(Modified);
+    fmMain->SG->SetSelection({1, 1, 2, 2});
+    fmMain->mmDel->trigger();
+    EXPECT_EQ(Grid(), (Rows{"   ", "···", "Д··"}));
+    EXPECT_EQ(Indicator(), "");
+
+    SetModified(true);
+    fmMain->SG->SetSelection({-1, -1, -1, -1});
+    fmMain->mmDel->trigger();  // no current cell: nothing to delete
+    EXPECT_EQ(Grid(), (Rows{"   ", "···", "Д··"}));
+    fmMain->mmSelectAll->trigger();
+    EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{0, 0, 2, 2}));
+    EXPECT_EQ(fmMain->SG->Col(), 2);
+    EXPECT_EQ(fmMain->SG->Row(), 2);
+    EXPECT_EQ(Indicator(), "Изменён");  // kept as it was
+}
+
+}  // namespace
