@@ -1,4 +1,42 @@
 #include "search/uGetMeWord.h"
 
-// The word search comes with its own work; until then asking for a word does nothing.
-void GetMeWord(int, int) {}
+#include <QListWidget>
+
+#include "dialogs/uMessage.h"
+#include "editor/core/CellKinds.h"
+#include "editor/uMain.h"
+#include "platform/StringGrid.h"
+#include "search/core/SlotFinder.h"
+#include "search/uWords.h"
+
+namespace {
+
+enum TDirectionAnswer { daNone = 0, daAcross = 1, daDown = 2 };
+
+}  // namespace
+
+void GetMeWord(int col, int row) {
+    fmWords->LB1->clear();
+    fmWords->LB2->clear();
+    TStringGrid* SG = fmMain->SG;
+    if (IsBlockCell(SG->Cell(col, row))) {
+        SG->SetCell(col, row, EmptyCell);
+        return;
+    }
+
+    TSlotDirections directions = PossibleDirections(SG->Cells(), col, row);
+    if (directions.Across && directions.Down) {
+        const int answer = ShowMessageFull(QStringLiteral("Lexigrid"), QStringLiteral("Выберите направление"),
+                                           QStringLiteral("По горизонтали|По вертикали"), 400, 150);
+        directions.Across = answer == daAcross;
+        directions.Down = answer == daDown;
+    }
+    if (!directions.Across && !directions.Down)
+        return;
+
+    const TSlot slot =
+        FindSlot(SG->Cells(), col, row, directions.Across ? TSlotDirection::Across : TSlotDirection::Down);
+    S = SlotPattern(SG->Cells(), slot);
+    fmWords->exec();
+    SG->Edit([&slot](TGridCells& cells) { WriteSlot(cells, slot, S); });
+}

@@ -1,7 +1,357 @@
 #include "search/uWords.h"
 
+#include <QApplication>
+#include <QByteArray>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <exception>
+#include <vector>
+
+#include "dialogs/uMessage.h"
+#include "editor/core/CellKinds.h"
+#include "editor/uMainDic.h"
+#include "platform/Hint.h"
+#include "platform/PanelButton.h"
+#include "platform/Text.h"
+#include "search/WindowFont.h"
+#include "search/WordsSplit.h"
+#include "search/core/Definitions.h"
+#include "search/core/Entry.h"
+#include "search/core/FindWords.h"
+
+std::string S;
+TStringList FoundLines;
 TfmWords* fmWords = nullptr;
+
+namespace {
+
+constexpr int StartClientWidth = 460;
+constexpr int StartClientHeight = 278;
+constexpr int MinClientWidth = 420;
+constexpr int MinClientHeight = 100;
+constexpr int ListTop = 24;
+constexpr int HeadingTop = 6;
+constexpr int HeadingHeight = 15;
+constexpr int ButtonWidth = 73;
+constexpr int ButtonHeight = 25;
+constexpr int BarThickness = 4;
+const QString NothingFound = QStringLiteral("Нет вариантов");
+const QString NoDefinition = QStringLiteral("Без определения");
+const QString SplitterStartHint = QStringLiteral("50%");
+
+// The wait cursor over the whole screen for as long as the object lives, so every way out of
+// a search puts the normal cursor back.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+QListWidget* WordsList(QWidget* parent, const QString& hint) {
+    auto* list = new QListWidget(parent);
+    list->setFrameShape(QFrame::Box);
+    list->setLineWidth(1);
+    QPalette white = list->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    list->setPalette(white);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetHint(list, hint);
+    return list;
+}
+
+QFrame* SplitterBar(QWidget* parent, Qt::CursorShape cursor) {
+    auto* bar = new QFrame(parent);
+    bar->setFrameShape(QFrame::NoFrame);
+    bar->setCursor(cursor);
+    SetHint(bar, SplitterStartHint);
+    return bar;
+}
+
+TPanelButton* Button(QWidget* parent, const QString& caption, const QString& hint) {
+    auto* button = new TPanelButton(parent);
+    button->setCaption(caption);
+    button->resize(ButtonWidth, ButtonHeight);
+    SetHint(button, hint);
+    return button;
+}
+
+// The caption's picture of the pattern: every blank shown as a block dot.
+std::string PatternPicture(std::string pattern) {
+    for (char& c : pattern) {
+        if (c == kPatternBlank)
+            c = BlockChar;
+    }
+    return pattern;
+}
+
+}  // namespace
 
 TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Выбор слова"));
+    setFont(DesignFont());
+    setMinimumSize(MinClientWidth, MinClientHeight);
+
+    lbWords = new QLabel(QStringLiteral("Слова"), this);
+    lbWords->setAlignment(Qt::AlignCenter);
+    lbOpreds = new QLabel(QStringLiteral("Определения"), this);
+    lbOpreds->setAlignment(Qt::AlignCenter);
+    LB1 = WordsList(this, QStringLiteral("Выберите слово"));
+    LB2 = WordsList(this, QStringLiteral("Выберите определение"));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    SetHint(Memo1, QStringLiteral("Определение"));
+
+    PanelOK = Button(this, QStringLiteral("OK"), QStringLiteral("Согласиться"));
+    QFont bold = PanelOK->font();
+    bold.setBold(true);
+    PanelOK->setFont(bold);
+    PanelCancel = Button(this, QStringLiteral("Отмена"), QStringLiteral("Отказаться"));
+    PanelHelp = Button(this, QStringLiteral("Помощь"), QStringLiteral("Помощь"));
+    QPalette grey = PanelHelp->palette();
+    grey.setColor(QPalette::ButtonText, Qt::gray);
+    PanelHelp->setPalette(grey);
+
+    SplitterX = SplitterBar(this, Qt::SplitHCursor);
+    SplitterY = SplitterBar(this, Qt::SplitVCursor);
+
+    lbWords->setGeometry(0, HeadingTop, 0, HeadingHeight);
+    lbOpreds->setGeometry(0, HeadingTop, 0, HeadingHeight);
+    LB1->move(0, ListTop);
+    LB2->move(0, ListTop);
+    SplitterX->setGeometry(0, ListTop, BarThickness, 0);
+    SplitterY->setGeometry(0, 0, 0, BarThickness);
+
+    // The selection, not the current row: a click makes the row current before it selects it.
+    connect(LB1, &QListWidget::itemSelectionChanged, this, [this] { LB1Click(); });
+    connect(LB1, &QListWidget::itemDoubleClicked, this, [this] { Label2DblClick(); });
+    connect(LB2, &QListWidget::itemDoubleClicked, this, [this] { Label2DblClick(); });
+    connect(PanelOK, &TPanelButton::clicked, this, [this] { Label2DblClick(); });
+    connect(PanelCancel, &TPanelButton::clicked, this, [this] { PanelCancelClick(); });
+    // Keyboard preview: the window's keys come first, whichever control has the focus.
+    for (QWidget* control : {static_cast<QWidget*>(LB1), static_cast<QWidget*>(LB2),
+                             static_cast<QWidget*>(Memo1)})
+        control->installEventFilter(this);
+    SplitterX->installEventFilter(this);
+    SplitterY->installEventFilter(this);
+
+    resize(StartClientWidth, StartClientHeight);
+    ArrangeWordsWindow();
+}
+
+void TfmWords::FormShow() {
+    Memo1->setEnabled(true);
+    LB1->setEnabled(true);
+    LB2->setEnabled(true);
+
+    std::vector<std::string> messages;
+    TStringList words;
+    {
+        TWaitCursor wait;
+        try {
+            FindWords(S, DictionaryFiles(), FoundLines, words,
+                      [&messages](const std::string& text) { messages.push_back(text); });
+        } catch (const std::exception& error) {
+            // The search never lets an error through; one that comes anyway is reported
+            // like the search's own problems, and the window opens with what it has.
+            messages.push_back(FromQt(QStringLiteral("Ошибка поиска: ")) + error.what());
+        }
+    }
+    for (const std::string& message : messages)
+        ShowMessage(ToQt(message));
+
+    setWindowTitle(QStringLiteral("Результаты поиска слова [") + ToQt(PatternPicture(S)) +
+                   QStringLiteral("] ") + QString::number(S.size()) + QStringLiteral(" букв"));
+    FillWordList(words);
+    if (LB1->count() == 0) {
+        LB1->clear();
+        LB1->addItem(NothingFound);
+        Memo1->setEnabled(false);
+        LB1->setEnabled(false);
+        LB2->setEnabled(false);
+    }
+}
+
+void TfmWords::FillWordList(const TStringList& words) {
+    const QSignalBlocker quiet(LB1);
+    LB1->clear();
+    for (const std::string& word : words.Strings()) {
+        auto* row = new QListWidgetItem(ToQt(word), LB1);
+        row->setData(Qt::UserRole, QByteArray::fromStdString(word));
+    }
+    if (LB1->count() > 0) {
+        LB1->setCurrentRow(0);
+        // The definitions follow the selection from the start, not only once it changes.
+        ShowDefinitions();
+    }
+}
+
+void TfmWords::LB1Click() { ShowDefinitions(); }
+
+void TfmWords::ShowDefinitions() {
+    const QListWidgetItem* row = LB1->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    const QVariant word = row->data(Qt::UserRole);
+    if (!word.isValid())
+        return;
+    LB2->clear();
+    for (const std::string& definition : DefinitionsOf(FoundLines.Strings(), word.toByteArray().toStdString()))
+        LB2->addItem(ToQt(definition));
+    if (LB2->count() == 0) {
+        LB2->addItem(NoDefinition);
+        LB2->setEnabled(false);
+    } else {
+        LB2->setEnabled(true);
+    }
+}
+
+void TfmWords::Label2DblClick() {
+    const QListWidgetItem* row = LB1->currentItem();
+    if (row && row->isSelected()) {
+        const QVariant word = row->data(Qt::UserRole);
+        if (word.isValid())
+            S = word.toByteArray().toStdString();
+    }
+    accept();
+}
+
+void TfmWords::PanelCancelClick() { reject(); }
+
+void TfmWords::FormKeyDown(int& key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = 0;
+        Label2DblClick();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        key = 0;
+        if (!LB1->hasFocus()) {
+            if (LB1->isEnabled())
+                LB1->setFocus(Qt::OtherFocusReason);
+        } else if (!LB2->hasFocus()) {
+            if (LB2->isEnabled())
+                LB2->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    case Qt::Key_Escape:
+        key = 0;
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+// The window's smallest client size is kept by the minimum size set at creation; a resize
+// lays the controls out anew.
+void TfmWords::FormResize() { ArrangeWordsWindow(); }
+
+void TfmWords::ArrangeWordsWindow() {
+    const int W = width();
+    const int H = height();
+    LB1->resize(LB1->width(), H - 28);
+    SplitterX->resize(SplitterX->width(), LB1->height());
+    for (TPanelButton* button : {PanelOK, PanelCancel, PanelHelp})
+        button->move(button->x(), H - 29);
+
+    const TWordsSplitLimits limits{PanelOK->width() + PanelCancel->width() + PanelHelp->width(),
+                                   PanelOK->height()};
+    const TWordsSplit split = FitWordsSplit(W, H, limits, PercentX, PercentY);
+    const int x = split.X;
+    const int y = split.Y;
+
+    SplitterY->move(SplitterY->x(), y - 2);
+    LB2->resize(LB2->width(), y - 2 - LB2->y());
+    Memo1->setGeometry(Memo1->x(), y + 2, Memo1->width(), H - y - PanelOK->height() - 10);
+
+    LB1->resize(x - 2, LB1->height());
+    lbWords->resize(LB1->width(), lbWords->height());
+
+    LB2->setGeometry(x + 2, LB2->y(), W - x - 2, LB2->height());
+    SplitterY->setGeometry(LB2->x(), SplitterY->y(), LB2->width(), SplitterY->height());
+    lbOpreds->setGeometry(LB2->x(), lbOpreds->y(), LB2->width(), lbOpreds->height());
+    Memo1->setGeometry(LB2->x(), Memo1->y(), LB2->width(), Memo1->height());
+
+    PanelCancel->move(Memo1->x() + Memo1->width() / 2 - PanelCancel->width() / 2, PanelCancel->y());
+    PanelOK->move((Memo1->x() + PanelCancel->x()) / 2 - PanelOK->width() / 2, PanelOK->y());
+    PanelHelp->move((PanelCancel->x() + PanelCancel->width() + Memo1->x() + Memo1->width()) / 2 -
+                        PanelHelp->width() / 2,
+                    PanelHelp->y());
+    SplitterX->move(LB2->x() - 4, SplitterX->y());
+}
+
+void TfmWords::SplitterXMouseMove(int x) {
+    SplitterX->move(SplitterX->x() + x, SplitterX->y());
+    PercentX = static_cast<long double>(SplitterX->x() + 2) * 100.0L / width();
+    SetHint(SplitterX, QString::fromStdString(SplitHint(PercentX)));
+    ArrangeWordsWindow();
+}
+
+void TfmWords::SplitterYMouseMove(int y) {
+    SplitterY->move(SplitterY->x(), SplitterY->y() + y);
+    PercentY = static_cast<long double>(SplitterY->y() + 2) * 100.0L / height();
+    SetHint(SplitterY, QString::fromStdString(SplitHint(PercentY)));
+    ArrangeWordsWindow();
+}
+
+void TfmWords::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TfmWords::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TfmWords::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    FormKeyDown(key);
+    if (key == 0)
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+bool TfmWords::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SplitterX || watched == SplitterY) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;  // the bar takes the press, so the moves that follow come to it
+        if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() & Qt::LeftButton) {
+                const QPoint at = mouse->position().toPoint();
+                if (watched == SplitterX)
+                    SplitterXMouseMove(at.x());
+                else
+                    SplitterYMouseMove(at.y());
+            }
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        FormKeyDown(key);
+        if (key == 0)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -1,12 +1,68 @@
 #pragma once
-// Placeholder window: created at start-up in its place of the window order; its content
-// comes with the work on this window.
+// The word choice window `fmWords`, the modal dialog of a word search. When it is shown it
+// searches the ticked dictionaries with the pattern in `S`, lists the words found, shows the
+// definitions of the selected word, and on acceptance leaves that word in `S`; on cancel `S`
+// keeps the pattern. The word list and the right column (definitions over the memo) are split
+// by two bars whose proportions last as long as the program runs.
 #include <QDialog>
+
+#include <string>
+
+#include "search/core/StringList.h"
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class TPanelButton;
+
+// The search state: the slot's pattern (capitals and blanks, cp1251) while the window opens,
+// the accepted word after it; and the entry lines that fit the last pattern, sorted.
+extern std::string S;
+extern TStringList FoundLines;
 
 class TfmWords : public QDialog {
     Q_OBJECT
 public:
     explicit TfmWords(QWidget* parent = nullptr);
+
+    QLabel* lbWords;
+    QLabel* lbOpreds;
+    QListWidget* LB1;          // the words found; each row keeps its cp1251 word
+    QListWidget* LB2;          // the definitions of the selected word
+    QPlainTextEdit* Memo1;
+    TPanelButton* PanelOK;
+    TPanelButton* PanelCancel;
+    TPanelButton* PanelHelp;   // grey, no action
+    QFrame* SplitterX;         // bar between the word list and the right column
+    QFrame* SplitterY;         // bar between the definitions and the memo
+
+    // The split in percent of the client width and height, carried from one showing to the
+    // next.
+    long double PercentX = 50.0L;
+    long double PercentY = 50.0L;
+
+    void FormShow();
+    void FormResize();
+    // Seen before the focused control; a key set to 0 goes no further.
+    void FormKeyDown(int& key);
+    void LB1Click();
+    void Label2DblClick();     // accept: the selected word into S, then close
+    void PanelCancelClick();
+    // Pointer position relative to the bar, while the left button is held.
+    void SplitterXMouseMove(int x);
+    void SplitterYMouseMove(int y);
+    void ArrangeWordsWindow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillWordList(const TStringList& words);
+    void ShowDefinitions();
 };
 
 extern TfmWords* fmWords;

@@ -97,6 +97,7 @@ struct TModalDriver::TState {
     std::vector<TStep> Steps;
     std::size_t Next = 0;
     int StrayTicks = 0;
+    int WaitTicks = 0;
     QTimer Timer;
 };
 
@@ -104,6 +105,7 @@ namespace {
 
 constexpr int TickMs = 10;
 constexpr int StrayLimitTicks = 300;  // three seconds
+constexpr int ActivationTicks = 50;
 
 }  // namespace
 
@@ -115,7 +117,13 @@ TModalDriver::TModalDriver(std::vector<TStep> steps) : state_(std::make_unique<T
         if (!modal || !modal->isVisible())
             return;
         if (state->Next < state->Steps.size() && state->Steps[state->Next].Window == modal) {
+            // A window just shown is activated, and its lists laid out, by events still to
+            // come; a user's keys and clicks come after them.
+            if (!modal->isActiveWindow() && ++state->WaitTicks < ActivationTicks)
+                return;
+            QApplication::processEvents();
             state->StrayTicks = 0;
+            state->WaitTicks = 0;
             const std::function<void()> act = state->Steps[state->Next++].Act;
             act();
             return;
@@ -150,4 +158,10 @@ void ClickWidget(QWidget* widget) { ClickWidget(widget, widget->rect().center())
 
 void ClickWidget(QWidget* widget, const QPoint& at) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void DoubleClickWidget(QWidget* widget, const QPoint& at) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }

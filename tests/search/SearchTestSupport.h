@@ -83,3 +83,5 @@ void PressKey(QWidget* window, int key);
 // A left click on a widget, at its centre unless a point is given.
 void ClickWidget(QWidget* widget);
 void ClickWidget(QWidget* widget, const QPoint& at);
+// A left double click as the mouse gives it: press, release, double click, release.
+void DoubleClickWidget(QWidget* widget, const QPoint& at);

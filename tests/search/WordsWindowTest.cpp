@@ -198,6 +198,7 @@ protected:
         RebuildCatalogue();  // no dictionaries: nothing to search, nothing to report
         S = W("  ");
         fmWords->show();
+        fmWords->ArrangeWordsWindow();
     }
     void TearDown() override { fmWords->hide(); }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The dictionary catalogue as the word search reads it: the items of the main window's
+// "&Словарь" menu before its "-" separator, one per entry of the dictionary folder, each
+// ticked when that dictionary is searched. An item's caption is the file name with A-Z
+// lowered; the item keeps the file's real name, which opens it.
+#include <QString>
+
+#include <vector>
+
+#include "search/core/FindWords.h"
+
+class QAction;
+
+// The dictionary folder, relative to the working directory.
+extern const QString DictionaryFolder;
+
+// The items before the separator, in menu order.
+std::vector<QAction*> DictionaryItems();
+
+// Every dictionary item as the search takes it: "Dictions/<real file name>" and its mark.
+std::vector<TDictionaryFile> DictionaryFiles();
