@@ -32,6 +32,8 @@ field() {
 for name in Version Section Description; do
     [ -n "$(field "$name")" ] || fail "the package has no $name"
 done
+field Description | awk 'length($0) > 80 { bad = 1 } END { exit bad }' \
+    || fail "the description has lines longer than 80 characters"
 
 # The libraries the programs link come in through dpkg-shlibdeps; Qt's window-system plugin,
 # loaded at run time, is named by hand. Every dependency is a package this machine, which built
