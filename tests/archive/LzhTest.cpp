@@ -1,6 +1,8 @@
 // LZH decoding: the adaptive tree, the initial window, the end by size, and damaged streams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "archive/BitWriter.h"
 #include "archive/Encoders.h"
 #include "archive/LzhFormat.h"
@@ -93,6 +95,26 @@ TEST(LzhTree, RebuildsExactlyWhenTheRootReaches32768) {
     tree.update(65);
     EXPECT_LT(tree.freq[R], MAX_FREQ / 2 + N_CHAR + 1);  // halved, then counted once
     ExpectSoundTree(tree);
+}
+
+TEST(LzhTree, UpdateAlongTheDecodedPathMatchesTheParentWalk) {
+    TLzhTree byParents;
+    TLzhTree byPath;
+    byParents.StartHuff();
+    byPath.StartHuff();
+    std::uint32_t seed = 11;
+    for (int k = 0; k < 200000; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        const int c = static_cast<int>((seed >> 16) % (k % 3 == 0 ? N_CHAR : 40));
+        std::vector<std::int16_t> path = {static_cast<std::int16_t>(byPath.prnt[c + T])};
+        while (path.front() != R)
+            path.insert(path.begin(), byPath.prnt[path.front()]);
+        byParents.update(c);
+        byPath.updatePath(c, path.data(), static_cast<int>(path.size()));
+        ASSERT_TRUE(std::equal(std::begin(byParents.freq), std::end(byParents.freq), std::begin(byPath.freq))) << k;
+        ASSERT_TRUE(std::equal(std::begin(byParents.son), std::end(byParents.son), std::begin(byPath.son))) << k;
+    }
+    ExpectSoundTree(byPath);
 }
 
 TEST(Lzh, DamagedStreams) {
