@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "editor/core/CellKinds.h"
 #include "editor/core/SafeSave.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::string CrosswordImage(const TGridCells& grid) {
     for (int c = 0; c < grid.ColCount(); ++c)
         for (int r = 0; r < grid.RowCount(); ++r) {
             const std::string& text = grid.Cell(c, r);
-            image.push_back(text.empty() ? kBlockCell[0] : text[0]);
+            image.push_back(text.empty() ? BlockChar : text[0]);
         }
     return image;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The crossword's cell characters and its size limit, shared by the file format, the New
-// dialog and the edge commands. Cells hold one Windows-1251 character each.
+// The crossword's size limit, with the cell texts of editor/core/CellKinds.h, for the file
+// format, the New dialog, the edge commands and the slot finder.
 #include <string>
 
-inline const std::string kBlockCell = "\xB7";  // middle dot: a blocked square
-inline const std::string kEmptyCell = " ";     // an open square without a letter
+#include "editor/core/CellKinds.h"
 
 // The largest column count and the largest row count of a crossword, in cells.
 constexpr int kMaxGridSide = 150;
+
+// The slot finder's names for the block and the empty cell text.
+inline const std::string& kBlockCell = BlockCell;
+inline const std::string& kEmptyCell = EmptyCell;

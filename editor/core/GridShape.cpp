@@ -1,17 +1,18 @@
 #include "editor/core/GridShape.h"
 
+#include "editor/core/CellKinds.h"
 #include "editor/core/GridRules.h"
 
 namespace {
 
 void FillColumn(TGridCells& grid, int col) {
     for (int r = 0; r < grid.RowCount(); ++r)
-        grid.SetCell(col, r, kBlockCell);
+        grid.SetCell(col, r, BlockCell);
 }
 
 void FillRow(TGridCells& grid, int row) {
     for (int c = 0; c < grid.ColCount(); ++c)
-        grid.SetCell(c, row, kBlockCell);
+        grid.SetCell(c, row, BlockCell);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void RemoveEdgeLine(TGridCells& grid, TGridEdge edge) {
     }
 }
 
-void DeleteSelection(TGridCells& grid) { grid.FillSelection(kBlockCell); }
+void DeleteSelection(TGridCells& grid) { grid.FillSelection(BlockCell); }
 
 void DeleteSelectionText(TGridCells& grid) {
     TGridRect inside;
@@ -76,8 +77,8 @@ void DeleteSelectionText(TGridCells& grid) {
     for (int c = inside.Left; c <= inside.Right; ++c)
         for (int r = inside.Top; r <= inside.Bottom; ++r) {
             const std::string& text = grid.Cell(c, r);
-            if (text != kEmptyCell && text != kBlockCell)
-                grid.SetCell(c, r, kEmptyCell);
+            if (text != EmptyCell && text != BlockCell)
+                grid.SetCell(c, r, EmptyCell);
         }
 }
 
