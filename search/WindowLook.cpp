@@ -1,6 +1,8 @@
-#include "search/WindowFont.h"
+#include "search/WindowLook.h"
 
+#include <QScreen>
 #include <QStringList>
+#include <QWidget>
 
 QFont DesignFont() {
     QFont font;
@@ -9,4 +11,9 @@ QFont DesignFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
+}
+
+void CentreOnScreen(QWidget* window) {
+    if (const QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }

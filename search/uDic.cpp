@@ -6,12 +6,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
+#include <QShowEvent>
 
 #include "editor/uMainDic.h"
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
-#include "search/WindowFont.h"
+#include "search/WindowLook.h"
 
 TfmDic* fmDic = nullptr;
 
@@ -125,8 +125,7 @@ void TfmDic::pnOKMouseMove(QWidget* sender) {
 void TfmDic::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FormShow();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        CentreOnScreen(this);
     }
     QDialog::showEvent(event);
 }

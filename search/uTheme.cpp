@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
-#include <QScreen>
+#include <QShowEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -13,7 +13,7 @@
 
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"
-#include "search/WindowFont.h"
+#include "search/WindowLook.h"
 
 TfmTheme* fmTheme = nullptr;
 
@@ -145,6 +145,12 @@ void TfmTheme::N2Click() { TV->expandAll(); }
 void TfmTheme::PanelOKClick() { accept(); }
 
 void TfmTheme::PanelCancelClick() { reject(); }
+
+void TfmTheme::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
 
 void TfmTheme::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);

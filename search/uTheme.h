@@ -35,6 +35,7 @@ public:
     void PanelCancelClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
 

@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
+#include <QShowEvent>
 
 #include <exception>
 #include <vector>
@@ -19,7 +19,7 @@
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"
 #include "platform/Text.h"
-#include "search/WindowFont.h"
+#include "search/WindowLook.h"
 #include "search/WordsSplit.h"
 #include "search/core/Definitions.h"
 #include "search/core/Entry.h"
@@ -309,8 +309,7 @@ void TfmWords::SplitterYMouseMove(int y) {
 
 void TfmWords::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        CentreOnScreen(this);
         FormShow();
     }
     QDialog::showEvent(event);
