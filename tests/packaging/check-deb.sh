@@ -43,7 +43,7 @@ for needed in 'libc6' 'libstdc\+\+6' 'libqt6core6' 'libqt6widgets6' 'libicu[0-9]
     echo "$depends" | tr ',' '\n' | grep -qE "^ *$needed( |$)" || fail "Depends lacks $needed: $depends"
 done
 echo "$depends" | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//' | while read -r package; do
-    dpkg-query -W "$package" > /dev/null 2>&1 || echo "FAIL: Depends names $package, which is not installed here"
+    dpkg-query -W "$package" > /dev/null 2>&1 || echo "Depends names $package, which is not installed here"
 done > "$SCRATCH/unknown.txt"
 [ ! -s "$SCRATCH/unknown.txt" ] || fail "$(cat "$SCRATCH/unknown.txt")"
 

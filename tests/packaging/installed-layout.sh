@@ -78,9 +78,15 @@ check_installed_layout() {
     for dictionary in "$data"/*.dic; do
         [ -f "$dictionary" ] || continue
         dictionaries=$((dictionaries + 1))
-        # A default dictionary is a real archive whose members the installed tool can list.
+        # A default dictionary is a real archive: the installed tool lists its word-length
+        # members and expands every one of them, checksums and all.
         "$base/bin/lexidic" list "$dictionary" > "$SCRATCH/members.txt" 2>&1 || fail "lexidic cannot list $dictionary: $(head -n 3 "$SCRATCH/members.txt")"
-        grep -q '\.dic' "$SCRATCH/members.txt" || fail "$dictionary has no word-length members"
+        grep -qE '^[0-9]+\.dic'$'\t' "$SCRATCH/members.txt" || fail "$dictionary has no word-length members"
+        cut -f 1 "$SCRATCH/members.txt" | while read -r member; do
+            "$base/bin/lexidic" extract "$dictionary" "$member" > "$SCRATCH/member.txt" 2>&1 && [ -s "$SCRATCH/member.txt" ] \
+                || echo "member $member of $dictionary does not expand: $(head -c 200 "$SCRATCH/member.txt")"
+        done > "$SCRATCH/expand.txt"
+        [ ! -s "$SCRATCH/expand.txt" ] || fail "$(cat "$SCRATCH/expand.txt")"
     done
     [ "$dictionaries" -ge 2 ] || fail "share/lexigrid/Dictions holds $dictionaries dictionaries, fewer than 2"
 
