@@ -382,7 +382,11 @@ void TfmMain::FormCreate(const QStringList& args) {
 
     BuildDictionaryMenu();
     ExtendLinkHints();
-    SetApplicationHintHandler([this](const QString& hint) { DisplayHint(hint); });
+    // Through fmMain: the handler outlives any one window object.
+    SetApplicationHintHandler([](const QString& hint) {
+        if (fmMain)
+            fmMain->DisplayHint(hint);
+    });
 
     Saved = false;
     SetModified(false);

@@ -159,6 +159,7 @@ TEST_F(GridEditing, StatusPanelShowsTheCellUnderTheMouseAndTheSelectionSize) {
     fmMain->resize(600, 324);  // wider than the square cells: room right of them
     QApplication::processEvents();
     QWidget* area = fmMain->SG->viewport();
+    ClickCell(0, 0);  // no button is held from here on
     QTest::mouseMove(area, CellCentre(2, 4));
     EXPECT_EQ(Panel(0), QStringLiteral("3:5"));
     fmMain->SG->SetSelection({1, 3, 4, 4});
