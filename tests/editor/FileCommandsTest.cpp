@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "editor/uMain.h"
@@ -245,6 +246,63 @@ TEST(OpenCommand, SavePromptAnswersDecideWhetherTheFileIsOpened) {
             EXPECT_EQ(ReadFileBytes(dir.file("mine.crf")), Image(2, 1, W("ЭЮ")));
         }
         EXPECT_GE(fmMain->SG->DefaultColWidth(), 20);  // fitted again on every path
+    }
+}
+
+// A second main window started the way the program starts with a file argument; the
+// program's own main window is put back afterwards.
+class StartedWith {
+public:
+    explicit StartedWith(const QString& file, const std::vector<Step>& startSteps = {}) : previous_(fmMain) {
+        RunAnswering([&] { window_ = std::make_unique<TfmMain>(QStringList{file}); }, startSteps);
+        window_->show();
+    }
+    ~StartedWith() {
+        window_.reset();
+        fmMain = previous_;
+        Untitled({"·"});
+    }
+
+private:
+    TfmMain* previous_;
+    std::unique_ptr<TfmMain> window_;
+};
+
+TEST(CommandLineStart, CrosswordFromTheCommandLineIsSavedUnderANewName) {
+    TempDir dir;
+    const std::string start = dir.file("start.crf");
+    WriteFileBytes(start, Image(2, 3, W("АВ·Б Я")) + "trailing");
+    StartedWith window(Q(start));
+    EXPECT_EQ(RowText(0), "АБ");
+    EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - start.crf"));
+    EXPECT_FALSE(Saved);
+
+    fmMain->SG->SetSelection({1, 1, 1, 1});
+    fmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
+    QTest::keyClick(fmMain->SG, Qt::Key_Z);  // the key of "Я" in the Latin layout
+    EXPECT_TRUE(Modified);
+    RunAnswering([] { PressOnGrid(Qt::Key_S, Qt::ControlModifier); }, {TypeFileName(Q(dir.path()), QStringLiteral("copy"))});
+    EXPECT_EQ(ReadFileBytes(dir.file("copy.crf")), Image(2, 3, W("АВ·БЯЯ")));
+    EXPECT_EQ(ReadFileBytes(start), Image(2, 3, W("АВ·Б Я")) + "trailing");
+    EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - copy.crf"));
+}
+
+TEST(CommandLineStart, DamagedCrosswordIsReportedAndTheStartGoesOn) {
+    TempDir dir;
+    const std::pair<const char*, std::string> files[] = {
+        {"151 rows", Image(1, 151, std::string(151, 'a'))},
+        {"short cells", Image(3, 3, "abcdefgh")},
+        {"not a crossword", "MZ\x90 some program"},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string file = dir.file("bad.crf");
+        WriteFileBytes(file, bytes);
+        StartedWith window(Q(file), {Message(QStringLiteral("Это не файл кроссворда или файл испорчен."))});
+        EXPECT_EQ(fmMain->SG->ColCount(), 10);
+        EXPECT_EQ(fmMain->SG->Cell(9, 9), "\xB7");
+        EXPECT_EQ(SavedFileName, Q(file));
     }
 }
 
