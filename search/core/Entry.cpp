@@ -22,20 +22,23 @@ const std::array<char, 256>& UpperTable() {
 
 }  // namespace
 
+std::size_t LeadingSmallLetters(std::string_view text) {
+    std::size_t count = 0;
+    while (count < text.size() && LoRus.contains(text[count]))
+        ++count;
+    return count;
+}
+
 std::string EntryWord(std::string_view line) {
     std::string word;
     std::size_t i = 0;
     while (i < line.size() && HiRus.contains(line[i]))
         word += LowRus(line[i++]);
-    while (i < line.size() && LoRus.contains(line[i]))
-        word += line[i++];
-    return word;
+    return word.append(line.substr(i, LeadingSmallLetters(line.substr(i))));
 }
 
 std::string EntryDefinition(std::string_view line) {
-    std::size_t i = 0;
-    while (i < line.size() && LoRus.contains(line[i]))
-        ++i;
+    std::size_t i = LeadingSmallLetters(line);
     while (i < line.size() && line[i] == ' ')
         ++i;
     return std::string(line.substr(i, kMaxDefinitionLength));

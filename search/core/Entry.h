@@ -9,6 +9,10 @@
 inline constexpr char kPatternBlank = ' ';
 inline constexpr std::size_t kMaxDefinitionLength = 1024;
 
+// The number of small Cyrillic letters the text begins with. For a line that does not begin
+// with a capital, the word is that start of the line.
+std::size_t LeadingSmallLetters(std::string_view text);
+
 // The word of a line, in small letters: a leading run of capitals is lowered first, then the
 // word is the leading run of small letters ("КОТ" -> "кот", "Москва" -> "москва",
 // "аБв" -> "а"); empty when the line does not begin with a Cyrillic letter.

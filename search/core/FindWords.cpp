@@ -94,10 +94,7 @@ void BuildWordList(const TStringList& foundLines, TStringList& words) {
             all.push_back(lowered.emplace_back(EntryWord(line)));
             continue;
         }
-        std::size_t length = 0;
-        while (length < line.size() && LoRus.contains(line[length]))
-            ++length;
-        all.push_back(std::string_view(line).substr(0, length));
+        all.push_back(std::string_view(line).substr(0, LeadingSmallLetters(line)));
     }
     const std::vector<std::size_t> order = CollationOrder(all, true);
     std::vector<std::string> distinct;
