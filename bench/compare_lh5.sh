@@ -5,7 +5,8 @@
 # The stream comes from our LH5 writer: `lexidic build` packs the text as one member, the
 # member's packed data is then wrapped in an LHA level-0 header, so both programs decode the
 # very same bits. Both are timed as whole processes (start-up, file reading, decoding, output
-# to /dev/null), best of RUNS, CPU time (user + system) and wall time.
+# to /dev/null), best of RUNS, CPU time (user + system) and wall time; each is also shown less
+# the program's own start-up, measured on an archive with nothing to expand.
 #
 # Usage: bench/compare_lh5.sh [BUILD_DIR]   (default: build; needs BUILD_DIR/tools/lexidic)
 set -euo pipefail
@@ -101,14 +102,24 @@ def best(cmd):
         cpu.append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
     return min(cpu), min(wall)
 
+# Start-up baselines: the same programs on an archive with nothing to expand (an absent member
+# for lexidic, a one-byte stored member for lha), to separate decoding from process start.
+tiny = os.path.join(work, "tiny.lzh")
+body = b"-lh0-" + struct.pack("<IIIBBB", 1, 1, 0x5A210000, 0x20, 0, len(member)) + member + struct.pack("<H", crc16(b"x"))
+with open(tiny, "wb") as f:
+    f.write(bytes([len(body), sum(body) & 0xFF]) + body + b"x" + b"\0")
+
 mb = len(expanded) / 1e6
 print(f"{source}: {len(expanded)} bytes, packed {len(packed)} bytes ({100 * len(packed) / len(expanded):.0f}%), best of {runs}")
 results = {
-    "lexidic extract": best([lexidic, "extract", ours, "5.dic"]),
-    "lha p (lhasa)": best(["lha", "pq", lha_archive]),
+    "lexidic extract": (best([lexidic, "extract", ours, "5.dic"]), best([lexidic, "extract", ours, "none.dic"])),
+    "lha p (lhasa)": (best(["lha", "pq", lha_archive]), best(["lha", "pq", tiny])),
 }
-for name, (cpu, wall) in results.items():
-    print(f"  {name:16s} cpu {cpu * 1000:7.1f} ms ({mb / max(cpu, 1e-9):6.1f} MB/s)   wall {wall * 1000:7.1f} ms")
-ours_cpu, lhasa_cpu = results["lexidic extract"][0], results["lha p (lhasa)"][0]
-print(f"  lhasa cpu / ours cpu = {lhasa_cpu / max(ours_cpu, 1e-9):.2f}")
+for name, ((cpu, wall), (base, _)) in results.items():
+    print(f"  {name:16s} cpu {cpu * 1000:6.1f} ms ({mb / max(cpu, 1e-9):6.1f} MB/s), wall {wall * 1000:6.1f} ms;"
+          f" less start-up ({base * 1000:4.1f} ms): {(cpu - base) * 1000:6.1f} ms ({mb / max(cpu - base, 1e-9):6.1f} MB/s)")
+(ours_cpu, _), (ours_base, _) = results["lexidic extract"]
+(lhasa_cpu, _), (lhasa_base, _) = results["lha p (lhasa)"]
+print(f"  lhasa / ours, whole process: {lhasa_cpu / max(ours_cpu, 1e-9):.2f}; decoding only: "
+      f"{(lhasa_cpu - lhasa_base) / max(ours_cpu - ours_base, 1e-9):.2f}")
 PY
