@@ -75,11 +75,12 @@ void CollectFittingLines(std::string_view pattern, const TDictionaryText& text,
 }
 
 void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines) {
+    // The lines of the last search go first, so that their memory serves the new ones.
+    foundLines.Clear();
     std::vector<std::string> sorted;
     sorted.reserve(lines.size());
     for (std::size_t i : CollationOrder(lines, false))
         sorted.emplace_back(lines[i]);
-    foundLines.Clear();
     foundLines.AddStrings(std::move(sorted));
 }
 
@@ -97,6 +98,7 @@ void BuildWordList(const TStringList& foundLines, TStringList& words) {
         all.push_back(std::string_view(line).substr(0, LeadingSmallLetters(line)));
     }
     const std::vector<std::size_t> order = CollationOrder(all, true);
+    words.Clear();
     std::vector<std::string> distinct;
     distinct.reserve(order.size());
     for (std::size_t i : order)
