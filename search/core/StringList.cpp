@@ -1,6 +1,7 @@
 #include "search/core/StringList.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "search/core/Collation.h"
