@@ -19,31 +19,40 @@ constexpr TCommand Commands[] = {
     {"import", ImportCommand},
 };
 
-void Usage() {
-    std::cerr << "usage: lexidic list ARCHIVE\n"
+void Usage(std::ostream& out) {
+    out << "usage: lexidic list ARCHIVE\n"
                  "       lexidic extract ARCHIVE MEMBER\n"
                  "       lexidic build [--method none|rle|lzh|lh5] [--encoding utf-8|cp1251] -o OUT INPUT...\n"
                  "       lexidic find PATTERN [--dir DIR] [--definitions]\n"
-                 "       lexidic import hunspell DIC AFF --nouns FLAGS[:ENDINGS]... [-o OUT] | mythes DAT [-o OUT]\n";
+                 "       lexidic import hunspell DIC AFF --nouns FLAGS[:ENDINGS]... [-o OUT] | mythes DAT [-o OUT]\n"
+                 "       lexidic --help | --version\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        Usage();
+        Usage(std::cerr);
         return ExitUsage;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        Usage(std::cout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "lexidic (Lexigrid) " LEXIGRID_VERSION "\n";
+        return 0;
     }
     const TArgs args(argv + 2, argv + argc);
     for (const TCommand& command : Commands) {
         if (std::strcmp(argv[1], command.name) == 0) {
             const int status = command.run(args);
             if (status == ExitUsage)
-                Usage();
+                Usage(std::cerr);
             return status;
         }
     }
     std::cerr << "lexidic: unknown command \"" << argv[1] << "\"\n";
-    Usage();
+    Usage(std::cerr);
     return ExitUsage;
 }

@@ -113,6 +113,17 @@ TEST(Lexidic, UsageErrorsExitWith2) {
     }
 }
 
+TEST(Lexidic, HelpAndVersionGoToStandardOutput) {
+    const ToolRun help = Lexidic({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* command : {"list", "extract", "build", "find", "import"})
+        EXPECT_NE(help.out.find(std::string("lexidic ") + command), std::string::npos) << command;
+    const ToolRun version = Lexidic({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lexidic (Lexigrid) 1.11\n");
+}
+
 TEST(LexidicList, OneLinePerMemberTheWalkReaches) {
     TempDir dir;
     const std::string path = dir.file("a.dic");
