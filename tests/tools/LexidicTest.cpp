@@ -2,9 +2,7 @@
 // line, list shows the walk's members, build writes dictionaries the reader reads back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "archive/ArchiveWriter.h"
 #include "archive/Compress.h"
@@ -12,35 +10,13 @@
 #include "editor/core/Cp1251.h"
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToolRunHelpers.h"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using ToolRun = TToolRun;
 
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-ToolRun Lexidic(const std::vector<std::string>& args) {
-    TempDir dir;
-    std::string command = Quote(LEXIDIC_PATH);
-    for (const std::string& arg : args)
-        command += " " + Quote(arg);
-    command += " >" + Quote(dir.file("out")) + " 2>" + Quote(dir.file("err"));
-    const int raw = std::system(command.c_str());
-    ToolRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFileBytes(dir.file("out"));
-    run.err = ReadFileBytes(dir.file("err"));
-    return run;
-}
+ToolRun Lexidic(const std::vector<std::string>& args) { return RunTool(LEXIDIC_PATH, args); }
 
 std::string ExpandInProcess(const std::string& path, const std::string& member) {
     TMemoryStream out;
