@@ -146,7 +146,7 @@ public:
     TStringGrid* SG = nullptr;     // the crossword
     TStatusBar* StatusBar = nullptr; // panels 80 / 60 / 80 px
     TFontDialog* FontDialog = nullptr;
-    QFileDialog* OpenDlg = nullptr;
+    QFileDialog* OpenDlg = nullptr;  // filter, default extension and options set at creation
     QFileDialog* SaveDlg = nullptr;
 
     // ---- Window, layout, closing (uMain.cpp) -----------------------------------------
@@ -226,7 +226,6 @@ private:
     void CreatePopupMenus();
     void CreateControls();
     void ConnectGrid();
-    void ApplyFontSettings();
 };
 
 extern TfmMain* fmMain;
