@@ -1,7 +1,6 @@
 // The about box driven through real key and mouse events: its texts and links, the keys that
 // close it at once, the fold of "OK", dragging by the caption strip, and the centred full-size
 // return at each showing.
-#define QTEST_QPA_MOUSE_HANDLING  // mouse events go through the window, with its grab
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "platform/PanelButton.h"
 #include "platform/Shell.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowMouse.h"
 
 namespace {
 
@@ -108,10 +108,10 @@ TEST(AboutBox, MailAddressIsThePartAfterTheFirstColon) {
 TEST(AboutBox, LinksHandTheirAddressToTheDesktop) {
     OpenedAddresses opened;
     ShowBox();
-    QTest::mouseClick(fmAbout->lbWWW, Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseClick(fmAbout->lbMail, Qt::LeftButton, {}, QPoint(3, 3));
+    window_mouse::Click(fmAbout->lbWWW, Qt::LeftButton, QPoint(3, 3));
+    window_mouse::Click(fmAbout->lbMail, Qt::LeftButton, QPoint(3, 3));
     // A right click is no click.
-    QTest::mouseClick(fmAbout->lbWWW, Qt::RightButton, {}, QPoint(3, 3));
+    window_mouse::Click(fmAbout->lbWWW, Qt::RightButton, QPoint(3, 3));
     fmAbout->close();
     EXPECT_EQ(opened.urls, std::vector<QUrl>({QUrl(WWW), QUrl(eMail)}));
 }
@@ -150,7 +150,7 @@ TEST(AboutBox, OkFoldsTheBoxInSixPixelStepsThenClosesAndTheNextShowingIsCentredF
     EXPECT_EQ(fmAbout->geometry(), CentredBox());
     const QRect start = fmAbout->geometry();
     SizeLog log(fmAbout);
-    QTest::mouseClick(fmAbout->PanelOK, Qt::LeftButton, {}, QPoint(10, 10));
+    window_mouse::Click(fmAbout->PanelOK, Qt::LeftButton, QPoint(10, 10));
     EXPECT_FALSE(fmAbout->isVisible());
 
     // First the height, 6 pixels a step, down to 2; then the width down to 0.
@@ -181,10 +181,10 @@ TEST(AboutBox, OkPressedHidesItsOutlineAndSinksAReleaseOffItDoesNotClose) {
     const QRect panel = fmAbout->PanelOK->geometry();
     EXPECT_TRUE(fmAbout->Sh2->isVisible());
     EXPECT_EQ(fmAbout->Sh2->geometry(), panel.adjusted(-1, -1, 1, 1));
-    QTest::mousePress(fmAbout->PanelOK, Qt::LeftButton, {}, QPoint(10, 10));
+    window_mouse::Press(fmAbout->PanelOK, Qt::LeftButton, QPoint(10, 10));
     EXPECT_FALSE(fmAbout->Sh2->isVisible());
     EXPECT_EQ(fmAbout->PanelOK->geometry(), panel.translated(1, 1));
-    QTest::mouseRelease(fmAbout->PanelOK, Qt::LeftButton, {}, QPoint(-60, -60));
+    window_mouse::Release(fmAbout->PanelOK, Qt::LeftButton, QPoint(-60, -60));
     EXPECT_TRUE(fmAbout->Sh2->isVisible());
     EXPECT_EQ(fmAbout->PanelOK->geometry(), panel);
     EXPECT_TRUE(fmAbout->isVisible());

@@ -1,8 +1,8 @@
 // The main window's toolbar and status bar driven through real mouse events: the status line
 // hints, the hover frame and press look of the toolbar pictures, the commands they run, the
 // status bar's own hints, and hiding and showing the bars with the grid refitted.
-#define QTEST_QPA_MOUSE_HANDLING  // moves go through the window, which sends enter and leave
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFrame>
 #include <QHelpEvent>
@@ -25,6 +25,7 @@
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowMouse.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -39,10 +40,10 @@ TCool* Picture(int k) { return fmMain->ToolImages[static_cast<std::size_t>(k)]; 
 // A point well inside a picture.
 QPoint OnPicture(int) { return QPoint(10, 10); }
 
-void MoveOnGrid() { QTest::mouseMove(fmMain->SG->viewport(), fmMain->SG->viewport()->rect().center()); }
+void MoveOnGrid() { window_mouse::Move(fmMain->SG->viewport(), fmMain->SG->viewport()->rect().center()); }
 
 // A spot of the toolbar right of the last picture.
-void MoveOnEmptyToolBar() { QTest::mouseMove(fmMain->ToolBar, QPoint(fmMain->ToolBar->width() - 20, 14)); }
+void MoveOnEmptyToolBar() { window_mouse::Move(fmMain->ToolBar, QPoint(fmMain->ToolBar->width() - 20, 14)); }
 
 // A fresh grid of `cols` x `rows` letter cells, nothing modified.
 void LetterGrid(int cols, int rows) {
@@ -55,6 +56,13 @@ void LetterGrid(int cols, int rows) {
     });
     fmMain->FormResize();
     SetModified(false);
+}
+
+// The context menu request the platform sends for a right click (on the press or on the
+// release, depending on the platform).
+void RequestContextMenu(QWidget* w, QPoint at) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QCoreApplication::sendEvent(w, &request);
 }
 
 std::vector<std::string> AllCells() {
@@ -99,16 +107,16 @@ TEST_F(Bars, StatusLineShowsTheLongHintOfWhatTheMouseIsOver) {
     const std::vector<Step> steps = {
         {"grid", MoveOnGrid, QStringLiteral("Кроссворд")},
         {"empty toolbar", MoveOnEmptyToolBar, QStringLiteral("Панель инструментов. Её можно спрятать")},
-        {"New picture", [] { QTest::mouseMove(Picture(1), OnPicture(1)); }, QStringLiteral("Создать новый кроссворд")},
-        {"Open picture", [] { QTest::mouseMove(Picture(2), OnPicture(2)); }, QStringLiteral("Загрузить кроссворд")},
+        {"New picture", [] { window_mouse::Move(Picture(1), OnPicture(1)); }, QStringLiteral("Создать новый кроссворд")},
+        {"Open picture", [] { window_mouse::Move(Picture(2), OnPicture(2)); }, QStringLiteral("Загрузить кроссворд")},
         {"back on the toolbar", MoveOnEmptyToolBar, QStringLiteral("Панель инструментов. Её можно спрятать")},
-        {"disabled Cut picture", [] { QTest::mouseMove(Picture(5), OnPicture(5)); },
+        {"disabled Cut picture", [] { window_mouse::Move(Picture(5), OnPicture(5)); },
          QStringLiteral("Скопировать выделенный фрагмент в буфер обмена и удалить")},
-        {"Undo picture", [] { QTest::mouseMove(Picture(8), OnPicture(8)); }, QStringLiteral("Анду")},
-        {"Find picture", [] { QTest::mouseMove(Picture(10), OnPicture(10)); },
+        {"Undo picture", [] { window_mouse::Move(Picture(8), OnPicture(8)); }, QStringLiteral("Анду")},
+        {"Find picture", [] { window_mouse::Move(Picture(10), OnPicture(10)); },
          QStringLiteral("Подобрать слово для данной ячейки")},
         // Its menu item has no hint: the line is empty, not the toolbar's.
-        {"dictionary picture", [] { QTest::mouseMove(Picture(11), OnPicture(11)); }, QString()},
+        {"dictionary picture", [] { window_mouse::Move(Picture(11), OnPicture(11)); }, QString()},
         {"grid again", MoveOnGrid, QStringLiteral("Кроссворд")},
     };
     for (const Step& step : steps) {
@@ -132,15 +140,15 @@ TEST_F(Bars, HoverFrameFramesEnabledPicturesOnly) {
     QFrame* bv = fmMain->bv;
     EXPECT_FALSE(bv->isVisible());
     for (int k : {1, 2, 4, 10, 11}) {
-        QTest::mouseMove(Picture(k), OnPicture(k));
+        window_mouse::Move(Picture(k), OnPicture(k));
         EXPECT_TRUE(bv->isVisible()) << k;
         EXPECT_EQ(bv->geometry(), QRect(Picture(k)->pos() - QPoint(1, 1), QSize(24, 22))) << k;
     }
     for (int k = 5; k <= 9; ++k) {
-        QTest::mouseMove(Picture(k), OnPicture(k));
+        window_mouse::Move(Picture(k), OnPicture(k));
         EXPECT_FALSE(bv->isVisible()) << k;
     }
-    QTest::mouseMove(Picture(3), OnPicture(3));
+    window_mouse::Move(Picture(3), OnPicture(3));
     EXPECT_TRUE(bv->isVisible());
     MoveOnEmptyToolBar();
     EXPECT_FALSE(bv->isVisible());
@@ -151,27 +159,30 @@ TEST_F(Bars, PressSinksThePictureAndHidesTheFrameUntilRelease) {
     fmMain->SG->SetSelection(TGridRect{-1, -1, -1, -1});
     TCool* picture = Picture(4);
     const QPoint home = picture->pos();
-    QTest::mouseMove(picture, OnPicture(4));
-    QTest::mousePress(picture, Qt::LeftButton, {}, OnPicture(4));
+    window_mouse::Move(picture, OnPicture(4));
+    window_mouse::Press(picture, Qt::LeftButton, OnPicture(4));
     EXPECT_EQ(picture->pos(), home + QPoint(1, 1));
     EXPECT_FALSE(fmMain->bv->isVisible());
-    QTest::mouseRelease(picture, Qt::LeftButton, {}, OnPicture(4));
+    window_mouse::Release(picture, Qt::LeftButton, OnPicture(4));
     EXPECT_EQ(picture->pos(), home);
     EXPECT_TRUE(fmMain->bv->isVisible());
 
-    // The right button opens the toolbar's menu on the press; the picture does not stay sunk.
-    QTest::mousePress(picture, Qt::RightButton, {}, OnPicture(4));
+    // Where the toolbar's menu opens on the press, the release goes to the menu; the picture
+    // does not stay sunk.
+    window_mouse::Press(picture, Qt::RightButton, OnPicture(4));
+    if (!fmMain->PopupMenu2->isVisible())  // a platform that opens it on the release
+        RequestContextMenu(picture, OnPicture(4));
     EXPECT_TRUE(fmMain->PopupMenu2->isVisible());
     EXPECT_EQ(picture->pos(), home);
     fmMain->PopupMenu2->hide();
-    QTest::mouseRelease(picture, Qt::RightButton, {}, OnPicture(4));
+    window_mouse::Release(picture, Qt::RightButton, OnPicture(4));
     EXPECT_EQ(picture->pos(), home);
 }
 
 TEST_F(Bars, DeletePictureTurnsTheSelectionIntoBlocks) {
     LetterGrid(5, 4);
     fmMain->SG->SetSelection(TGridRect{1, 1, 2, 3});
-    QTest::mouseClick(Picture(4), Qt::LeftButton, {}, OnPicture(4));
+    window_mouse::Click(Picture(4), Qt::LeftButton, OnPicture(4));
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 4; ++r) {
             const bool selected = c >= 1 && c <= 2 && r >= 1 && r <= 3;
@@ -186,7 +197,7 @@ TEST_F(Bars, SavePictureSavesUnderTheCurrentName) {
     Saved = true;
     SavedFileName = file;
     SetModified(true);
-    QTest::mouseClick(Picture(3), Qt::LeftButton, {}, OnPicture(3));
+    window_mouse::Click(Picture(3), Qt::LeftButton, OnPicture(3));
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_FALSE(Modified);
 }
@@ -197,9 +208,9 @@ TEST_F(Bars, DisabledPicturesDoNothing) {
     const std::vector<std::string> before = AllCells();
     for (int k = 5; k <= 9; ++k) {
         const QPoint home = Picture(k)->pos();
-        QTest::mouseMove(Picture(k), OnPicture(k));
-        QTest::mouseClick(Picture(k), Qt::LeftButton, {}, OnPicture(k));
-        QTest::mouseDClick(Picture(k), Qt::LeftButton, {}, OnPicture(k));
+        window_mouse::Move(Picture(k), OnPicture(k));
+        window_mouse::Click(Picture(k), Qt::LeftButton, OnPicture(k));
+        window_mouse::DoubleClick(Picture(k), Qt::LeftButton, OnPicture(k));
         EXPECT_EQ(Picture(k)->pos(), home) << k;
         EXPECT_FALSE(fmMain->bv->isVisible()) << k;
     }
@@ -210,7 +221,7 @@ TEST_F(Bars, DisabledPicturesDoNothing) {
 TEST_F(Bars, StatusBarTellsTheSizeAndTheModifiedState) {
     LetterGrid(15, 10);
     TStatusBar* bar = fmMain->StatusBar;
-    QTest::mouseMove(bar, QPoint(10, 8));
+    window_mouse::Move(bar, QPoint(10, 8));
     EXPECT_EQ(bar->toolTip(), QStringLiteral("Размер кроссворда 15x10"));
     EXPECT_EQ(Panel2(), QStringLiteral("Координаты курсора, размер выделенной области"));
 
@@ -220,17 +231,17 @@ TEST_F(Bars, StatusBarTellsTheSizeAndTheModifiedState) {
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Размер кроссворда 15x10"));
     QToolTip::hideText();
 
-    QTest::mouseMove(bar, QPoint(100, 8));
+    window_mouse::Move(bar, QPoint(100, 8));
     EXPECT_EQ(bar->toolTip(), QStringLiteral("Кроссворд не изменялся"));
     EXPECT_EQ(Panel2(), QStringLiteral("Кроссворд не изменялся"));
     SetModified(true);
-    QTest::mouseMove(bar, QPoint(101, 8));
+    window_mouse::Move(bar, QPoint(101, 8));
     EXPECT_EQ(bar->toolTip(), QStringLiteral("Кроссворд изменён. Желательно сохранить"));
     EXPECT_EQ(Panel2(), QStringLiteral("Кроссворд изменён. Желательно сохранить"));
 
     // On the border of panel 0 and right of panel 1 the hint stays as it was.
     for (int x : {80, 140, 200}) {
-        QTest::mouseMove(bar, QPoint(x, 8));
+        window_mouse::Move(bar, QPoint(x, 8));
         EXPECT_EQ(bar->toolTip(), QStringLiteral("Кроссворд изменён. Желательно сохранить")) << x;
     }
 }
@@ -238,12 +249,12 @@ TEST_F(Bars, StatusBarTellsTheSizeAndTheModifiedState) {
 TEST_F(Bars, ToolBarHiddenFromItsMenuAndShownAgainFromView) {
     const int gridHeight = fmMain->SG->height();
     const int side = fmMain->SG->DefaultRowHeight();
-    QTest::mouseClick(fmMain->ToolBar, Qt::RightButton, {}, QPoint(fmMain->ToolBar->width() - 20, 14));
+    RequestContextMenu(fmMain->ToolBar, QPoint(fmMain->ToolBar->width() - 20, 14));
     ASSERT_TRUE(fmMain->PopupMenu2->isVisible());
     const QRect item = fmMain->PopupMenu2->actionGeometry(fmMain->iiToolBar);
-    QTest::mouseMove(fmMain->PopupMenu2, item.center());
+    window_mouse::Move(fmMain->PopupMenu2, item.center());
     EXPECT_EQ(Panel2(), QStringLiteral("Спрятать"));
-    QTest::mouseClick(fmMain->PopupMenu2, Qt::LeftButton, {}, item.center());
+    window_mouse::Click(fmMain->PopupMenu2, Qt::LeftButton, item.center());
 
     EXPECT_TRUE(fmMain->ToolBar->isHidden());
     EXPECT_FALSE(fmMain->mmToolBar->isChecked());
@@ -284,9 +295,9 @@ TEST_F(Bars, StatusBarHiddenAndShownKeepsItsPanels) {
     EXPECT_EQ(fmMain->SG->height(), gridHeight);
     EXPECT_EQ(std::vector<QString>({fmMain->StatusBar->PanelText(0), fmMain->StatusBar->PanelText(1)}), panels);
 
-    QTest::mouseClick(fmMain->StatusBar, Qt::RightButton, {}, QPoint(100, 8));
+    RequestContextMenu(fmMain->StatusBar, QPoint(100, 8));
     ASSERT_TRUE(fmMain->PopupMenu3->isVisible());
-    QTest::mouseClick(fmMain->PopupMenu3, Qt::LeftButton, {},
+    window_mouse::Click(fmMain->PopupMenu3, Qt::LeftButton,
                       fmMain->PopupMenu3->actionGeometry(fmMain->iiStatusBar).center());
     EXPECT_TRUE(fmMain->StatusBar->isHidden());
     EXPECT_FALSE(fmMain->mmStatusBar->isChecked());
@@ -310,7 +321,7 @@ TEST_F(Bars, MenuItemsShowTheirHintWhileHighlighted) {
         SCOPED_TRACE(c.expected.toStdString());
         c.menu->popup(fmMain->mapToGlobal(QPoint(20, 20)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(c.menu));
-        QTest::mouseMove(c.menu, c.menu->actionGeometry(c.item).center());
+        window_mouse::Move(c.menu, c.menu->actionGeometry(c.item).center());
         EXPECT_EQ(Panel2(), c.expected);
         c.menu->hide();
     }

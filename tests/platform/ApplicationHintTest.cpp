@@ -1,7 +1,6 @@
 // The application hint follows the mouse over a window of nested controls, as the status line
 // shows it: the control's own long hint or its nearest parent's, the menu item highlighted,
 // nothing once the mouse has left the program's windows.
-#define QTEST_QPA_MOUSE_HANDLING  // moves go through the window, which sends enter and leave
 #include <QAction>
 #include <QMenu>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include "platform/ApplicationHint.h"
 #include "platform/Hint.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowMouse.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ struct HintWindow {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The first move into a window enters nothing; the ones after it do.
-        QTest::mouseMove(&window, QPoint(250, 190));
-        QTest::mouseMove(bare, QPoint(5, 5));
+        window_mouse::Move(&window, QPoint(250, 190));
+        window_mouse::Move(bare, QPoint(5, 5));
     }
 };
 
@@ -59,14 +59,14 @@ TEST(ApplicationHint, FollowsTheControlUnderTheMouseAndItsParents) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        QTest::mouseMove(step.target, step.at);
+        window_mouse::Move(step.target, step.at);
         EXPECT_EQ(ApplicationHint(), step.expected);
     }
 }
 
 TEST(ApplicationHint, FollowsAHintChangedUnderTheMouse) {
     HintWindow w;
-    QTest::mouseMove(w.bare, QPoint(10, 10));
+    window_mouse::Move(w.bare, QPoint(10, 10));
     SetHint(w.bare, QStringLiteral("Кратко|Подробно"));
     UpdateApplicationHint(w.bare);
     EXPECT_EQ(ApplicationHint(), QStringLiteral("Подробно"));
@@ -81,9 +81,9 @@ TEST(ApplicationHint, ContextMenuItemsShowTheirHintWhileHighlighted) {
     second->setStatusTip(QStringLiteral("Второе действие"));
     menu.popup(w.window.mapToGlobal(QPoint(20, 20)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    QTest::mouseMove(&menu, menu.actionGeometry(second).center());
+    window_mouse::Move(&menu, menu.actionGeometry(second).center());
     EXPECT_EQ(ApplicationHint(), QStringLiteral("Второе действие"));
-    QTest::mouseMove(&menu, menu.actionGeometry(first).center());
+    window_mouse::Move(&menu, menu.actionGeometry(first).center());
     EXPECT_EQ(ApplicationHint(), QStringLiteral("Первое действие"));
     menu.hide();
 }
