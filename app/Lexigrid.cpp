@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/AppWindows.h"
+#include "resources/Pictures.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lexigrid v.1.11"));
     QApplication::setApplicationVersion(QStringLiteral("1.11"));
     QApplication::setDesktopFileName(QStringLiteral("lexigrid"));
+    QApplication::setWindowIcon(ApplicationIcon());
     QStringList args = QApplication::arguments();
     args.removeFirst();
     CreateApplicationWindows(args);
