@@ -32,9 +32,9 @@ bool ParseOptions(const TArgs& args, TImportOptions& options) {
     options.format = args[0];
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--nouns" && i + 1 < args.size()) {
-            const std::string& spec = args[++i];
-            const std::size_t colon = spec.find(':');
-            TNounFlags nouns{spec.substr(0, colon), colon == std::string::npos ? "" : spec.substr(colon + 1)};
+            const std::string& nounFlags = args[++i];
+            const std::size_t colon = nounFlags.find(':');
+            TNounFlags nouns{nounFlags.substr(0, colon), colon == std::string::npos ? "" : nounFlags.substr(colon + 1)};
             if (nouns.Flags.empty())
                 return false;
             options.nouns.push_back(nouns);
