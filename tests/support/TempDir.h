@@ -2,6 +2,7 @@
 // A fresh folder under the system's temporary directory, removed with everything in it
 // when the object goes out of scope.
 #include <filesystem>
+#include <set>
 #include <string>
 
 class TempDir {
@@ -21,3 +22,6 @@ private:
 // Whole-file helpers for fixtures: bytes in, bytes out.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::string ReadFileBytes(const std::string& path);
+
+// The names of the entries directly inside a folder.
+std::set<std::string> FolderEntryNames(const std::filesystem::path& folder);

@@ -23,12 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 // A whole 150 by 150 crossword whose every cell is `ch`: the largest file the program writes.
 std::string LargestImage(char ch) {
@@ -49,7 +43,7 @@ TEST(SafeSaveFault, FolderWithoutWritePermissionKeepsTheOldFile) {
         GTEST_SKIP() << "cannot make a folder unwritable here: " << unwritable.why();
     EXPECT_FALSE(SaveFileSafely(target, LargestImage('\xC1')));
     EXPECT_EQ(ReadFileBytes(target), old);
-    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.crf"}));
+    EXPECT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{"a.crf"}));
 }
 
 TEST(SafeSaveFault, FullFileSystemKeepsTheOldFileAndLeavesNoTemporaryFile) {
@@ -77,7 +71,7 @@ TEST(SafeSaveFault, FullFileSystemKeepsTheOldFileAndLeavesNoTemporaryFile) {
             return "a save onto a full file system reported success";
         if (ReadFileBytes(target) != old)
             return "the old file changed";
-        if (Names(dir.path()) != std::set<std::string>{"a.crf", "filler"})
+        if (FolderEntryNames(dir.path()) != std::set<std::string>{"a.crf", "filler"})
             return "a temporary file was left on the full file system";
         fs::remove(dir.file("filler"));
         if (!SaveFileSafely(target, LargestImage('\xC1')) || ReadFileBytes(target) != LargestImage('\xC1'))
@@ -105,7 +99,7 @@ TEST(SafeSaveFault, FileSizeLimitKeepsTheOldFile) {
         GTEST_SKIP() << outcome;
     EXPECT_EQ(outcome, "");
     EXPECT_EQ(ReadFileBytes(target), old);
-    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.crf"}));
+    EXPECT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{"a.crf"}));
 }
 
 // A child saves two crosswords in turn as fast as it can and is killed at a random moment;
@@ -134,11 +128,11 @@ TEST(SafeSaveFault, KilledWhileSavingLeavesOldOrNewNeverAMixture) {
 
         const std::string now = ReadFileBytes(target);
         ASSERT_TRUE(now == images[0] || now == images[1]) << "kill " << kill << ": " << now.size() << " bytes, a mixture";
-        killedWithTempLeft += Names(dir.path()).size() > 1;
+        killedWithTempLeft += FolderEntryNames(dir.path()).size() > 1;
 
         ASSERT_TRUE(SaveFileSafely(target, images[kill % 2]));
         ASSERT_EQ(ReadFileBytes(target), images[kill % 2]);
-        ASSERT_EQ(Names(dir.path()), (std::set<std::string>{"a.crf"})) << "after kill " << kill;
+        ASSERT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{"a.crf"})) << "after kill " << kill;
     }
     // Not a condition of success (a kill may always land between saves), but it shows that
     // the kills did hit saves in the middle.

@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 TEST(SafeSave, CreatesAndReplacesLeavingOnlyTheTarget) {
     TempDir dir;
@@ -31,7 +25,7 @@ TEST(SafeSave, CreatesAndReplacesLeavingOnlyTheTarget) {
     EXPECT_EQ(ReadFileBytes(target), std::string("sec\0nd", 6));
     ASSERT_TRUE(SaveFileSafely(target, ""));
     EXPECT_EQ(ReadFileBytes(target), "");
-    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.crf"}));
+    EXPECT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{"a.crf"}));
 }
 
 TEST(SafeSave, RelativeNameSavesIntoTheWorkingFolder) {
@@ -42,7 +36,7 @@ TEST(SafeSave, RelativeNameSavesIntoTheWorkingFolder) {
     fs::current_path(before);
     ASSERT_TRUE(saved);
     EXPECT_EQ(ReadFileBytes(dir.file("plain.crf")), "x");
-    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"plain.crf"}));
+    EXPECT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{"plain.crf"}));
 }
 
 TEST(SafeSave, ReplacedFileKeepsItsPermissionBits) {
@@ -65,7 +59,7 @@ TEST(SafeSave, SymbolicLinkStaysALinkAndItsFileIsReplaced) {
     ASSERT_TRUE(SaveFileSafely(dir.file("link.crf"), "new"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.crf"));
     EXPECT_EQ(ReadFileBytes(real), "new");
-    EXPECT_EQ(Names(dir.path() / "real"), (std::set<std::string>{"a.crf"}));
+    EXPECT_EQ(FolderEntryNames(dir.path() / "real"), (std::set<std::string>{"a.crf"}));
 }
 
 TEST(SafeSave, TargetsThatCannotTakeAFileAreRefusedAndNothingIsLeft) {
@@ -74,7 +68,7 @@ TEST(SafeSave, TargetsThatCannotTakeAFileAreRefusedAndNothingIsLeft) {
     WriteFileBytes(dir.file("folder.crf/inside"), "keep");
     WriteFileBytes(dir.file("plain"), "a file, not a folder");
     ASSERT_EQ(::mkfifo(dir.file("pipe.crf").c_str(), 0600), 0);
-    const std::set<std::string> before = Names(dir.path());
+    const std::set<std::string> before = FolderEntryNames(dir.path());
     const std::string targets[] = {
         dir.file("folder.crf"),        // a folder in the target's place
         dir.file("plain/a.crf"),       // a "folder" that is a regular file
@@ -86,8 +80,8 @@ TEST(SafeSave, TargetsThatCannotTakeAFileAreRefusedAndNothingIsLeft) {
         SCOPED_TRACE(target);
         EXPECT_FALSE(SaveFileSafely(target, "new"));
     }
-    EXPECT_EQ(Names(dir.path()), before);
-    EXPECT_EQ(Names(dir.path() / "folder.crf"), (std::set<std::string>{"inside"}));
+    EXPECT_EQ(FolderEntryNames(dir.path()), before);
+    EXPECT_EQ(FolderEntryNames(dir.path() / "folder.crf"), (std::set<std::string>{"inside"}));
     EXPECT_EQ(ReadFileBytes(dir.file("plain")), "a file, not a folder");
 }
 
@@ -95,7 +89,7 @@ TEST(SafeSave, LongFileNameStillGetsATemporaryFile) {
     TempDir dir;
     const std::string name = std::string(250, 'n') + ".crf";  // 254 bytes: just within the limit
     ASSERT_TRUE(SaveFileSafely(dir.file(name), "x"));
-    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{name}));
+    EXPECT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{name}));
 }
 
 pid_t DeadProcessId() {
@@ -115,7 +109,7 @@ TEST(SafeSave, LeftoversOfDeadSavesGoWithTheNextSaveOnlyThoseOfLiveOnesStay) {
     for (const std::string& name : {dead, live, otherTarget})
         WriteFileBytes(dir.file(name), "half-written");
     ASSERT_TRUE(SaveFileSafely(dir.file("a.crf"), "new"));
-    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.crf", live, otherTarget}));
+    EXPECT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{"a.crf", live, otherTarget}));
 }
 
 }  // namespace
