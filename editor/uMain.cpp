@@ -164,21 +164,16 @@ void TfmMain::CreateControls() {
     FontDialog = new TFontDialog(QFont(QStringLiteral("MS Sans Serif"), 8), this);
     FontDialog->OnApply = [this] { FontDialogApply(); };
 
-    const QStringList filters{QStringLiteral("Файл кроссворда (*.crf)"),
-                              QStringLiteral("Все файлы (*)")};
+    // Filters, extension and start folder are set before each showing (editor/uMainFiles.cpp).
     OpenDlg = new QFileDialog(this);
     OpenDlg->setOption(QFileDialog::DontUseNativeDialog);
     OpenDlg->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDlg->setFileMode(QFileDialog::ExistingFile);
-    OpenDlg->setNameFilters(filters);
-    OpenDlg->setDefaultSuffix(QStringLiteral("crs"));
     SaveDlg = new QFileDialog(this);
     SaveDlg->setOption(QFileDialog::DontUseNativeDialog);
     SaveDlg->setOption(QFileDialog::DontConfirmOverwrite);
     SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
     SaveDlg->setFileMode(QFileDialog::AnyFile);
-    SaveDlg->setNameFilters(filters);
-    SaveDlg->setDefaultSuffix(QStringLiteral("crs"));
 }
 
 void TfmMain::CreateMenus() {

@@ -3,8 +3,10 @@
 // Both file dialogs are Qt's own (the same on every desktop, and drivable in tests). Each
 // remembers the name last chosen in it. A name typed without an extension gets ".crf", the
 // extension the dialogs' first filter shows, so a crossword just saved can be found again.
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 
 #include "dialogs/uMessage.h"
@@ -34,8 +36,16 @@ void ShowEveryFileForAllFilesFilter(QFileDialog* dialog, const QString& filter) 
         model->setNameFilters({QStringLiteral("*")});
 }
 
+// A dialog opens in the folder of the name last chosen in it, else where the crossword lives
+// (an untitled one lives in the working folder). A folder the user cannot write, such as the
+// installed data folder the desktop menu starts the program in, would make the save fail, so
+// the home folder stands in for it.
+QString StartFolder(const QString& lastName) {
+    const QString folder = QFileInfo(lastName.isEmpty() ? SavedFileName : lastName).absolutePath();
+    return QFileInfo(folder).isWritable() ? folder : QDir::homePath();
+}
+
 void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilters({CrosswordFilter, AllFilesFilter});
     dialog->selectNameFilter(CrosswordFilter);
     dialog->setDefaultSuffix(QStringLiteral("crf"));
@@ -44,7 +54,8 @@ void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
                          [dialog](const QString& filter) { ShowEveryFileForAllFilesFilter(dialog, filter); });
         dialog->setProperty("lexigridPrepared", true);
     }
-    dialog->selectFile(lastName);
+    dialog->setDirectory(StartFolder(lastName));
+    dialog->selectFile(QFileInfo(lastName).fileName());
 }
 
 // Shows the dialog; true with the chosen name, which the dialog then remembers.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "editor/core/GridRules.h"
+#include "editor/core/CellKinds.h"
 #include "editor/core/Letters.h"
 #include "search/core/Entry.h"
 
 bool IsFreeCell(const TGridCells& cells, int col, int row) {
-    return cells.Contains(col, row) && cells.Cell(col, row) != kBlockCell;
+    return cells.Contains(col, row) && cells.Cell(col, row) != BlockCell;
 }
 
 TSlotDirections PossibleDirections(const TGridCells& cells, int col, int row) {

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QComboBox>
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,18 @@ TEST(SaveCommands, SaveOfAnUntitledCrosswordAsksForANameAndWritesTheImage) {
     EXPECT_FALSE(Modified);
 }
 
+// The folder and name the save dialog offers when it comes up.
+QString OfferedBySaveAs() {
+    QString offered;
+    RunAnswering([] { fmMain->mmSaveAsClick(); },
+        {{"save dialog", IsFileDialog, [&offered](QWidget* w) {
+              auto* dialog = static_cast<QFileDialog*>(w);
+              offered = dialog->directory().filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
+              QTest::keyClick(w, Qt::Key_Escape);
+          }}});
+    return offered;
+}
+
 TEST(SaveCommands, SaveAsReplacesAnExistingFileWithoutAQuestionAndRemembersTheName) {
     TempDir dir;
     const std::string file = dir.file("old.crf");
@@ -88,14 +101,20 @@ TEST(SaveCommands, SaveAsReplacesAnExistingFileWithoutAQuestionAndRemembersTheNa
     EXPECT_EQ(SavedFileName, Q(file));
 
     // The dialog comes back with the name last chosen in it.
-    QString offered;
-    RunAnswering([] { fmMain->mmSaveAsClick(); },
-        {{"save dialog", IsFileDialog, [&offered](QWidget* w) {
-              auto* dialog = static_cast<QFileDialog*>(w);
-              offered = dialog->directory().filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
-              QTest::keyClick(w, Qt::Key_Escape);
-          }}});
-    EXPECT_EQ(offered, Q(file));
+    EXPECT_EQ(OfferedBySaveAs(), Q(file));
+}
+
+TEST(SaveCommands, SaveAsNeverStartsInAFolderThatCannotBeWritten) {
+    TempDir dir;
+    Untitled({"Ы"});
+    RunAnswering([] { fmMain->mmSaveAsClick(); }, {TypeFileName(Q(dir.path()), QStringLiteral("kept.crf"))});
+    ASSERT_EQ(OfferedBySaveAs(), Q(dir.file("kept.crf")));
+
+    // Like the installed data folder a desktop launcher starts the program in.
+    UnwritableFolder unwritable(dir.path().string());
+    if (!unwritable.ok())
+        GTEST_SKIP() << "cannot make a folder unwritable here: " << unwritable.why();
+    EXPECT_EQ(OfferedBySaveAs(), QDir(QDir::homePath()).filePath(QStringLiteral("kept.crf")));
 }
 
 TEST(SaveCommands, FailedSaveKeepsTheOldFileAndTheDocumentState) {

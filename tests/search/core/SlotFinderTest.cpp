@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/core/GridCells.h"
-#include "editor/core/GridRules.h"
+#include "editor/core/CellKinds.h"
 #include "search/core/SlotFinder.h"
 #include "tests/support/Cp1251Literal.h"
 
@@ -22,7 +22,7 @@ TGridCells Grid(std::initializer_list<const char*> rows) {
     for (const char* r : rows) {
         const std::string row = W(r);
         for (int x = 0; x < static_cast<int>(row.size()); ++x)
-            cells.SetCell(x, y, row[x] == '#' ? kBlockCell : row[x] == '.' ? kEmptyCell : std::string(1, row[x]));
+            cells.SetCell(x, y, row[x] == '#' ? BlockCell : row[x] == '.' ? EmptyCell : std::string(1, row[x]));
         ++y;
     }
     return cells;
@@ -31,7 +31,7 @@ TGridCells Grid(std::initializer_list<const char*> rows) {
 std::string Row(const TGridCells& cells, int y) {
     std::string out;
     for (int x = 0; x < cells.ColCount(); ++x)
-        out += cells.Cell(x, y) == kBlockCell ? "#" : cells.Cell(x, y) == kEmptyCell ? "." : U(cells.Cell(x, y));
+        out += cells.Cell(x, y) == BlockCell ? "#" : cells.Cell(x, y) == EmptyCell ? "." : U(cells.Cell(x, y));
     return out;
 }
 
@@ -123,7 +123,7 @@ TEST(SlotFinderTest, ShorterWordLeavesTheCellsPastItsEndAndLongerWordIsCut) {
 TEST(SlotFinderTest, SlotOfThirtyOneCellsGivesAThirtyOneCharacterPattern) {
     TGridCells cells(31, 1);
     for (int x = 0; x < 31; ++x)
-        cells.SetCell(x, 0, kEmptyCell);
+        cells.SetCell(x, 0, EmptyCell);
     const TSlot slot = FindSlot(cells, 15, 0, TSlotDirection::Across);
     EXPECT_EQ(slot.Col, 0);
     EXPECT_EQ(SlotPattern(cells, slot), std::string(31, ' '));
