@@ -15,7 +15,7 @@
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
-#include "tests/editor/ModalScript.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/FaultHelpers.h"
 #include "tests/support/TempDir.h"
 

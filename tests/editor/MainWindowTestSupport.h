@@ -11,6 +11,7 @@
 
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/Cp1251Literal.h"
 
 namespace mainwindow_test {
@@ -46,26 +47,9 @@ inline void ClickCell(int col, int row, Qt::KeyboardModifiers mods = Qt::NoModif
     QTest::mouseClick(fmMain->SG->viewport(), Qt::LeftButton, mods, CellCentre(col, row));
 }
 
-// Runs `open` (which shows a modal window) and, once the modal loop runs, `drive` with the
-// active modal widget. A window the driver left open is closed after a while, so one fault
-// does not hang the test program; `open` runs the same way when no window appears.
+// Runs `open` (which shows a modal window) and, once the window is up, `drive` with it.
 inline void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-    bool driven = false;
-    QTimer::singleShot(50, [&driven, drive] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        driven = true;
-        drive(modal);
-    });
-    QTimer::singleShot(4000, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "a modal window stayed open";
-            modal->close();
-        }
-    });
-    open();
-    EXPECT_TRUE(driven) << "no modal window was shown";
+    modal_script::RunAnswering(open, {{"a modal window", modal_script::AnyWindow, drive}});
 }
 
 // Runs `action`, closing with Escape every modal window that comes up meanwhile (the word

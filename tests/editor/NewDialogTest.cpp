@@ -14,7 +14,7 @@
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "tests/editor/MainWindowTestSupport.h"
-#include "tests/editor/ModalScript.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/TempDir.h"
 
 using namespace modal_script;

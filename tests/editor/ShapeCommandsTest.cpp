@@ -13,7 +13,7 @@
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
-#include "tests/editor/ModalScript.h"
+#include "tests/support/ModalScript.h"
 
 using namespace modal_script;
 using mainwindow_test::RowText;

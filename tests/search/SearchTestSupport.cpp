@@ -2,10 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "archive/ArchiveWriter.h"
@@ -93,59 +91,21 @@ std::vector<std::string> GridRows() {
     return rows;
 }
 
-struct TModalDriver::TState {
-    std::vector<TStep> Steps;
-    std::size_t Next = 0;
-    int StrayTicks = 0;
-    int WaitTicks = 0;
-    QTimer Timer;
-};
-
 namespace {
 
-constexpr int TickMs = 10;
-constexpr int StrayLimitTicks = 300;  // three seconds
-constexpr int ActivationTicks = 50;
+std::vector<modal_script::Step> ScriptSteps(const std::vector<TModalDriver::TStep>& steps) {
+    std::vector<modal_script::Step> script;
+    for (const TModalDriver::TStep& step : steps) {
+        const std::function<void()> act = step.Act;
+        script.push_back({step.Window ? "window " + std::string(step.Window->metaObject()->className()) : "no window", modal_script::Is(step.Window),
+                          [act](QWidget*) { act(); }});
+    }
+    return script;
+}
 
 }  // namespace
 
-TModalDriver::TModalDriver(std::vector<TStep> steps) : state_(std::make_unique<TState>()) {
-    state_->Steps = std::move(steps);
-    TState* state = state_.get();
-    QObject::connect(&state->Timer, &QTimer::timeout, [state] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (state->Next < state->Steps.size() && state->Steps[state->Next].Window == modal) {
-            // A window just shown is activated, and its lists laid out, by events still to
-            // come; a user's keys and clicks come after them.
-            if (!modal->isActiveWindow() && ++state->WaitTicks < ActivationTicks)
-                return;
-            QApplication::processEvents();
-            state->StrayTicks = 0;
-            state->WaitTicks = 0;
-            const std::function<void()> act = state->Steps[state->Next++].Act;
-            act();
-            return;
-        }
-        if (++state->StrayTicks < StrayLimitTicks)
-            return;
-        state->StrayTicks = 0;
-        ADD_FAILURE() << "a modal window no step expects: " << modal->windowTitle().toStdString();
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    });
-    state->Timer.start(TickMs);
-}
-
-TModalDriver::~TModalDriver() {
-    state_->Timer.stop();
-    EXPECT_TRUE(Done()) << "steps left: " << state_->Steps.size() - state_->Next;
-}
-
-bool TModalDriver::Done() const { return state_->Next == state_->Steps.size(); }
+TModalDriver::TModalDriver(const std::vector<TStep>& steps) : modal_script::Script(ScriptSteps(steps)) {}
 
 void PressKey(QWidget* window, int key) {
     QWidget* target = QApplication::focusWidget();

@@ -1,20 +1,18 @@
 #pragma once
 // Helpers of the search window tests: a working folder of their own with a dictionary
-// folder in it, dictionary files, the grid of the main window, and a driver that answers the
-// modal windows a command opens, with real key and mouse events.
+// folder in it, dictionary files, the grid of the main window, and answers to the modal
+// windows a command opens, with real key and mouse events.
 #include <QString>
 
 #include <QPoint>
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/ModalScript.h"
 #include "tests/support/TempDir.h"
-
-class QWidget;
 
 // A fresh working folder for the life of the object; the one before comes back afterwards.
 // Its "Dictions" folder exists from the start.
@@ -58,24 +56,14 @@ void SetGrid(const std::vector<std::string>& rows, int col, int row);
 std::vector<std::string> GridRows();
 
 // Runs the steps in order, each as soon as its window is the active modal window, from
-// inside that window's modal loop. A modal window that no step expects, or a step whose
-// window never comes, is a test failure; the stray window is closed so the test goes on.
-class TModalDriver {
+// inside that window's modal loop (see tests/support/ModalScript.h).
+class TModalDriver : public modal_script::Script {
 public:
     struct TStep {
         QWidget* Window;
         std::function<void()> Act;
     };
-    explicit TModalDriver(std::vector<TStep> steps);
-    ~TModalDriver();
-    TModalDriver(const TModalDriver&) = delete;
-    TModalDriver& operator=(const TModalDriver&) = delete;
-
-    bool Done() const;
-
-private:
-    struct TState;
-    std::unique_ptr<TState> state_;
+    explicit TModalDriver(const std::vector<TStep>& steps);
 };
 
 // Sends a key to the window's focused control, as the keyboard would.

@@ -1,11 +1,13 @@
 #pragma once
-// Answers the modal windows a command opens, one after another, with real key events: each
-// step waits until its window is the active modal one, then acts on it. Steps run from
-// timers of their own, so a step whose keys open a nested modal window (a message over the
-// New dialog) does not keep the next step from running. A window no step expects, or a
-// step that never finds its window, fails the test and is closed after a while so that one
-// fault cannot hang the program.
+// Answers the modal windows a command opens, one after another, with real key and mouse
+// events: each step waits until its window is the active modal one (and has been activated,
+// as a user's keys come after that), then acts on it from a timer of its own, so a step
+// whose keys open a nested modal window (a message over the New dialog) does not keep the
+// next step from running. A window no step expects, or a step that never finds its window,
+// fails the test; the stray window is closed after a while so one fault cannot hang the
+// test program.
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,47 +29,76 @@ struct Step {
     std::function<void(QWidget*)> act;
 };
 
-// Runs `command` while the steps answer its modal windows; false when a step was missed.
-inline bool RunAnswering(const std::function<void()>& command, const std::vector<Step>& steps) {
-    auto next = std::make_shared<std::size_t>(0);
-    auto unexpectedSince = std::make_shared<int>(0);
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&steps, next, unexpectedSince] {
+// Answers the steps for its lifetime; a step left unanswered at the end fails the test.
+class Script {
+public:
+    explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(TickMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start();
+    }
+    ~Script() {
+        timer_.stop();
+        EXPECT_TRUE(Done()) << "step not reached: " << (Done() ? std::string() : steps_[next_].what);
+    }
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    bool Done() const { return next_ == steps_.size(); }
+
+private:
+    static constexpr int TickMs = 10;
+    static constexpr int ActivationTicks = 50;  // half a second
+    static constexpr int StrayTicks = 300;      // three seconds
+
+    void Tick() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
-            *unexpectedSince = 0;
+            strayTicks_ = 0;
             return;
         }
-        if (*next < steps.size() && steps[*next].matches(modal)) {
-            *unexpectedSince = 0;
-            const Step& step = steps[(*next)++];
-            QTimer::singleShot(0, modal, [&step, modal] { step.act(modal); });
+        if (next_ < steps_.size() && steps_[next_].matches(modal)) {
+            // A window just shown is activated, and its lists laid out, by events still to
+            // come; a user's keys and clicks come after them.
+            if (!modal->isActiveWindow() && ++waitTicks_ < ActivationTicks)
+                return;
+            strayTicks_ = 0;
+            waitTicks_ = 0;
+            const std::function<void(QWidget*)> act = steps_[next_++].act;
+            QTimer::singleShot(0, modal, [act, modal] { act(modal); });
             return;
         }
-        // A window that waits for no step: give the pending step a moment, then fail.
-        if (++*unexpectedSince > 150) {
-            ADD_FAILURE() << "unexpected modal window " << modal->metaObject()->className() << " '"
-                          << modal->windowTitle().toStdString() << "' while waiting for "
-                          << (*next < steps.size() ? steps[*next].what : std::string("nothing"));
-            *unexpectedSince = 0;
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        }
-    });
-    poll.start();
+        if (++strayTicks_ < StrayTicks)
+            return;
+        strayTicks_ = 0;
+        ADD_FAILURE() << "unexpected modal window " << modal->metaObject()->className() << " '"
+                      << modal->windowTitle().toStdString() << "' while waiting for "
+                      << (next_ < steps_.size() ? steps_[next_].what : std::string("nothing"));
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    int strayTicks_ = 0;
+    int waitTicks_ = 0;
+    QTimer timer_;
+};
+
+// Runs `command` while the steps answer its modal windows; false when a step was missed.
+inline bool RunAnswering(const std::function<void()>& command, std::vector<Step> steps) {
+    Script script(std::move(steps));
     command();
-    poll.stop();
-    const bool all = *next == steps.size();
-    EXPECT_TRUE(all) << "step not reached: " << (all ? std::string() : steps[*next].what);
-    return all;
+    return script.Done();
 }
 
 inline std::function<bool(QWidget*)> Is(QWidget* window) {
     return [window](QWidget* w) { return w == window; };
 }
+
+inline bool AnyWindow(QWidget*) { return true; }
 
 inline bool IsFileDialog(QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; }
 
