@@ -9,17 +9,6 @@
 #include "search/core/StringList.h"
 #include "tests/support/Cp1251Literal.h"
 
-namespace {
-
-std::vector<std::string> Ws(std::initializer_list<const char*> utf8) {
-    std::vector<std::string> out;
-    for (const char* s : utf8)
-        out.push_back(W(s));
-    return out;
-}
-
-}  // namespace
-
 TEST(DefinitionsTest, FindsYoAndYeWordsAndCapitalLinesInSortedFoundLines) {
     TStringList found;
     found.AddStrings(Ws({"ежи морские", "ёж лесной зверёк", "еж колючий", "ёж", "ЁЖ", "ёжик", "еж"}));

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::vector<std::string> Ws(std::initializer_list<const char*> utf8) {
-    std::vector<std::string> out;
-    for (const char* s : utf8)
-        out.push_back(W(s));
-    return out;
-}
-
 struct Search {
     TStringList found;
     TStringList words;

@@ -21,13 +21,6 @@ const std::vector<TNounFlags> kRussianNouns = {
     {"O", "бвгджзклмнпрстфхцчшщь"},
 };
 
-std::vector<std::string> Ws(std::initializer_list<const char*> utf8) {
-    std::vector<std::string> out;
-    for (const char* s : utf8)
-        out.push_back(W(s));
-    return out;
-}
-
 std::vector<std::string> NounsOf(const std::string& name) {
     const std::string aff = ReadFileBytes(kData + name + ".aff");
     const std::string dic = ReadFileBytes(kData + name + ".dic");

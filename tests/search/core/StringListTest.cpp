@@ -16,13 +16,6 @@ std::vector<std::string> Cut(const std::string& text) {
     return list.Strings();
 }
 
-std::vector<std::string> Ws(std::initializer_list<const char*> utf8) {
-    std::vector<std::string> out;
-    for (const char* s : utf8)
-        out.push_back(W(s));
-    return out;
-}
-
 }  // namespace
 
 TEST(StringListTest, CutsLinesAtCrLfAndCrLfAndEndsAtNul) {
