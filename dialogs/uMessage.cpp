@@ -14,6 +14,7 @@
 #include "editor/uMain.h"
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
+#include "platform/WrapLabel.h"
 
 TfmMessage* fmMessage = nullptr;
 
@@ -59,10 +60,8 @@ TfmMessage::TfmMessage(QWidget* parent)
     setFont(font);
 
     // Declaration order is stacking order: the outline goes behind the panels.
-    lb = new QLabel(this);
+    lb = new TWrapLabel(this);
     lb->setGeometry(16, 10, 268, 13);
-    lb->setWordWrap(true);
-    lb->setTextFormat(Qt::PlainText);
 
     sh = new TOutlineShape(this);
 

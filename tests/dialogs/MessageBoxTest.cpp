@@ -343,3 +343,24 @@ TEST(MessageBox, LongTextPushesTheButtonsDownInsteadOfHidingBehindThem) {
         QTest::keyClick(fmMessage, Qt::Key_Escape);
     });
 }
+
+TEST(MessageBox, AWordWiderThanTheBoxWrapsInsideItself) {
+    // A path without blanks, as a failed open reports it, far wider than the 300-pixel box.
+    const QString path = QStringLiteral("/home/user/Кроссворды/Осенний_выпуск_для_газеты_Вечерний_город/"
+                                        "большой_кроссворд_номер_двенадцать_окончательный_вариант_после_правки_редактора.crf");
+    Answer([&path] {
+        ShowMessage(QStringLiteral("Не могу открыть файл ") + path);
+        return 0;
+    }, [] {
+        QLabel* label = fmMessage->lb;
+        EXPECT_LE(label->geometry().right(), fmMessage->width());
+        EXPECT_LT(label->geometry().bottom(), fmMessage->pn1->y());
+        // Nothing cut: the lines together are at least as long as the text. A label that
+        // breaks lines between words only keeps the path's longest part on one line, cut at both ends.
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        const int leastLines = (advance + label->width() - 1) / label->width();
+        EXPECT_GE(leastLines, 4);
+        EXPECT_GE(label->height(), leastLines * label->fontMetrics().height());
+        QTest::keyClick(fmMessage, Qt::Key_Return);
+    });
+}
