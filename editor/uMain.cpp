@@ -20,6 +20,7 @@
 #include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
+#include "editor/uMainPrompt.h"
 #include "platform/ApplicationHint.h"
 #include "platform/Colors.h"
 #include "platform/FontDialog.h"
@@ -437,19 +438,7 @@ void TfmMain::FormResize() {
     SG->Repaint();
 }
 
-bool TfmMain::FormCloseQuery() {
-    if (!Modified)
-        return true;
-    switch (WantSave()) {
-    case 1:
-        mmSaveClick();
-        return !Modified;
-    case 2:
-        return true;
-    default:
-        return false;
-    }
-}
+bool TfmMain::FormCloseQuery() { return AskToSaveChanges(); }
 
 void TfmMain::mmExitClick() { close(); }
 
