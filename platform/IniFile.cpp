@@ -4,8 +4,37 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <filesystem>
 
 namespace {
+
+bool IsControl(QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F; }
+
+bool HasControl(const QString& text) {
+    for (QChar c : text) {
+        if (IsControl(c))
+            return true;
+    }
+    return false;
+}
+
+// The line as text, or false when it is no text: invalid UTF-8 or a control character.
+bool DecodeLine(const QByteArray& bytes, QString& line) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    line = decoder.decode(bytes);
+    return !decoder.hasError() && !HasControl(line);
+}
+
+// Reads the rest of an over-long line, at most a chunk at a time.
+void SkipRestOfLine(QFile& file) {
+    constexpr qint64 chunk = 64 * 1024;
+    while (!file.atEnd()) {
+        if (file.readLine(chunk).endsWith('\n'))
+            return;
+    }
+}
 
 bool IsSectionLine(const QString& line, QString& name) {
     const QString t = line.trimmed();
@@ -40,20 +69,48 @@ QString TIniFile::ConfigFolder() {
 
 TIniFile::TIniFile(const QString& fileName)
     : path_(fileName.contains(u'/') ? fileName : ConfigFolder() + u'/' + fileName) {
-    QFile file(path_);
-    if (!file.exists())
+    Load();
+}
+
+void TIniFile::Load() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path path(QFile::encodeName(path_).toStdString());
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
         return;
-    if (file.size() > MaxFileSize || !file.open(QIODevice::ReadOnly)) {
+    // A folder, a pipe (whose read would wait for a writer) or a device is no settings file.
+    QFile file(path_);
+    if (status.type() != fs::file_type::regular || file.size() > MaxFileSize || !file.open(QIODevice::ReadOnly)) {
         usable_ = false;
         return;
     }
-    const QString text = QString::fromUtf8(file.read(MaxFileSize));
-    lines_ = text.split(u'\n');
-    for (QString& line : lines_)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    if (!lines_.isEmpty() && lines_.last().isEmpty())
-        lines_.removeLast();
+    qint64 textBytes = 0;
+    while (!file.atEnd()) {
+        QByteArray bytes = file.readLine(MaxLineBytes + 3);
+        if (!bytes.endsWith('\n') && !file.atEnd()) {
+            SkipRestOfLine(file);
+            continue;
+        }
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        QString line;
+        if (bytes.size() > MaxLineBytes || !DecodeLine(bytes, line))
+            continue;
+        textBytes += bytes.size() + 1;
+        if (textBytes > MaxTextBytes || lines_.size() >= MaxLines) {
+            lines_.clear();
+            usable_ = false;
+            return;
+        }
+        lines_.append(line);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        lines_.clear();
+        usable_ = false;
+    }
 }
 
 int TIniFile::FindKey(const QString& section, const QString& key, int& sectionEnd) const {
@@ -95,7 +152,10 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int def) c
 }
 
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    if (!usable_)
+    if (!usable_ || HasControl(section) || HasControl(key) || HasControl(value))
+        return false;
+    // The longest line written is the section's or the key's.
+    if (qMax(section.toUtf8().size() + 2, key.toUtf8().size() + 1 + value.toUtf8().size()) > MaxLineBytes)
         return false;
     const QStringList before = lines_;
     int sectionEnd = -1;
