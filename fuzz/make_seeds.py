@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Writes starting inputs for the crossword, string list and word search fuzz targets into
+OUT/<target>/, one file per input named by its SHA-1. They come from the shapes the tests use:
+crossword images of every header case, dictionary texts with every kind of line break, and
+search patterns of letters, blanks and odd bytes. Merge them into fuzz/corpus with -merge=1.
+
+usage: make_seeds.py OUT"""
+import hashlib
+import os
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+
+def w(text):
+    return text.encode("cp1251")
+
+
+def crossword(cols, rows, cells=None, magic=b"Lexi!0"):
+    used = max(cols, 1) * max(rows, 1)
+    if cells is None:
+        cells = bytes((0xB7, 0x20, 0xC0, 0xDF)[i % 4] for i in range(used))
+    return magic + struct.pack("<ii", cols, rows) + cells
+
+
+def crossword_seeds():
+    return [
+        crossword(2, 2, b"\xb7" * 4),
+        crossword(2, 3, b"\xc0\xc1 \xb7\xdf\xa8"),
+        crossword(0, 3, b"xyz"),
+        crossword(-5, 2, b"pq"),
+        crossword(-2**31, -2**31, b"z"),
+        crossword(2, 3, b"ABCDEF") + b"TRAILING",
+        crossword(151, 1, b"a" * 151),
+        crossword(1, 151, b"a" * 151),
+        crossword(3, 3, b"abcdefgh"),               # one cell short
+        crossword(10, 10),
+        crossword(150, 150),
+        crossword(150, 1),
+        crossword(1, 1, b"\x00"),
+        crossword(4, 4, magic=b"Lexi!1"),
+        b"Lexi!0\x02\x00",                           # header cut short
+        b"",
+    ]
+
+
+def text_seeds():
+    seeds = [
+        b"", b"a", b"a\n", b"a\r", b"a\r\n", b"a\r\nb", b"a\rb\nc", b"a\n\nb", b"a\n\rb",
+        b"a\r\r\n", b"\n", b"\r\n\r\n", b"a\nb\x00c\nd", b"\x00a\nb",
+        w("яма\r\nёлка\nКот\rёж\nель\nеж\nЕль\nежи\nкот\nелка\nарбуз\n"),
+        w("яма\r\nёж\nЯМА\n"),
+        w("кот домашний\r\nкит морской\nсон\rКОТ\n-ты\n"),
+        w("ёж лесной\nЁЖ\nяд\n-х\nеж колючий\nёж лесной\nЯД\n"),
+        b"l\xb7a\nL\xb7\nl\nla\nl\xb7\xb7\n",          # a middle dot after l weighs differently
+        bytes(range(1, 256)).replace(b"\r", b"").replace(b"\n", b"") + b"\n" + bytes(range(255, 0, -1)),
+        w("а" * 40 + "б\n" + "а" * 40 + "в\n" + "А" * 40 + "Б\n"),
+        b"abc\nABC\nAbc\n\xc0\xe0\n\xa8\xb8\xc5\xe5\n",
+    ]
+    search = os.path.join(ROOT, "tests", "data", "search")
+    for name, encoding in (("nouns-utf8.dic", "utf-8"), ("nouns-koi8r.dic", "koi8-r"),
+                           ("thesaurus.dat", "utf-8-sig")):
+        with open(os.path.join(search, name), "rb") as f:
+            seeds.append(f.read().decode(encoding).encode("cp1251", errors="replace"))
+    return seeds
+
+
+def pattern_seeds():
+    patterns = [w(p) for p in ("К Т", "к т", "  ", "ЁЖ", "ЕЖ", "ЯД", "     ", "С ОВО", "пятое", "?????",
+                               ".....", "К?Т", "К.Т", "Д М", "ДОСТОПРИМЕЧАТЕЛЬНОСТЬ", "q", "",
+                               " " * 30, " " * 31, "-----", "\xb7\xb7", "КОТЁНОК", "МОСКВА")]
+    patterns += [b"\x00\x00", b"\xff\xfe\xfd", b"\r\n", b"  \x00 ", b"\xa8\xb8"]
+    seeds = []
+    for i, pattern in enumerate(patterns):
+        for mask in (0x0F, 0xFF, (0x10, 0x20, 0x40, 0x80, 0x01, 0x02, 0x04, 0x08)[i % 8]):
+            seeds.append(bytes([mask]) + pattern)
+    return seeds
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    for target, seeds in (("fuzz_crossword", crossword_seeds()), ("fuzz_stringlist", text_seeds()),
+                          ("fuzz_findwords", pattern_seeds())):
+        folder = os.path.join(sys.argv[1], target)
+        os.makedirs(folder, exist_ok=True)
+        for seed in seeds:
+            with open(os.path.join(folder, hashlib.sha1(seed).hexdigest()), "wb") as f:
+                f.write(seed)
+
+
+if __name__ == "__main__":
+    main()
