@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <filesystem>
+#include <string>
 
 #include "archive/Compress.h"
 #include "editor/core/Cp1251.h"
 #include "editor/core/Letters.h"
 #include "search/core/CollationOrder.h"
 #include "search/core/Entry.h"
+#include "search/core/FoundLineStore.h"
 #include "search/core/LineCutter.h"
 #include "search/core/SearchLimits.h"
 
@@ -30,6 +32,21 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     } catch (...) {
         return false;
     }
+}
+
+// Calls keep(line) for every entry line of the text that fits the (upper-case) pattern, in
+// order, until keep returns false. False when it was stopped that way.
+template <class Keep>
+bool ForEachFittingLine(std::string_view pattern, const TDictionaryText& text, Keep keep) {
+    TLineCutter cutter(text.Text());
+    std::string_view line;
+    if (text.PlainText)
+        cutter.Next(line);
+    while (cutter.Next(line)) {
+        if (FitsPattern(pattern, line) && !keep(line))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,14 +81,10 @@ bool ReadDictionaryText(const std::string& path, int length, TDictionaryText& ou
 
 void CollectFittingLines(std::string_view pattern, const TDictionaryText& text,
                          std::vector<std::string_view>& found) {
-    TLineCutter cutter(text.Text());
-    std::string_view line;
-    if (text.PlainText)
-        cutter.Next(line);
-    while (cutter.Next(line)) {
-        if (FitsPattern(pattern, line))
-            found.push_back(line);
-    }
+    ForEachFittingLine(pattern, text, [&](std::string_view line) {
+        found.push_back(line);
+        return true;
+    });
 }
 
 void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines) {
@@ -123,9 +136,10 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
     const std::string upper = UpString(std::string(pattern));
     const int length = static_cast<int>(pattern.size());
 
-    // The texts stay until the found lines, views into them, are sorted and copied.
-    std::deque<TDictionaryText> texts;
-    std::vector<std::string_view> found;
+    // Each dictionary's text lives only while it is walked: its fitting lines are copied out
+    // into the store, which bounds what the whole search keeps.
+    TFoundLineStore found(kMaxFoundLines, kMaxFoundLineBytes);
+    bool full = false;
     for (const TDictionaryFile& dictionary : dictionaries) {
         if (!dictionary.Checked)
             continue;
@@ -134,14 +148,20 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
             report(Text("Не могу найти файл ") + DisplayPath(dictionary.Path));
             continue;
         }
-        TDictionaryText& text = texts.emplace_back();
+        TDictionaryText text;
         if (!ReadDictionaryText(dictionary.Path, length, text)) {
             report(Text("Не могу прочитать файл ") + DisplayPath(dictionary.Path));
             continue;
         }
-        CollectFittingLines(upper, text, found);
+        if (!ForEachFittingLine(upper, text, [&](std::string_view line) { return found.Add(line); })) {
+            full = true;
+            break;
+        }
     }
-    SortFoundLines(found, foundLines);
+    if (full)
+        report(Text("Подходящих строк слишком много: показаны только первые ") +
+               std::to_string(found.Lines().size()));
+    SortFoundLines(found.Lines(), foundLines);
     BuildWordList(foundLines, words);
     return true;
 }

@@ -5,7 +5,9 @@
 // line. The lines that fit the pattern, sorted by the Russian collation, are FoundLines; their
 // words, sorted and without repeats, are the word list. Problems are reported as cp1251 texts
 // through the message callback (the window shows each in its message box, the command-line
-// tool prints it) and never stop the search of the other dictionaries.
+// tool prints it) and never stop the search of the other dictionaries. Only when more lines
+// fit than one search keeps (SearchLimits.h) does the search stop early, keep the lines found
+// so far and say so.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +29,8 @@ using TSearchMessage = std::function<void(const std::string& cp1251Text)>;
 // Searches the dictionaries in the order given (menu order). Returns false when the pattern's
 // length was refused: the message is given and foundLines and words are left as they were.
 // Otherwise foundLines holds the fitting lines (repeats kept: a line in two dictionaries
-// stands twice) and words is a sorted list without repeats.
+// stands twice) and words is a sorted list without repeats. Only one dictionary's text is
+// held at a time.
 bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dictionaries,
                TStringList& foundLines, TStringList& words, const TSearchMessage& message);
 
