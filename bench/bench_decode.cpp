@@ -1,6 +1,8 @@
-// Decode throughput of the archive reader's decoders, in bytes of output per second, on 1 MB
-// of dictionary-like Windows-1251 text and on 1 MB of incompressible bytes. Each iteration
-// expands one member from memory into a fresh memory stream, as a word search does.
+// Decode throughput of the archive reader's decoders, in bytes of output per second (of CPU
+// time), on 1 MB each of: real dictionary text (the Russian thesaurus, when installed),
+// synthetic text (random Cyrillic words, always: it has fewer long matches than real text),
+// and incompressible random bytes. Each iteration expands one member from memory into a fresh
+// memory stream, as a word search does. Target: LZH at least 60 MB/s on text.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -43,10 +45,19 @@ std::string DictionaryText(bool* real) {
 
 bool realText = false;
 
+enum InputKind { kText = 0, kRandom = 1, kSynthetic = 2 };
+
 const std::string& Input(int kind) {
     static const std::string text = DictionaryText(&realText);
     static const std::string random = sample::RandomBytes(InputSize);
-    return kind == 0 ? text : random;
+    static const std::string synthetic = sample::DictionaryText(InputSize);
+    return kind == kText ? text : kind == kRandom ? random : synthetic;
+}
+
+std::string InputName(int kind) {
+    if (kind == kText)
+        return realText ? " thesaurus text" : " synthetic text";
+    return kind == kRandom ? " random" : " synthetic text";
 }
 
 void BM_Decode(benchmark::State& state) {
@@ -66,13 +77,13 @@ void BM_Decode(benchmark::State& state) {
         benchmark::DoNotOptimize(out.Bytes().data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(input.size()));
-    state.SetLabel(std::string(CompressionCodes[method]) + (state.range(1) == 0 ? (realText ? " thesaurus text" : " synthetic text") : " random") +
+    state.SetLabel(std::string(CompressionCodes[method]) + InputName(static_cast<int>(state.range(1))) +
                    ", packed " + std::to_string(packed.size() * 100 / input.size()) + "%");
 }
 
 BENCHMARK(BM_Decode)
-    ->ArgNames({"method", "random"})
-    ->ArgsProduct({{coRLE, coLZH, coLZH5}, {0, 1}})
+    ->ArgNames({"method", "input"})
+    ->ArgsProduct({{coRLE, coLZH, coLZH5}, {kText, kSynthetic, kRandom}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,17 +1,23 @@
 // The word search on the default dictionaries: for every word length 2..30, with a pattern
 // of blanks only (everything of that length fits) and with a pattern of two letters (first
-// К, last А). FindWords is timed whole, and in its two parts: reading (expanding each
-// dictionary's member) and matching plus sorting (fitting the lines, sorting FoundLines,
-// building the word list). Target: every FindWords under 20 ms, matching plus sorting
-// cheaper than reading.
+// К, last А). FindWords is timed whole, and in its three parts:
+//   expansion: reading each dictionary's member for the length (the archive reader);
+//   matching:  fitting every entry line of the expanded texts to the pattern;
+//   sorting:   sorting the found lines and building the word list from them.
+// After the runs a table puts the parts of each search side by side, in CPU time, with the
+// ratio (matching + sorting) / expansion. Targets: every FindWords under 20 ms; matching
+// plus sorting cheaper than expansion.
 //
 // The dictionaries are those of $LEXIGRID_DICTIONS, default run/Dictions (prepared by
 // scripts/run.sh or scripts/make-dictionaries.sh).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/core/Cp1251.h"
@@ -53,6 +59,21 @@ void Label(benchmark::State& state, int kind, std::size_t lines, std::size_t wor
     state.counters["words"] = static_cast<double>(words);
 }
 
+// The expanded texts of every dictionary for one length, read once per benchmark.
+std::vector<TDictionaryText> ExpandedTexts(int length) {
+    std::vector<TDictionaryText> texts(Dictionaries().size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        ReadDictionaryText(Dictionaries()[i].Path, length, texts[i]);
+    return texts;
+}
+
+std::vector<std::string_view> FittingLines(const std::string& pattern, const std::vector<TDictionaryText>& texts) {
+    std::vector<std::string_view> found;
+    for (const TDictionaryText& text : texts)
+        CollectFittingLines(pattern, text, found);
+    return found;
+}
+
 void BM_FindWords(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     const int kind = static_cast<int>(state.range(1));
@@ -67,7 +88,7 @@ void BM_FindWords(benchmark::State& state) {
     Label(state, kind, foundLines.Count(), words.Count());
 }
 
-void BM_Reading(benchmark::State& state) {
+void BM_Expansion(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     TDictionaryText text;
     std::size_t bytes = 0;
@@ -82,19 +103,29 @@ void BM_Reading(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-void BM_MatchingAndSorting(benchmark::State& state) {
+void BM_Matching(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     const int kind = static_cast<int>(state.range(1));
     const std::string pattern = Pattern(length, kind);
-    std::vector<TDictionaryText> texts(Dictionaries().size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        ReadDictionaryText(Dictionaries()[i].Path, length, texts[i]);
+    const std::vector<TDictionaryText> texts = ExpandedTexts(length);
+    std::vector<std::string_view> found;
+    for (auto _ : state) {
+        found.clear();
+        for (const TDictionaryText& text : texts)
+            CollectFittingLines(pattern, text, found);
+        benchmark::DoNotOptimize(found.data());
+    }
+    Label(state, kind, found.size(), 0);
+}
+
+void BM_Sorting(benchmark::State& state) {
+    const int length = static_cast<int>(state.range(0));
+    const int kind = static_cast<int>(state.range(1));
+    const std::vector<TDictionaryText> texts = ExpandedTexts(length);
+    const std::vector<std::string_view> found = FittingLines(Pattern(length, kind), texts);
     TStringList foundLines;
     TStringList words;
     for (auto _ : state) {
-        std::vector<std::string_view> found;
-        for (const TDictionaryText& text : texts)
-            CollectFittingLines(pattern, text, found);
         SortFoundLines(found, foundLines);
         BuildWordList(foundLines, words);
         benchmark::DoNotOptimize(words.Count());
@@ -103,13 +134,73 @@ void BM_MatchingAndSorting(benchmark::State& state) {
 }
 
 void Lengths(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"length", "kind"});
     b->ArgsProduct({benchmark::CreateDenseRange(2, 30, 1), {kBlanks, kTwoLetters}});
     b->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_FindWords)->Apply(Lengths);
-BENCHMARK(BM_Reading)->DenseRange(2, 30, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MatchingAndSorting)->Apply(Lengths);
+BENCHMARK(BM_Expansion)->ArgName("length")->DenseRange(2, 30, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Matching)->Apply(Lengths);
+BENCHMARK(BM_Sorting)->Apply(Lengths);
+
+// Keeps the CPU time per iteration of every run, by benchmark, length and pattern kind,
+// while the console reporter prints as usual.
+class TSummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median stands for the runs (it is reported after them).
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
+                continue;
+            const std::string name = run.run_name.function_name;
+            int length = 0;
+            int kind = -1;
+            std::sscanf(run.run_name.args.c_str(), "length:%d/kind:%d", &length, &kind);
+            cpuMs_[{name, length, kind}] = run.GetAdjustedCPUTime();
+            wallMs_[{name, length, kind}] = run.GetAdjustedRealTime();
+        }
+    }
+
+    // One line per search: the whole search and its parts, CPU ms (wall ms of the whole).
+    void PrintSummary() const {
+        std::printf("\nCPU ms per search; ratio = (matching + sorting) / expansion\n");
+        std::printf("%6s %-11s %10s %10s %10s %10s %10s %7s\n", "length", "pattern", "FindWords", "(wall)",
+                    "expansion", "matching", "sorting", "ratio");
+        double slowest = 0;
+        double worstRatio = 0;
+        for (int length = 2; length <= 30; ++length) {
+            for (int kind : {kBlanks, kTwoLetters}) {
+                const double whole = Get(cpuMs_, "BM_FindWords", length, kind);
+                const double wall = Get(wallMs_, "BM_FindWords", length, kind);
+                const double expansion = Get(cpuMs_, "BM_Expansion", length, -1);
+                const double matching = Get(cpuMs_, "BM_Matching", length, kind);
+                const double sorting = Get(cpuMs_, "BM_Sorting", length, kind);
+                if (whole < 0 && expansion < 0 && matching < 0 && sorting < 0)
+                    continue;
+                const double ratio = expansion > 0 && matching >= 0 && sorting >= 0 ? (matching + sorting) / expansion : -1;
+                std::printf("%6d %-11s %10.3f %10.3f %10.3f %10.3f %10.3f %7.2f\n", length,
+                            kind == kBlanks ? "blanks" : "two letters", whole, wall, expansion, matching, sorting, ratio);
+                slowest = std::max(slowest, wall);
+                worstRatio = std::max(worstRatio, ratio);
+            }
+        }
+        std::printf("slowest FindWords %.3f ms wall (target < 20); highest ratio %.2f (target < 1)\n", slowest,
+                    worstRatio);
+    }
+
+private:
+    using TKey = std::tuple<std::string, int, int>;
+    static double Get(const std::map<TKey, double>& table, const char* name, int length, int kind) {
+        const auto it = table.find({name, length, kind});
+        return it == table.end() ? -1 : it->second;
+    }
+
+    std::map<TKey, double> cpuMs_;
+    std::map<TKey, double> wallMs_;
+};
 
 }  // namespace
 
@@ -119,7 +210,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no dictionaries in %s: run scripts/make-dictionaries.sh first\n", Folder().c_str());
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    TSummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary();
     benchmark::Shutdown();
     return 0;
 }

@@ -176,11 +176,13 @@ void TStringGrid::paintEvent(QPaintEvent* e) {
     const int lastCol = std::min(LeftCol() + exposed.right() / colWidth_, ColCount() - 1);
     const int firstRow = TopRow() + std::max(exposed.top(), 0) / rowHeight_;
     const int lastRow = std::min(TopRow() + exposed.bottom() / rowHeight_, RowCount() - 1);
-    // Row by row, left to right: each cell's edge lines may touch its left neighbour's corner.
+    // Every cell starts from the same painter state: the canvas font, the rest as QPainter
+    // begins. Row by row, left to right: each cell's edge lines may touch its left
+    // neighbour's corner.
+    p.setFont(canvasFont_);
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c = firstCol; c <= lastCol; ++c) {
             p.save();
-            p.setFont(canvasFont_);
             OnDrawCell(p, c, r, CellRect(c, r), cells_.IsSelected(c, r));
             p.restore();
         }

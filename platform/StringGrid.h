@@ -18,6 +18,7 @@
 #include <string>
 
 #include "editor/core/GridCells.h"
+#include "platform/CanvasText.h"
 
 class QMenu;
 
@@ -69,6 +70,8 @@ public:
     QFont& CanvasFont() { return canvasFont_; }
     std::int32_t CanvasFontColor() const { return canvasFontColor_; }
     void SetCanvasFontColor(std::int32_t color) { canvasFontColor_ = color; }
+    // Text width and text output for the owner drawing, each character laid out once per font.
+    TCanvasText& CanvasText() { return canvasText_; }
 
     void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
     // The grid's own background, shown beyond the last column and row.
@@ -112,6 +115,7 @@ private:
     int rowHeight_ = 24;
     QFont canvasFont_;
     std::int32_t canvasFontColor_ = 0;
+    TCanvasText canvasText_;
     QMenu* popupMenu_ = nullptr;
     QColor color_{Qt::white};
     bool dragging_ = false;
