@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes starting inputs for the crossword, string list and word search fuzz targets into
-OUT/<target>/, one file per input named by its SHA-1. They come from the shapes the tests use:
-crossword images of every header case, dictionary texts with every kind of line break, and
-search patterns of letters, blanks and odd bytes. Merge them into fuzz/corpus with -merge=1.
+"""Writes starting inputs for the fuzz targets into OUT/<target>/, one file per input named
+by its SHA-1. They come from the shapes the tests use: the archive fixture files whole, and
+the packed data of their first member for the decoder of its method; crossword images of
+every header case; dictionary texts with every kind of line break; search patterns of
+letters, blanks and odd bytes. Merge them into fuzz/corpus with -merge=1.
 
 usage: make_seeds.py OUT"""
 import hashlib
@@ -79,11 +80,38 @@ def pattern_seeds():
     return seeds
 
 
+DECODER_TARGETS = {1: "fuzz_rle", 2: "fuzz_lzh", 4: "fuzz_lh5"}
+
+
+def archive_seeds():
+    """The fixture files for the archive walk; for the decoders, the first member's expanded
+    size in three bytes followed by its packed data."""
+    seeds = {"fuzz_archive": [], "fuzz_rle": [], "fuzz_lzh": [], "fuzz_lh5": []}
+    folder = os.path.join(ROOT, "tests", "data", "archive")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".dic"):
+            continue
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        seeds["fuzz_archive"].append(data)
+        if len(data) < 46:
+            continue
+        name_length, _, _, fullsize, packed_size, mode = struct.unpack("<hihiiB", data[21:38])
+        target = DECODER_TARGETS.get(mode)
+        if target is None or name_length < 0 or packed_size < 0:
+            continue
+        packed = data[46 + name_length:46 + name_length + packed_size]
+        seeds[target].append(struct.pack("<I", min(max(fullsize, 0), 0xFFFFFF))[:3] + packed)
+    return seeds
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    for target, seeds in (("fuzz_crossword", crossword_seeds()), ("fuzz_stringlist", text_seeds()),
-                          ("fuzz_findwords", pattern_seeds())):
+    targets = {"fuzz_crossword": crossword_seeds(), "fuzz_stringlist": text_seeds(),
+               "fuzz_findwords": pattern_seeds()}
+    targets.update(archive_seeds())
+    for target, seeds in targets.items():
         folder = os.path.join(sys.argv[1], target)
         os.makedirs(folder, exist_ok=True)
         for seed in seeds:
