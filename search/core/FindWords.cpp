@@ -1,5 +1,6 @@
 #include "search/core/FindWords.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "search/core/FoundLineStore.h"
 #include "search/core/LineCutter.h"
 #include "search/core/SearchLimits.h"
+#include "search/core/StreamLineCutter.h"
 
 namespace {
 
@@ -34,19 +36,67 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     }
 }
 
-// Calls keep(line) for every entry line of the text that fits the (upper-case) pattern, in
-// order, until keep returns false. False when it was stopped that way.
-template <class Keep>
-bool ForEachFittingLine(std::string_view pattern, const TDictionaryText& text, Keep keep) {
-    TLineCutter cutter(text.Text());
-    std::string_view line;
-    if (text.PlainText)
-        cutter.Next(line);
-    while (cutter.Next(line)) {
-        if (FitsPattern(pattern, line) && !keep(line))
+// Feeds the whole file, read in pieces, to the cutter. False when it cannot be read or is
+// larger than a plain-text dictionary may be.
+bool FeedWholeFile(const std::string& path, TStreamLineCutter& cutter) {
+    try {
+        TFileStream file(path);
+        const std::int64_t size = file.Size();
+        if (size < 0 || size > kMaxPlainTextBytes)
             return false;
+        std::string piece(64 * 1024, '\0');
+        for (std::int64_t left = size; left > 0;) {
+            const std::int64_t n = file.Read(piece.data(), std::min<std::int64_t>(left, piece.size()));
+            if (n <= 0)
+                return false;
+            cutter.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)));
+            left -= n;
+        }
+        cutter.Finish();
+        return true;
+    } catch (...) {
+        return false;
     }
-    return true;
+}
+
+enum class TDictionaryRead { Read, Unreadable, Full };
+
+// Adds the fitting entry lines of one dictionary to the store: those of its member for the
+// pattern's length, or, when the member cannot be expanded, those of the whole file read as
+// plain text without its first line. Lines come as the archive reader expands them or as the
+// file is read, so the dictionary's text is never held whole. Full: the store took no more.
+TDictionaryRead CollectFromDictionary(const std::string& path, std::string_view pattern, TFoundLineStore& store) {
+    const TFoundLineStore::TMark mark = store.Mark();
+    bool full = false;
+    const auto keep = [&](std::string_view line, bool whole) {
+        // A line longer than kMaxEntryLineBytes is no entry line.
+        if (full || !whole || !FitsPattern(pattern, line))
+            return;
+        full = !store.Add(line);
+    };
+    try {
+        TStreamLineCutter cutter(kMaxEntryLineBytes, keep);
+        TLineCutterStream member(cutter);
+        TCompress().ExpandStreamFromArchive(path, member, std::to_string(pattern.size()) + ".dic");
+        cutter.Finish();
+        return full ? TDictionaryRead::Full : TDictionaryRead::Read;
+    } catch (...) {
+        // Not an archive, or a member that cannot be expanded: the file may be a plain list.
+    }
+    store.Restore(mark);
+    full = false;
+    bool title = true;
+    TStreamLineCutter cutter(kMaxEntryLineBytes, [&](std::string_view line, bool whole) {
+        if (title)
+            title = false;
+        else
+            keep(line, whole);
+    });
+    if (!FeedWholeFile(path, cutter)) {
+        store.Restore(mark);
+        return TDictionaryRead::Unreadable;
+    }
+    return full ? TDictionaryRead::Full : TDictionaryRead::Read;
 }
 
 }  // namespace
@@ -81,10 +131,14 @@ bool ReadDictionaryText(const std::string& path, int length, TDictionaryText& ou
 
 void CollectFittingLines(std::string_view pattern, const TDictionaryText& text,
                          std::vector<std::string_view>& found) {
-    ForEachFittingLine(pattern, text, [&](std::string_view line) {
-        found.push_back(line);
-        return true;
-    });
+    TLineCutter cutter(text.Text());
+    std::string_view line;
+    if (text.PlainText)
+        cutter.Next(line);
+    while (cutter.Next(line)) {
+        if (FitsPattern(pattern, line))
+            found.push_back(line);
+    }
 }
 
 void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines) {
@@ -134,10 +188,9 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
         return false;
     }
     const std::string upper = UpString(std::string(pattern));
-    const int length = static_cast<int>(pattern.size());
 
-    // Each dictionary's text lives only while it is walked: its fitting lines are copied out
-    // into the store, which bounds what the whole search keeps.
+    // The fitting lines are copied out of each dictionary as it is read; the store bounds
+    // what the whole search keeps.
     TFoundLineStore found(kMaxFoundLines, kMaxFoundLineBytes);
     bool full = false;
     for (const TDictionaryFile& dictionary : dictionaries) {
@@ -148,15 +201,12 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
             report(Text("Не могу найти файл ") + DisplayPath(dictionary.Path));
             continue;
         }
-        TDictionaryText text;
-        if (!ReadDictionaryText(dictionary.Path, length, text)) {
+        const TDictionaryRead read = CollectFromDictionary(dictionary.Path, upper, found);
+        if (read == TDictionaryRead::Unreadable)
             report(Text("Не могу прочитать файл ") + DisplayPath(dictionary.Path));
-            continue;
-        }
-        if (!ForEachFittingLine(upper, text, [&](std::string_view line) { return found.Add(line); })) {
-            full = true;
+        full = read == TDictionaryRead::Full;
+        if (full)
             break;
-        }
     }
     if (full)
         report(Text("Подходящих строк слишком много: показаны только первые ") +

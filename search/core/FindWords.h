@@ -29,12 +29,14 @@ using TSearchMessage = std::function<void(const std::string& cp1251Text)>;
 // Searches the dictionaries in the order given (menu order). Returns false when the pattern's
 // length was refused: the message is given and foundLines and words are left as they were.
 // Otherwise foundLines holds the fitting lines (repeats kept: a line in two dictionaries
-// stands twice) and words is a sorted list without repeats. Only one dictionary's text is
-// held at a time.
+// stands twice) and words is a sorted list without repeats. No dictionary's text is held
+// whole: lines are matched as the member is expanded or the file is read, and only the
+// fitting ones are kept. An entry line longer than kMaxEntryLineBytes is passed over.
 bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dictionaries,
                TStringList& foundLines, TStringList& words, const TSearchMessage& message);
 
-// The steps of FindWords, also used on their own by the benchmark.
+// The same search in steps over texts held whole in memory, with which the benchmark times
+// reading and matching apart (FindWords reaches the same lines without holding the texts).
 
 // The text holding the entry lines of one dictionary for words of the given length: the
 // expanded member, or the whole file when it is no archive that can be expanded.

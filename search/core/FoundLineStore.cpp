@@ -20,3 +20,11 @@ bool TFoundLineStore::Add(std::string_view line) {
     bytes_ += line.size();
     return true;
 }
+
+void TFoundLineStore::Restore(const TMark& mark) {
+    lines_.resize(mark.lines);
+    bytes_ = mark.bytes;
+    blocks_.resize(mark.blocks);
+    next_ = mark.next;
+    blockFree_ = mark.blockFree;
+}

@@ -20,6 +20,18 @@ public:
     // The kept lines in the order they were added.
     const std::vector<std::string_view>& Lines() const { return lines_; }
 
+    // A point to come back to: Restore forgets every line added after Mark and frees their
+    // storage, so a dictionary whose reading failed half-way leaves nothing behind.
+    struct TMark {
+        std::size_t lines = 0;
+        std::size_t bytes = 0;
+        std::size_t blocks = 0;
+        char* next = nullptr;
+        std::size_t blockFree = 0;
+    };
+    TMark Mark() const { return {lines_.size(), bytes_, blocks_.size(), next_, blockFree_}; }
+    void Restore(const TMark& mark);
+
 private:
     // Size of a storage block; a longer line gets a block of its own size.
     static constexpr std::size_t kBlockBytes = 64 * 1024;

@@ -9,7 +9,8 @@ inline constexpr int kMinWordLength = 2;
 inline constexpr int kMaxWordLength = 30;
 
 // Bytes of a dictionary read whole as plain text. The default dictionaries are a few MB;
-// a larger file is refused as unreadable instead of filling memory.
+// a larger file is refused as unreadable instead of taking the search's time (and, where a
+// text is read into memory, its memory).
 inline constexpr std::int64_t kMaxPlainTextBytes = 64ll * 1024 * 1024;
 
 // What one search keeps of the lines that fit: at most this many lines, and at most this many
@@ -19,3 +20,7 @@ inline constexpr std::int64_t kMaxPlainTextBytes = 64ll * 1024 * 1024;
 // millions of fitting lines would make one search hold gigabytes.
 inline constexpr std::size_t kMaxFoundLines = 100000;
 inline constexpr std::size_t kMaxFoundLineBytes = 8 * 1024 * 1024;
+
+// Bytes of one entry line. A longer line (a damaged file, or no dictionary at all) is no
+// entry: the search passes over it without holding more of it than this.
+inline constexpr std::size_t kMaxEntryLineBytes = 1024 * 1024;

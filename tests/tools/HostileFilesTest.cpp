@@ -108,9 +108,9 @@ void Record(const std::string& kind, const TMeasuredRun& run) {
 
 void PrintWorst(const std::string& title) {
     std::printf("%s (test process resident: %ld KiB)\n", title.c_str(), ParentResidentKiB());
-    std::printf("  %-44s %5s %9s %9s %9s\n", "kind", "runs", "wall s", "cpu s", "peak MiB");
+    std::printf("  %-58s %5s %9s %9s %9s\n", "kind", "runs", "wall s", "cpu s", "peak MiB");
     for (const auto& [kind, w] : Worst())
-        std::printf("  %-44s %5d %9.2f %9.2f %9.1f\n", kind.c_str(), w.runs, w.seconds, w.cpuSeconds,
+        std::printf("  %-58s %5d %9.2f %9.2f %9.1f\n", kind.c_str(), w.runs, w.seconds, w.cpuSeconds,
                     w.peakKiB / 1024.0);
     std::fflush(stdout);
 }
@@ -135,7 +135,7 @@ TMeasuredRun Lexidic(const std::vector<std::string>& args, const std::string& ki
 // lexidic extract: the member's bytes and status 0, or status 1 with one line naming the
 // reader's exception and its message, and nothing on standard output.
 TMeasuredRun Extract(const std::string& archive, const std::string& kind, const std::string& member = "5.dic") {
-    const TMeasuredRun run = Lexidic({"extract", archive, member}, kind);
+    const TMeasuredRun run = Lexidic({"extract", archive, member}, kind + ": extract");
     ExpectSoundEnd(run, "extract " + archive);
     if (run.status == 1) {
         static const std::regex line("E[A-Za-z]+: [^\n]+\n");
@@ -148,7 +148,7 @@ TMeasuredRun Extract(const std::string& archive, const std::string& kind, const 
 // lexidic find over a folder: it always ends with status 0 for a pattern of a sound length.
 TMeasuredRun Find(const std::string& folder, const std::string& pattern, const std::string& kind,
                   TRunLimits limits = {}) {
-    const TMeasuredRun run = Lexidic({"find", pattern, "--dir", folder}, kind, limits);
+    const TMeasuredRun run = Lexidic({"find", pattern, "--dir", folder}, kind + ": find", limits);
     ExpectSoundEnd(run, "find in " + folder);
     EXPECT_EQ(run.status, 0) << folder << "\n" << run.err;
     return run;
@@ -208,8 +208,9 @@ TEST_F(HostileFilesTest, DamagedHeadersAndSizeClaimsEndWithAMessage) {
         const std::string folder = FolderWith(dir, name, c.bytes);
         const std::string file = folder + "/" + name + ".dic";
         const TMeasuredRun extracted = Extract(file, "damaged header or size claim");
-        if (std::string(c.name) == "sound")
+        if (std::string(c.name) == "sound") {
             EXPECT_EQ(extracted.status, 0);
+        }
         Find(folder, "?????", "damaged header or size claim");
     }
 }

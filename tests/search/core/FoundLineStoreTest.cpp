@@ -49,3 +49,20 @@ TEST(FoundLineStore, RefusesTheFirstLineThatWouldPassALimit) {
         EXPECT_EQ(store.Lines().size(), c.kept);
     }
 }
+
+TEST(FoundLineStore, RestoringAMarkForgetsLaterLinesAndFreesTheirRoom) {
+    TFoundLineStore store(10, 100000);
+    ASSERT_TRUE(store.Add("kept"));
+    const TFoundLineStore::TMark mark = store.Mark();
+    // A failed dictionary may have filled the store; after Restore its room is free again.
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(store.Add(std::string(10000, 'x')));
+    EXPECT_FALSE(store.Add("one more"));
+    store.Restore(mark);
+    ASSERT_EQ(store.Lines().size(), 1u);
+    EXPECT_EQ(store.Lines()[0], "kept");
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(store.Add(std::string(11000, 'y')));
+    EXPECT_EQ(store.Lines()[0], "kept");
+    EXPECT_EQ(store.Lines()[9], std::string(11000, 'y'));
+}

@@ -98,3 +98,29 @@ TEST(HostileDictionaries, ASearchKeepsAtMostItsLimitsOfFittingLinesAndSaysSo) {
         EXPECT_EQ(U(s.found.Strings().front()), U(c.line));
     }
 }
+
+TEST(HostileDictionaries, ALineLongerThanAnEntryMayBeIsPassedOver) {
+    TempDir dir;
+    const std::string overlong = W("кот ") + std::string(kMaxEntryLineBytes, '\xE0');
+    const std::string longest = W("кот ") + std::string(kMaxEntryLineBytes - 4, '\xE1');
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::string lines = overlong + "\r\n" + W("кит\r\n") + longest + "\r\n";
+    const Case cases[] = {
+        {"archive member", BuildArchive({{"3.dic", lines, coNone}})},
+        {"plain text", W("заголовок\r\n") + lines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("long.dic");
+        WriteFileBytes(path, c.bytes);
+        Search s;
+        s.Run("К Т", {{path, true}});
+        EXPECT_TRUE(s.messages.empty());
+        EXPECT_EQ(s.found.Count(), 2u);
+        EXPECT_EQ(s.words.Strings(), Ws({"кит", "кот"}));
+        EXPECT_TRUE(std::find(s.found.Strings().begin(), s.found.Strings().end(), longest) != s.found.Strings().end());
+    }
+}
