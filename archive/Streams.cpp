@@ -102,9 +102,8 @@ TFileStream::~TFileStream() {
         ::close(fd_);
 }
 
-std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
+std::int64_t TFileStream::ReadFile(char* out, std::int64_t count) {
     std::int64_t total = 0;
-    auto* out = static_cast<char*>(buffer);
     while (total < count) {
         const ssize_t n = ::read(fd_, out + total, static_cast<std::size_t>(count - total));
         if (n < 0 && errno == EINTR)
@@ -112,6 +111,31 @@ std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
         if (n <= 0)
             break;
         total += n;
+    }
+    filePos_ += total;
+    return total;
+}
+
+std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
+    auto* out = static_cast<char*>(buffer);
+    std::int64_t total = 0;
+    while (total < count) {
+        if (bufferPos_ < bufferLen_) {
+            const std::int64_t n = std::min(count - total, bufferLen_ - bufferPos_);
+            std::memcpy(out + total, buffer_.get() + bufferPos_, static_cast<std::size_t>(n));
+            bufferPos_ += n;
+            total += n;
+            continue;
+        }
+        // The buffer is used up. A large rest goes straight to the caller.
+        bufferLen_ = bufferPos_ = 0;
+        if (count - total >= kBufferSize)
+            return total + ReadFile(out + total, count - total);
+        if (!buffer_)
+            buffer_ = std::make_unique<char[]>(kBufferSize);
+        bufferLen_ = ReadFile(buffer_.get(), kBufferSize);
+        if (bufferLen_ == 0)
+            break;
     }
     return total;
 }
@@ -121,14 +145,23 @@ std::int64_t TFileStream::Write(const void*, std::int64_t) {
 }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin) {
-    int whence = SEEK_SET;
+    const std::int64_t position = filePos_ - bufferLen_ + bufferPos_;
+    std::int64_t target = offset;
     if (origin == TSeekOrigin::soCurrent)
-        whence = SEEK_CUR;
+        target = position + offset;
     else if (origin == TSeekOrigin::soEnd)
-        whence = SEEK_END;
-    const off_t result = ::lseek(fd_, static_cast<off_t>(offset), whence);
+        target = Size() + offset;
+    if (target < 0)
+        throw EReadError();
+    if (target >= filePos_ - bufferLen_ && target <= filePos_) {
+        bufferPos_ = target - (filePos_ - bufferLen_);
+        return target;
+    }
+    const off_t result = ::lseek(fd_, static_cast<off_t>(target), SEEK_SET);
     if (result < 0)
         throw EReadError();
+    filePos_ = result;
+    bufferLen_ = bufferPos_ = 0;
     return result;
 }
 

@@ -2,6 +2,7 @@
 // Minimal byte streams for the archive reader and its callers: an abstract stream with 64-bit
 // positions, a growable memory stream and a read-only file stream.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,10 @@ private:
 };
 
 // A file opened for reading only. Opening raises EFOpenError when the file is missing,
-// unreadable or not a regular file; writing raises EWriteError.
+// unreadable or not a regular file; writing raises EWriteError. Small reads are served from a
+// read-ahead buffer and a seek that stays inside it reads nothing again: the archive walk
+// reads two small pieces per member, and a file of millions of tiny members would otherwise
+// cost a few system calls for each of them.
 class TFileStream : public TStream {
 public:
     explicit TFileStream(const std::string& fileName);
@@ -69,5 +73,14 @@ public:
     std::int64_t Size() override;
 
 private:
+    static constexpr std::int64_t kBufferSize = 64 * 1024;
+
+    // Reads from the file at its own position; the number of bytes that arrived.
+    std::int64_t ReadFile(char* out, std::int64_t count);
+
     int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;
+    std::int64_t filePos_ = 0;   // the descriptor's position: just past the buffered bytes
+    std::int64_t bufferLen_ = 0;  // bytes in the buffer, read from filePos_ - bufferLen_ on
+    std::int64_t bufferPos_ = 0;  // the stream's position inside the buffer
 };

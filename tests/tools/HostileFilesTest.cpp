@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <regex>
@@ -238,6 +239,32 @@ TEST_F(HostileFilesTest, ManyMembersAreWalkedWithinBounds) {
     Find(manySkipped, "?????", "200000 members");
     const TMeasuredRun found = Find(manyExpanded, "?????", "200000 members");
     EXPECT_EQ(found.out, "абвгд\n");
+}
+
+TEST_F(HostileFilesTest, MillionsOfTinyMembersAreWalkedWithoutHanging) {
+    // 66 MB of 2000000 members of 3 bytes, the wanted one last, written in pieces so that
+    // the test process stays small while the programs run.
+    const std::string tiny = BuildArchive({{"x.dic", "abc", coNone}});
+    const std::string folder = dir.file("millions");
+    fs::create_directory(folder);
+    const std::string file = folder + "/millions.dic";
+    {
+        std::string piece = Patched(tiny.substr(0, kMember), kArchiveFullsize, INT32_MAX);
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 2000000; ++i) {
+            piece += tiny.substr(kMember);
+            if (piece.size() > (1u << 20)) {
+                out << piece;
+                piece.clear();
+            }
+        }
+        out << piece << BuildArchive({{"3.dic", "abc", coNone}}).substr(kMember);
+        ASSERT_TRUE(out.flush());
+    }
+    const TMeasuredRun last = Extract(file, "2000000 members", "3.dic");
+    EXPECT_EQ(last.status, 0);
+    EXPECT_EQ(last.out, "abc");
+    Find(folder, "???", "2000000 members");
 }
 
 TEST_F(HostileFilesTest, MembersExpandingToTensOfMegabytesStayWithinMemory) {
