@@ -2,9 +2,10 @@
 // dictionaries written once at start-up: sound archives of every method and a plain-text list
 // (whose fitting lines are known in advance), damaged archives, the reader's fixture files,
 // and two items that are no file. The first input byte ticks groups of dictionaries, the rest
-// is the pattern. A search must report only the missing files, find exactly the known lines
-// when only sound dictionaries take part (at least them otherwise), and give sorted lines
-// that all fit and the distinct words of those lines.
+// is the pattern. A search must report only the missing files, give sorted lines that all fit
+// and the distinct words of those lines, and find exactly the lines a plain reading gives:
+// the member expanded whole into memory, or, when that fails, the file's lines after the
+// first. For the sound dictionaries those lines are also the texts they were written from.
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@
 #include <vector>
 
 #include "archive/ArchiveWriter.h"
+#include "archive/Compress.h"
+#include "archive/Exceptions.h"
 #include "editor/core/Cp1251.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceLines.h"
@@ -42,7 +46,6 @@ enum TGroup : unsigned {
     grMissing = 1u << 6,
     grFolder = 1u << 7,
 };
-constexpr unsigned kSoundGroups = grLh5 | grRle | grLzhAndStored | grPlain;
 constexpr unsigned kNoFileGroups = grMissing | grFolder;
 
 struct TFuzzDictionary {
@@ -50,11 +53,8 @@ struct TFuzzDictionary {
 
     std::string Path;
     unsigned Group;
-    // For sound dictionaries: the text the search reads for each word length, as the lines
-    // it holds (a plain list gives the same lines for every length).
+    // The entry lines the search reads for each word length 2 to 30.
     std::map<int, std::vector<std::string>> Lines;
-    std::vector<std::string> PlainLines;
-    bool Plain = false;
 };
 
 // Removes the dictionaries' folder when the process ends.
@@ -161,10 +161,34 @@ TFuzzDictionary PlainList() {
         lines.push_back(line);
     const std::string text = JoinLines(lines, true);
     WriteBytes(dictionary.Path, text);
-    dictionary.Plain = true;
-    dictionary.PlainLines = ReferenceLines(text);
-    dictionary.PlainLines.erase(dictionary.PlainLines.begin());
+    lines = ReferenceLines(text);
+    lines.erase(lines.begin());
+    for (int n = 2; n <= 30; ++n)
+        dictionary.Lines[n] = lines;
     return dictionary;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    FuzzCheck(!in.bad(), "a dictionary of the fuzz set is read back");
+    return bytes;
+}
+
+// The lines of one length as the simplest reading gives them: the member expanded whole into
+// memory; when the reader fails (with one of its own exceptions, anything else is a fault),
+// the whole file read as text, without its first line.
+std::vector<std::string> PlainReading(const std::string& path, int n) {
+    TMemoryStream member;
+    try {
+        TCompress().ExpandStreamFromArchive(path, member, std::to_string(n) + ".dic");
+        return ReferenceLines(member.Bytes());
+    } catch (const Exception&) {
+    }
+    std::vector<std::string> lines = ReferenceLines(ReadBytes(path));
+    if (!lines.empty())
+        lines.erase(lines.begin());
+    return lines;
 }
 
 // Archives spoilt in the ways a file can be: cut short, a changed byte in packed data or in a
@@ -204,6 +228,8 @@ std::vector<TFuzzDictionary> DamagedArchives() {
     for (const auto& [name, bytes] : files) {
         out.push_back({folder.Path + "/" + name, grDamaged});
         WriteBytes(out.back().Path, bytes);
+        for (int n = 2; n <= 30; ++n)
+            out.back().Lines[n] = PlainReading(out.back().Path, n);
     }
     return out;
 }
@@ -221,6 +247,8 @@ std::vector<TFuzzDictionary> FixtureCopies() {
     for (const fs::path& fixture : fixtures) {
         out.push_back({folder.Path + "/fixture-" + fixture.filename().string(), grFixtures});
         fs::copy_file(fixture, out.back().Path);
+        for (int n = 2; n <= 30; ++n)
+            out.back().Lines[n] = PlainReading(out.back().Path, n);
     }
     return out;
 }
@@ -234,6 +262,13 @@ void WriteDictionaries() {
     dictionaries.push_back(SoundArchive("sound-lzh.dic", grLzhAndStored, coLZH, true, coNone));
     dictionaries.push_back(SoundArchive("sound-stored.dic", grLzhAndStored, coNone, false));
     dictionaries.push_back(PlainList());
+    // The plain reading of a sound dictionary is the text it was written from.
+    for (const TFuzzDictionary& d : dictionaries)
+        for (int n = 2; n <= 30; ++n) {
+            const auto written = d.Lines.find(n);
+            FuzzCheck(PlainReading(d.Path, n) == (written == d.Lines.end() ? std::vector<std::string>{} : written->second),
+                      "a sound dictionary reads back as written");
+        }
     for (TFuzzDictionary& d : DamagedArchives())
         dictionaries.push_back(std::move(d));
     for (TFuzzDictionary& d : FixtureCopies())
@@ -260,25 +295,20 @@ bool Fits(std::string_view pattern, std::string_view line) {
     return true;
 }
 
-// The lines a sound dictionary gives for the pattern.
-void KnownFittingLines(const TFuzzDictionary& d, std::string_view pattern, std::vector<std::string>& out) {
-    const std::vector<std::string>* lines = &d.PlainLines;
-    if (!d.Plain) {
-        const auto member = d.Lines.find(static_cast<int>(pattern.size()));
-        if (member == d.Lines.end())
-            return;
-        lines = &member->second;
-    }
-    for (const std::string& line : *lines)
+// The lines of a dictionary that fit the pattern.
+void FittingLines(const TFuzzDictionary& d, std::string_view pattern, std::vector<std::string>& out) {
+    const auto member = d.Lines.find(static_cast<int>(pattern.size()));
+    if (member == d.Lines.end())
+        return;
+    for (const std::string& line : member->second)
         if (Fits(pattern, line))
             out.push_back(line);
 }
 
-// True when every line of part stands in whole at least as often.
-bool Contains(std::vector<std::string> whole, std::vector<std::string> part) {
-    std::sort(whole.begin(), whole.end());
-    std::sort(part.begin(), part.end());
-    return std::includes(whole.begin(), whole.end(), part.begin(), part.end());
+bool SameLinesInAnyOrder(std::vector<std::string> a, std::vector<std::string> b) {
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
 }
 
 void CheckRefusedLength(std::size_t length, bool ran, const std::vector<std::string>& messages,
@@ -311,15 +341,11 @@ void CheckResult(std::string_view pattern, unsigned ticked, const TStringList& f
     FuzzCheck(std::all_of(wordUsed.begin(), wordUsed.end(), [](bool used) { return used; }),
               "every listed word is the word of a found line");
 
-    std::vector<std::string> known;
+    std::vector<std::string> expected;
     for (const TFuzzDictionary& d : dictionaries)
-        if ((ticked & d.Group) && (d.Group & kSoundGroups))
-            KnownFittingLines(d, pattern, known);
-    if ((ticked & ~(kSoundGroups | kNoFileGroups)) == 0)
-        FuzzCheck(Contains(known, found.Strings()) && known.size() == found.Count(),
-                  "sound dictionaries give exactly their fitting lines");
-    else
-        FuzzCheck(Contains(found.Strings(), known), "the fitting lines of sound dictionaries are found");
+        if (ticked & d.Group)
+            FittingLines(d, pattern, expected);
+    FuzzCheck(SameLinesInAnyOrder(expected, found.Strings()), "the search finds the lines a plain reading fits");
 }
 
 }  // namespace
