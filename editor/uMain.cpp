@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLayout>
@@ -492,21 +491,23 @@ void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, 
     const int bottom = rect.top() + rect.height();
 
     canvas.fillRect(rect, background);
-    canvas.setPen(QPen(ToQColor(look.edge), 1));
-    canvas.drawLine(right - 1, top, right - 1, bottom - 1);
-    canvas.drawLine(right - 1, bottom - 1, left, bottom - 1);
+    // The right and bottom edge lines, one pixel wide, as rectangles: the cheapest fill there is.
+    const QColor edge = ToQColor(look.edge);
+    canvas.fillRect(right - 1, top, 1, bottom - top, edge);
+    canvas.fillRect(left, bottom - 1, right - left, 1, edge);
     if (!look.hasLetter)
         return;
 
-    const QString letter = ToQt(text.substr(0, 1));
-    const QFontMetrics metrics(canvas.font());
-    const int h = canvas.font().pixelSize() > 0 ? canvas.font().pixelSize() : metrics.height();
-    const int w = metrics.horizontalAdvance(letter);
+    const std::string letter = text.substr(0, 1);
+    TCanvasText& canvasText = SG->CanvasText();
+    const QFont& font = canvas.font();
+    const int h = font.pixelSize() > 0 ? font.pixelSize() : canvasText.Height(font);
+    const int w = canvasText.Width(font, letter);
     const TTextOrigin at = LetterOrigin(left, top, right, bottom, w, h);
     // The letter's opaque background is its text cell: the advance wide, the font height high.
     canvas.fillRect(QRect(at.x, at.y, w, h), background);
     canvas.setPen(ToQColor(SG->CanvasFontColor()));
-    canvas.drawText(QPoint(at.x, at.y + metrics.ascent()), letter);
+    canvasText.Draw(canvas, QPoint(at.x, at.y + canvasText.Ascent(font)), letter);
 }
 
 void TfmMain::mmFindClick() {
