@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes starting inputs for the fuzz targets into OUT/<target>/, one file per input named
 by its SHA-1. They come from the shapes the tests use: the archive fixture files whole, and
-the packed data of their first member for the decoder of its method; crossword images of
+the packed data of their first member for the decoder of its method, and again behind
+paddings that move their members across the file stream's first 64 KB; crossword images of
 every header case; dictionary texts with every kind of line break; search patterns of
 letters, blanks and odd bytes. Merge them into fuzz/corpus with -merge=1.
 
@@ -105,12 +106,22 @@ def archive_seeds():
     return seeds
 
 
+# Paddings (in units of 2 bytes) for the file-stream target: none, some, and ones that put the
+# members just before, across and just behind the end of the stream's first 64 KB read.
+PADDINGS = [0, 1000] + [(65536 - 49 - k) // 2 for k in (60, 40, 26, 12, 0, -20)]
+
+
+def with_paddings(archives):
+    return [struct.pack("<H", p) + a for a in archives for p in PADDINGS]
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     targets = {"fuzz_crossword": crossword_seeds(), "fuzz_stringlist": text_seeds(),
                "fuzz_findwords": pattern_seeds()}
     targets.update(archive_seeds())
+    targets["fuzz_archive_file"] = with_paddings(targets["fuzz_archive"])
     for target, seeds in targets.items():
         folder = os.path.join(sys.argv[1], target)
         os.makedirs(folder, exist_ok=True)
