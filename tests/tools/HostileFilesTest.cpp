@@ -32,6 +32,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long kMaxPeakKiB = 100 * 1024;
+// Under the sanitizers a program's memory is mostly theirs (shadow memory, quarantine), and the
+// test process a child is forked from is large too: memory is checked in the ordinary build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kCheckMemory = false;
+#else
+constexpr bool kCheckMemory = true;
+#endif
 // Long enough for a 64 MB expansion on a machine shared with other work; only a hang passes it.
 constexpr double kHangSeconds = 90;
 
@@ -122,7 +129,8 @@ void ExpectSoundEnd(const TMeasuredRun& run, const std::string& what) {
     EXPECT_FALSE(run.timedOut) << what << " hangs";
     EXPECT_EQ(run.signal, 0) << what << " ended by signal " << run.signal;
     EXPECT_TRUE(run.status == 0 || run.status == 1) << what << " exit status " << run.status << "\n" << run.err;
-    EXPECT_LT(run.peakRssKiB, kMaxPeakKiB) << what;
+    if (kCheckMemory)
+        EXPECT_LT(run.peakRssKiB, kMaxPeakKiB) << what;
 }
 
 TMeasuredRun Lexidic(const std::vector<std::string>& args, const std::string& kind, TRunLimits limits = {}) {
