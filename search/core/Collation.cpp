@@ -224,6 +224,7 @@ TCollation::TCollation() {
         contractions_.push_back(std::move(c));
         const auto first = static_cast<unsigned char>(contractions[i][0]);
         startsContraction_[first] = true;
+        longestContraction_ = std::max(longestContraction_, contractions[i].size());
         onePrimary_[first] = '\0';
     }
 }
@@ -234,6 +235,67 @@ const TCollation& TCollation::Russian() {
 }
 
 int TCollation::Compare(std::string_view a, std::string_view b) const {
+    // Texts compared in a sort are mostly neighbours that share a start. Where no contraction
+    // reaches into it, a shared start gives both keys the same bytes on each level, so the
+    // texts compare as what follows it does.
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t same = 0;
+    while (same + sizeof(std::uint64_t) <= common &&
+           std::memcmp(a.data() + same, b.data() + same, sizeof(std::uint64_t)) == 0)
+        same += sizeof(std::uint64_t);
+    while (same < common && a[same] == b[same])
+        ++same;
+    if (same == a.size() && same == b.size())
+        return 0;
+    for (std::size_t k = same - std::min(same, longestContraction_ - 1); k < same; ++k) {
+        if (startsContraction_[static_cast<unsigned char>(a[k])])
+            return CompareByKeys(a, b);
+    }
+    // Where every character met weighs one byte on each level, the keys' bytes are the
+    // characters' table entries in turn, and the texts are compared as their keys would be
+    // without building them: primary bytes up to the first difference, then the end of the
+    // shorter text (its zero byte comes first), then secondary bytes. A zero entry marks a
+    // character that weighs otherwise; the keys decide then.
+    const auto* ca = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* cb = reinterpret_cast<const unsigned char*>(b.data());
+    for (std::size_t i = same; i < common; ++i) {
+        const auto pa = static_cast<unsigned char>(onePrimary_[ca[i]]);
+        const auto pb = static_cast<unsigned char>(onePrimary_[cb[i]]);
+        if (pa == 0 || pb == 0)
+            return CompareByKeys(a, b);
+        if (pa != pb)
+            return pa < pb ? -1 : 1;
+    }
+    if (a.size() != b.size()) {
+        // The longer text's next key byte must be a primary byte (never zero) to decide.
+        const unsigned char next = a.size() > b.size() ? ca[common] : cb[common];
+        if (onePrimary_[next] == 0)
+            return CompareByKeys(a, b);
+        return a.size() < b.size() ? -1 : 1;
+    }
+    // Equal primary bytes: the secondary bytes decide, which ё and accents make two or
+    // none for a character; a key that ends first comes first.
+    const TPackedWeights* wa = nullptr;
+    const TPackedWeights* wb = nullptr;
+    std::size_t ia = same;
+    std::size_t ib = same;
+    std::size_t oa = 0;
+    std::size_t ob = 0;
+    for (;;) {
+        for (; ia < common && (wa = &secondary_[ca[ia]], oa == wa->Length); oa = 0)
+            ++ia;
+        for (; ib < common && (wb = &secondary_[cb[ib]], ob == wb->Length); ob = 0)
+            ++ib;
+        if (ia == common || ib == common)
+            return ia == ib ? 0 : ia == common ? -1 : 1;
+        const auto sa = static_cast<unsigned char>(wa->Bytes[oa++]);
+        const auto sb = static_cast<unsigned char>(wb->Bytes[ob++]);
+        if (sa != sb)
+            return sa < sb ? -1 : 1;
+    }
+}
+
+int TCollation::CompareByKeys(std::string_view a, std::string_view b) const {
     std::string keyA;
     std::string keyB;
     AppendSortKey(a, keyA);
@@ -298,30 +360,52 @@ void TCollation::AppendSortKey(std::string_view text, std::string& key) const {
     key.resize(at);
 }
 
+namespace {
+
+// True when one of the eight bytes of v is zero (no false alarms: a borrow only ever passes
+// on from a zero byte).
+bool HasZeroByte(std::uint64_t v) {
+    return ((v - 0x0101010101010101u) & ~v & 0x8080808080808080u) != 0;
+}
+
+}  // namespace
+
 TCollation::TSortKeyPrefix TCollation::SortKeyPrefix(std::string_view text) const {
     // Nearly every character weighs one byte on each level: then each level's bytes are
     // the characters looked up one by one.
     TSortKeyPrefix result;
     constexpr std::size_t kPrefix = sizeof(result.Bytes);
-    char prefix[kPrefix] = {};
-    std::size_t at = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && at < kPrefix; ++i) {
-        const char b = onePrimary_[static_cast<unsigned char>(text[i])];
-        if (b == 0)
-            return SortKeyPrefixOfAnyText(text);
-        prefix[at++] = b;
-    }
-    if (i == text.size() && at < kPrefix) {
-        prefix[at++] = '\0';
-        for (i = 0; i < text.size() && at < kPrefix; ++i) {
-            const char b = oneSecondary_[static_cast<unsigned char>(text[i])];
-            if (b == 0)
-                return SortKeyPrefixOfAnyText(text);
-            prefix[at++] = b;
+    const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
+    if (text.size() >= kPrefix) {
+        // The prefix is the primary weights of the first characters alone, gathered eight to
+        // a number, first character in the highest byte; a zero byte marks a character
+        // that weighs otherwise.
+        std::uint64_t missing = 0;
+        for (std::size_t w = 0; w < result.Bytes.size(); ++w) {
+            std::uint64_t word = 0;
+            for (std::size_t k = 0; k < sizeof word; ++k)
+                word = (word << 8) | static_cast<unsigned char>(onePrimary_[chars[w * sizeof word + k]]);
+            missing |= HasZeroByte(word);
+            result.Bytes[w] = word;
         }
-        result.Whole = i == text.size();
+        return missing ? SortKeyPrefixOfAnyText(text) : result;
     }
+    // A shorter text: its primary bytes, the zero byte and as many secondary bytes as fit.
+    // The text has fewer than kPrefix characters, so the key's start fits twice the room.
+    char prefix[2 * kPrefix] = {};
+    bool missing = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        prefix[i] = onePrimary_[chars[i]];
+        missing |= prefix[i] == 0;
+    }
+    char* secondary = prefix + text.size() + 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        secondary[i] = oneSecondary_[chars[i]];
+        missing |= secondary[i] == 0;
+    }
+    if (missing)
+        return SortKeyPrefixOfAnyText(text);
+    result.Whole = 2 * text.size() + 1 <= kPrefix;
     PackPrefix(prefix, result);
     return result;
 }

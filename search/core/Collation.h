@@ -60,6 +60,7 @@ private:
         std::string Secondary;
     };
 
+    int CompareByKeys(std::string_view a, std::string_view b) const;
     bool HasContraction(std::string_view text) const;
     TSortKeyPrefix SortKeyPrefixOfAnyText(std::string_view text) const;
     static void PackPrefix(const char* prefix, TSortKeyPrefix& result);
@@ -75,4 +76,5 @@ private:
     std::array<char, 256> oneSecondary_{};
     std::vector<TContraction> contractions_;  // longest first
     std::array<bool, 256> startsContraction_{};
+    std::size_t longestContraction_ = 1;  // characters
 };

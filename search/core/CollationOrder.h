@@ -1,8 +1,10 @@
 #pragma once
-// Sorting many texts by the collation (Collation.h): each text's key prefix is computed once
-// and most comparisons are between two numbers; whole keys are built only for the texts met
-// in a tie of prefixes. The texts are views, so a search can sort the lines it found where
-// they stand in the dictionary text and copy each line once, in its final place.
+// Sorting many texts by the collation (Collation.h). Texts that come nearly in order, as a
+// search's lines and words do, are sorted by merging the runs they already form, comparing
+// texts directly from the weight tables; texts in little order have their key prefixes
+// computed once each, so that most of their many comparisons are between numbers. The texts
+// are views, so a search can sort the lines it found where they stand and copy each line
+// once, in its final place.
 #include <cstddef>
 #include <string_view>
 #include <vector>
