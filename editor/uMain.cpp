@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLayout>
@@ -21,6 +22,7 @@
 #include "editor/core/GridEditing.h"
 #include "editor/uMainPrompt.h"
 #include "platform/ApplicationHint.h"
+#include "platform/CellImageCache.h"
 #include "platform/Colors.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
@@ -98,6 +100,17 @@ QFrame* AddBevel(QWidget* parent, QFrame::Shadow shadow, const QRect& bounds) {
     return bevel;
 }
 
+// What decides a cell's pixels besides the grid's font, colour and cell size: its look (block
+// or not, selected or not) and the character it shows, if any. Block cells show none.
+constexpr int LetterSlots = 257;  // no character, then each cp1251 byte
+constexpr int CellKeyCount = 4 * LetterSlots;
+
+int CellKey(const TCellLook& look, const std::string& letter, bool selected) {
+    const int lookIndex = (look.hasLetter ? 2 : 0) + (selected ? 1 : 0);
+    const int slot = look.hasLetter && !letter.empty() ? 1 + static_cast<unsigned char>(letter[0]) : 0;
+    return lookIndex * LetterSlots + slot;
+}
+
 }  // namespace
 
 void SetModified(bool value) {
@@ -106,7 +119,8 @@ void SetModified(bool value) {
         fmMain->StatusBar->SetPanelText(1, value ? ModifiedMark : QString());
 }
 
-TfmMain::TfmMain(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
+TfmMain::TfmMain(const QStringList& args, QWidget* parent)
+    : QMainWindow(parent), cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)) {
     // FormCreate's steps reach this window through fmMain (SetModified, the message box),
     // so the global names it from the start of its creation.
     fmMain = this;
@@ -483,6 +497,25 @@ void TfmMain::SGMouseMove(const QPoint& pos) {
 void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
     const std::string& text = SG->Cell(col, row);
     const TCellLook look = LookOfCell(text, selected);
+    const std::string letter = text.substr(0, 1);
+    const QColor ink = ToQColor(SG->CanvasFontColor());
+    // The grid paints row by row, left to right: a cell's right and lower neighbours come later.
+    const int paintedOver = (col + 1 < SG->ColCount() ? TCellImageCache::Right : 0) |
+                            (row + 1 < SG->RowCount() ? TCellImageCache::Bottom : 0);
+    cellImages_->Draw(
+        canvas, rect, CellKey(look, letter, selected), ink.rgba(), paintedOver,
+        [&](QPainter& painter, const QRect& cell) { PaintCellLook(painter, cell, look, letter); },
+        [&](const QRect& cell) { return CellReach(canvas.font(), cell, look, letter); });
+}
+
+void TfmMain::PaintCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
+    const std::string& text = SG->Cell(col, row);
+    PaintCellLook(canvas, rect, LookOfCell(text, selected), text.substr(0, 1));
+}
+
+int TfmMain::CachedCellImages() const { return cellImages_->ImageCount(); }
+
+void TfmMain::PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter) {
     const QColor background = ToQColor(look.background);
     // Right and Bottom are exclusive, as the cell rectangle has them.
     const int left = rect.left();
@@ -498,16 +531,30 @@ void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, 
     if (!look.hasLetter)
         return;
 
-    const std::string letter = text.substr(0, 1);
+    const QRect box = LetterBox(canvas.font(), rect, letter);
+    // The letter's opaque background is its text cell: the advance wide, the font height high.
+    canvas.fillRect(box, background);
+    canvas.setPen(ToQColor(SG->CanvasFontColor()));
     TCanvasText& canvasText = SG->CanvasText();
-    const QFont& font = canvas.font();
+    canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
+}
+
+QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {
+    TCanvasText& canvasText = SG->CanvasText();
     const int h = font.pixelSize() > 0 ? font.pixelSize() : canvasText.Height(font);
     const int w = canvasText.Width(font, letter);
-    const TTextOrigin at = LetterOrigin(left, top, right, bottom, w, h);
-    // The letter's opaque background is its text cell: the advance wide, the font height high.
-    canvas.fillRect(QRect(at.x, at.y, w, h), background);
-    canvas.setPen(ToQColor(SG->CanvasFontColor()));
-    canvasText.Draw(canvas, QPoint(at.x, at.y + canvasText.Ascent(font)), letter);
+    const TTextOrigin at = LetterOrigin(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), w, h);
+    return QRect(at.x, at.y, w, h);
+}
+
+QRect TfmMain::CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter) {
+    if (!look.hasLetter)
+        return rect;
+    const QRect box = LetterBox(font, rect, letter);
+    // The glyph's ink around its baseline, a pixel wider each way for antialiasing and hinting.
+    const QPoint baseline(box.left(), box.top() + SG->CanvasText().Ascent(font));
+    const QRect ink = QFontMetrics(font).tightBoundingRect(ToQt(letter)).translated(baseline).adjusted(-1, -1, 1, 1);
+    return rect.united(box).united(ink);
 }
 
 void TfmMain::mmFindClick() {

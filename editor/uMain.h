@@ -18,6 +18,8 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
+#include <string>
 
 class QAction;
 class QCloseEvent;
@@ -26,6 +28,9 @@ class QFrame;
 class QMenu;
 class QPainter;
 class QRect;
+class QFont;
+class TCellImageCache;
+struct TCellLook;
 class TCool;
 class TFontDialog;
 class TStatusBar;
@@ -160,6 +165,10 @@ public:
     void SGKeyPress(char& key);
     void SGMouseMove(const QPoint& pos);
     void SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected);
+    // The cell as SGDrawCell paints it, drawn afresh: the pixels the cached copies must equal.
+    void PaintCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected);
+    // Different cells SGDrawCell now copies from images instead of painting each time.
+    int CachedCellImages() const;
     void mmFindClick();
 
     // ---- Font (uMain.cpp) ------------------------------------------------------------
@@ -222,6 +231,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
+    std::unique_ptr<TCellImageCache> cellImages_;
+
+    void PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter);
+    // Where the letter's text cell lies, and the pixels a cell's painting may touch.
+    QRect LetterBox(const QFont& font, const QRect& rect, const std::string& letter);
+    QRect CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter);
+
     void CreateMenus();
     void CreatePopupMenus();
     void CreateControls();
