@@ -26,7 +26,7 @@ unsigned char TByteLayer::Refill() {
     inBptr_ = inBuffer_;
     inBmax_ = inBuffer_ + n;
     // The reader runs on the caller's thread; give others a turn between chunks.
-    std::this_thread::yield();
+    YieldBetweenChunks();
     InputEOF = false;
     return *inBptr_++;
 }
@@ -38,11 +38,19 @@ void TByteLayer::WriteBlock(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i)
         sum += outBuffer_[i];
     if (count == ChunkSize)
-        std::this_thread::yield();
+        YieldBetweenChunks();
     dest_.WriteBuffer(outBuffer_, count);
     outchecksum_ += sum;
     written_ += count;
     outBptr_ = outBuffer_;
+}
+
+void TByteLayer::YieldBetweenChunks() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastYield_ < YieldInterval)
+        return;
+    lastYield_ = now;
+    std::this_thread::yield();
 }
 
 std::int32_t TByteLayer::Finish() {

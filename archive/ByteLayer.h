@@ -5,6 +5,7 @@
 // It keeps the wrapping byte sum of everything written and enforces two limits: a decoder may
 // take only MaxPaddingBytes of zero padding past the packed data (EBadChecksum beyond), and
 // the output may not pass the byte budget it was given (EExpandedTooLarge).
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -59,6 +60,11 @@ public:
 private:
     unsigned char Refill();
     void WriteBlock(std::int64_t count);
+    // Gives other threads a turn between chunks, at most once every YieldInterval: on a busy
+    // machine each turn given away can cost a whole scheduler slice, and a turn per 8 KB made
+    // a 64 MiB expansion wait seconds for a fraction of a second of work.
+    void YieldBetweenChunks();
+    static constexpr std::chrono::milliseconds YieldInterval{10};
     const unsigned char* outEnd() const { return outBuffer_ + ChunkSize; }
 
     TStream& source_;
@@ -74,4 +80,5 @@ private:
     std::int64_t written_ = 0;
     std::int64_t budget_ = 0;
     int padding_ = 0;
+    std::chrono::steady_clock::time_point lastYield_{};
 };

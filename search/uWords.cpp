@@ -185,10 +185,13 @@ void TfmWords::FormShow() {
 void TfmWords::FillWordList(const TStringList& words) {
     const QSignalBlocker quiet(LB1);
     LB1->clear();
-    for (const std::string& word : words.Strings()) {
-        auto* row = new QListWidgetItem(ToQt(word), LB1);
-        row->setData(Qt::UserRole, QByteArray::fromStdString(word));
-    }
+    ListedWords = words.Strings();
+    // All rows in one insertion: added one by one, a list of 100,000 words took seconds.
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(ListedWords.size()));
+    for (const std::string& word : ListedWords)
+        rows.append(ToQt(word));
+    LB1->addItems(rows);
     if (LB1->count() > 0) {
         LB1->setCurrentRow(0);
         // The definitions follow the selection from the start, not only once it changes.
@@ -196,17 +199,22 @@ void TfmWords::FillWordList(const TStringList& words) {
     }
 }
 
+const std::string* TfmWords::SelectedWord() const {
+    const int row = LB1->currentRow();
+    const QListWidgetItem* item = LB1->currentItem();
+    if (!item || !item->isSelected() || row < 0 || static_cast<std::size_t>(row) >= ListedWords.size())
+        return nullptr;
+    return &ListedWords[static_cast<std::size_t>(row)];
+}
+
 void TfmWords::LB1Click() { ShowDefinitions(); }
 
 void TfmWords::ShowDefinitions() {
-    const QListWidgetItem* row = LB1->currentItem();
-    if (!row || !row->isSelected())
-        return;
-    const QVariant word = row->data(Qt::UserRole);
-    if (!word.isValid())
+    const std::string* word = SelectedWord();
+    if (!word)
         return;
     LB2->clear();
-    for (const std::string& definition : DefinitionsOf(FoundLines.Strings(), word.toByteArray().toStdString()))
+    for (const std::string& definition : DefinitionsOf(FoundLines.Strings(), *word))
         LB2->addItem(ToQt(definition));
     if (LB2->count() == 0) {
         LB2->addItem(NoDefinition);
@@ -217,12 +225,8 @@ void TfmWords::ShowDefinitions() {
 }
 
 void TfmWords::Label2DblClick() {
-    const QListWidgetItem* row = LB1->currentItem();
-    if (row && row->isSelected()) {
-        const QVariant word = row->data(Qt::UserRole);
-        if (word.isValid())
-            S = word.toByteArray().toStdString();
-    }
+    if (const std::string* word = SelectedWord())
+        S = *word;
     accept();
 }
 

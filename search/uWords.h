@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <string>
+#include <vector>
 
 #include "search/core/StringList.h"
 
@@ -28,7 +29,7 @@ public:
 
     QLabel* lbWords;
     QLabel* lbOpreds;
-    QListWidget* LB1;          // the words found; each row keeps its cp1251 word
+    QListWidget* LB1;          // the words found, one row per word of ListedWords
     QListWidget* LB2;          // the definitions of the selected word
     QPlainTextEdit* Memo1;
     TPanelButton* PanelOK;
@@ -63,6 +64,10 @@ protected:
 private:
     void FillWordList(const TStringList& words);
     void ShowDefinitions();
+    // The cp1251 word of the selected row, or nullptr ("Нет вариантов", or nothing selected).
+    const std::string* SelectedWord() const;
+
+    std::vector<std::string> ListedWords;  // the words of LB1's rows, in row order
 };
 
 extern TfmWords* fmWords;
