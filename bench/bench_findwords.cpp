@@ -20,10 +20,14 @@
 #include <tuple>
 #include <vector>
 
+#include "archive/Compress.h"
+#include "archive/Exceptions.h"
 #include "editor/core/Cp1251.h"
 #include "search/core/DictionaryFolder.h"
 #include "search/core/Entry.h"
 #include "search/core/FindWords.h"
+#include "search/core/SearchLimits.h"
+#include "search/core/StreamLineCutter.h"
 
 namespace {
 
@@ -59,19 +63,44 @@ void Label(benchmark::State& state, int kind, std::size_t lines, std::size_t wor
     state.counters["words"] = static_cast<double>(words);
 }
 
-// The expanded texts of every dictionary for one length, read once per benchmark.
-std::vector<TDictionaryText> ExpandedTexts(int length) {
-    std::vector<TDictionaryText> texts(Dictionaries().size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        ReadDictionaryText(Dictionaries()[i].Path, length, texts[i]);
+// The member of one dictionary for the length, expanded by the archive reader as a search
+// expands it (the default dictionaries are archives).
+bool ExpandMember(const std::string& path, int length, TMemoryStream& member) {
+    try {
+        TCompress().ExpandStreamFromArchive(path, member, std::to_string(length) + ".dic");
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// The expanded members of every dictionary for one length, read once per benchmark.
+std::vector<std::string> ExpandedMembers(int length) {
+    std::vector<std::string> texts;
+    for (const TDictionaryFile& dictionary : Dictionaries()) {
+        TMemoryStream member;
+        if (ExpandMember(dictionary.Path, length, member))
+            texts.emplace_back(member.Bytes());
+    }
     return texts;
 }
 
-std::vector<std::string_view> FittingLines(const std::string& pattern, const std::vector<TDictionaryText>& texts) {
-    std::vector<std::string_view> found;
-    for (const TDictionaryText& text : texts)
-        CollectFittingLines(pattern, text, found);
-    return found;
+// The matching of a search: each text cut into lines as it arrives, every whole line fitted
+// to the pattern, and the fitting ones copied out.
+void CollectFittingLines(const std::string& pattern, const std::vector<std::string>& texts,
+                         std::vector<std::string>& found) {
+    for (const std::string& text : texts) {
+        TStreamLineCutter cutter(kMaxEntryLineBytes, [&](std::string_view line, bool whole) {
+            if (whole && FitsPattern(pattern, line))
+                found.emplace_back(line);
+        });
+        cutter.Feed(text);
+        cutter.Finish();
+    }
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& lines) {
+    return {lines.begin(), lines.end()};
 }
 
 void BM_FindWords(benchmark::State& state) {
@@ -90,14 +119,14 @@ void BM_FindWords(benchmark::State& state) {
 
 void BM_Expansion(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
-    TDictionaryText text;
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
         for (const TDictionaryFile& dictionary : Dictionaries()) {
-            if (!ReadDictionaryText(dictionary.Path, length, text))
-                state.SkipWithError("a dictionary cannot be read");
-            bytes += text.Text().size();
+            TMemoryStream member;
+            if (!ExpandMember(dictionary.Path, length, member))
+                state.SkipWithError("a dictionary cannot be expanded");
+            bytes += member.Bytes().size();
         }
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -107,12 +136,11 @@ void BM_Matching(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     const int kind = static_cast<int>(state.range(1));
     const std::string pattern = Pattern(length, kind);
-    const std::vector<TDictionaryText> texts = ExpandedTexts(length);
-    std::vector<std::string_view> found;
+    const std::vector<std::string> texts = ExpandedMembers(length);
+    std::vector<std::string> found;
     for (auto _ : state) {
         found.clear();
-        for (const TDictionaryText& text : texts)
-            CollectFittingLines(pattern, text, found);
+        CollectFittingLines(pattern, texts, found);
         benchmark::DoNotOptimize(found.data());
     }
     Label(state, kind, found.size(), 0);
@@ -121,12 +149,13 @@ void BM_Matching(benchmark::State& state) {
 void BM_Sorting(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     const int kind = static_cast<int>(state.range(1));
-    const std::vector<TDictionaryText> texts = ExpandedTexts(length);
-    const std::vector<std::string_view> found = FittingLines(Pattern(length, kind), texts);
+    std::vector<std::string> found;
+    CollectFittingLines(Pattern(length, kind), ExpandedMembers(length), found);
+    const std::vector<std::string_view> lines = Views(found);
     TStringList foundLines;
     TStringList words;
     for (auto _ : state) {
-        SortFoundLines(found, foundLines);
+        SortFoundLines(lines, foundLines);
         BuildWordList(foundLines, words);
         benchmark::DoNotOptimize(words.Count());
     }

@@ -11,7 +11,6 @@
 #include "search/core/CollationOrder.h"
 #include "search/core/Entry.h"
 #include "search/core/FoundLineStore.h"
-#include "search/core/LineCutter.h"
 #include "search/core/SearchLimits.h"
 #include "search/core/StreamLineCutter.h"
 
@@ -19,21 +18,6 @@ namespace {
 
 std::string Text(const char* utf8) {
     return Utf8ToCp1251(utf8);
-}
-
-// A file that the archive reader refused: read it whole, within kMaxPlainTextBytes.
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    try {
-        TFileStream file(path);
-        const std::int64_t size = file.Size();
-        if (size < 0 || size > kMaxPlainTextBytes)
-            return false;
-        out.resize(static_cast<std::size_t>(size));
-        file.ReadBuffer(out.data(), size);
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 // Feeds the whole file, read in pieces, to the cutter. False when it cannot be read or is
@@ -112,33 +96,6 @@ std::string DisplayPath(const std::string& path) {
             c = '?';
     }
     return shown;
-}
-
-bool ReadDictionaryText(const std::string& path, int length, TDictionaryText& out) {
-    out.PlainText = false;
-    out.Plain.clear();
-    try {
-        out.Member = std::make_unique<TMemoryStream>();
-        TCompress().ExpandStreamFromArchive(path, *out.Member, std::to_string(length) + ".dic");
-        return true;
-    } catch (...) {
-        // Not an archive, or a member that cannot be expanded: the file may be a plain list.
-    }
-    out.Member.reset();
-    out.PlainText = true;
-    return ReadWholeFile(path, out.Plain);
-}
-
-void CollectFittingLines(std::string_view pattern, const TDictionaryText& text,
-                         std::vector<std::string_view>& found) {
-    TLineCutter cutter(text.Text());
-    std::string_view line;
-    if (text.PlainText)
-        cutter.Next(line);
-    while (cutter.Next(line)) {
-        if (FitsPattern(pattern, line))
-            found.push_back(line);
-    }
 }
 
 void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines) {

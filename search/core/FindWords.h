@@ -9,12 +9,10 @@
 // fit than one search keeps (SearchLimits.h) does the search stop early, keep the lines found
 // so far and say so.
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "archive/Streams.h"
 #include "search/core/StringList.h"
 
 // One item of the dictionary menu: the file's path as the file system knows it (UTF-8 names)
@@ -35,27 +33,7 @@ using TSearchMessage = std::function<void(const std::string& cp1251Text)>;
 bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dictionaries,
                TStringList& foundLines, TStringList& words, const TSearchMessage& message);
 
-// The same search in steps over texts held whole in memory, with which the benchmark times
-// reading and matching apart (FindWords reaches the same lines without holding the texts).
-
-// The text holding the entry lines of one dictionary for words of the given length: the
-// expanded member, or the whole file when it is no archive that can be expanded.
-struct TDictionaryText {
-    std::unique_ptr<TMemoryStream> Member;
-    std::string Plain;
-    bool PlainText = false;  // read whole as text: its first line is no entry
-
-    std::string_view Text() const { return PlainText ? std::string_view(Plain) : Member ? Member->Bytes() : ""; }
-};
-
-// Expands the member "<length>.dic"; on any failure of the archive reader reads the whole
-// file instead. False when the file can be neither expanded nor read.
-bool ReadDictionaryText(const std::string& path, int length, TDictionaryText& out);
-
-// Appends to found every entry line of the text that fits the (upper-case) pattern, as a
-// view into the text.
-void CollectFittingLines(std::string_view pattern, const TDictionaryText& text,
-                         std::vector<std::string_view>& found);
+// The two steps after the lines are found, apart for the benchmark that times them.
 
 // Fills foundLines (cleared first) with the lines, sorted by the collation.
 void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines);
