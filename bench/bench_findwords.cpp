@@ -25,26 +25,12 @@
 #include "editor/core/Cp1251.h"
 #include "search/core/DictionaryFolder.h"
 #include "search/core/Entry.h"
+#include "bench/DefaultDictionaries.h"
 #include "search/core/FindWords.h"
 #include "search/core/SearchLimits.h"
 #include "search/core/StreamLineCutter.h"
 
 namespace {
-
-std::string Folder() {
-    const char* folder = std::getenv("LEXIGRID_DICTIONS");
-    return folder ? folder : "run/Dictions";
-}
-
-const std::vector<TDictionaryFile>& Dictionaries() {
-    static const std::vector<TDictionaryFile> dictionaries = [] {
-        std::vector<TDictionaryFile> all;
-        for (const std::string& name : ListDictionaryNames(Folder()))
-            all.push_back({Folder() + "/" + name, true});
-        return all;
-    }();
-    return dictionaries;
-}
 
 enum PatternKind { kBlanks = 0, kTwoLetters = 1 };
 
@@ -235,10 +221,8 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (Dictionaries().empty()) {
-        std::fprintf(stderr, "no dictionaries in %s: run scripts/make-dictionaries.sh first\n", Folder().c_str());
+    if (!HaveDictionaries())
         return 1;
-    }
     TSummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintSummary();

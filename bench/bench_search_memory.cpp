@@ -23,6 +23,7 @@
 #include "editor/core/Cp1251.h"
 #include "search/core/DictionaryFolder.h"
 #include "search/core/Entry.h"
+#include "bench/DefaultDictionaries.h"
 #include "search/core/FindWords.h"
 
 extern "C" {
@@ -107,21 +108,6 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
 
 namespace {
 
-std::string Folder() {
-    const char* folder = std::getenv("LEXIGRID_DICTIONS");
-    return folder ? folder : "run/Dictions";
-}
-
-const std::vector<TDictionaryFile>& Dictionaries() {
-    static const std::vector<TDictionaryFile> dictionaries = [] {
-        std::vector<TDictionaryFile> all;
-        for (const std::string& name : ListDictionaryNames(Folder()))
-            all.push_back({Folder() + "/" + name, true});
-        return all;
-    }();
-    return dictionaries;
-}
-
 std::string Pattern(int length, bool twoLetters) {
     std::string pattern(static_cast<std::size_t>(length), kPatternBlank);
     if (twoLetters) {
@@ -166,10 +152,8 @@ BENCHMARK(BM_SearchPeakMemory)
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (Dictionaries().empty()) {
-        std::fprintf(stderr, "no dictionaries in %s: run scripts/make-dictionaries.sh first\n", Folder().c_str());
+    if (!HaveDictionaries())
         return 1;
-    }
     {
         // The collation's tables are built on first use and live to the end of the process.
         TStringList foundLines;

@@ -21,31 +21,6 @@ using namespace mainwindow_test;
 
 namespace {
 
-// A main window started as the program starts, with its settings in `configHome`; the
-// program's own main window is put back afterwards.
-class StartedWindow {
-public:
-    explicit StartedWindow(const std::string& configHome)
-        : previous_(fmMain), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        ClosingModals([this] { window_ = std::make_unique<TfmMain>(QStringList()); });
-    }
-    ~StartedWindow() {
-        window_.reset();
-        fmMain = previous_;
-        setenv("XDG_CONFIG_HOME", oldConfig_.constData(), 1);
-        Saved = false;
-        SavedFileName = UntitledName;
-        SetModified(false);
-    }
-    TfmMain* operator->() const { return window_.get(); }
-
-private:
-    TfmMain* previous_;
-    QByteArray oldConfig_;
-    std::unique_ptr<TfmMain> window_;
-};
-
 // Bytes of a fixed-seed generator with a NUL and bytes that are never valid UTF-8, and no
 // line break, so they make one damaged line.
 std::string BinaryJunk(std::size_t size) {

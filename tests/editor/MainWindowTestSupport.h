@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,5 +65,31 @@ inline void ClosingModals(const std::function<void()>& action) {
     closer.start(50);
     action();
 }
+
+// A second main window started as the program starts, with its settings in `configHome`;
+// the program's own main window is put back afterwards.
+class StartedWindow {
+public:
+    explicit StartedWindow(const std::string& configHome, const QStringList& args = {})
+        : previous_(fmMain), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        // A crossword that cannot be loaded is reported in a box.
+        ClosingModals([this, &args] { window_ = std::make_unique<TfmMain>(args); });
+    }
+    ~StartedWindow() {
+        window_.reset();
+        fmMain = previous_;
+        setenv("XDG_CONFIG_HOME", oldConfig_.constData(), 1);
+        Saved = false;
+        SavedFileName = UntitledName;
+        SetModified(false);
+    }
+    TfmMain* operator->() const { return window_.get(); }
+
+private:
+    TfmMain* previous_;
+    QByteArray oldConfig_;
+    std::unique_ptr<TfmMain> window_;
+};
 
 }  // namespace mainwindow_test
