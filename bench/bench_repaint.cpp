@@ -24,6 +24,7 @@
 #include <string>
 
 #include "app/AppWindows.h"
+#include "bench/ScratchFolder.h"
 #include "editor/core/CrosswordFile.h"
 #include "editor/core/Cp1251.h"
 #include "editor/core/GridCells.h"
@@ -33,23 +34,6 @@
 namespace {
 
 constexpr int kSide = 150;
-
-// A temporary folder for the settings, the working folder and the crossword file.
-struct TScratch {
-    std::filesystem::path root;
-    TScratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-repaint-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        root = pattern;
-    }
-    ~TScratch() {
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
-    }
-};
 
 // 150 by 150 capital Cyrillic letters (А to Я), fixed seed.
 std::string LettersCrossword(const std::filesystem::path& folder) {
@@ -119,7 +103,8 @@ BENCHMARK(BM_Repaint)
 }  // namespace
 
 int main(int argc, char** argv) {
-    TScratch scratch;
+    // A temporary folder for the settings, the working folder and the crossword file.
+    TScratchFolder scratch("lexigrid-repaint");
     // A screen large enough for a window that shows every cell.
     const std::filesystem::path screens = scratch.root / "screens.json";
     {

@@ -29,44 +29,27 @@
 #include <string>
 #include <vector>
 
+#include "bench/DefaultDictionaries.h"
+#include "bench/ScratchFolder.h"
 #include "search/core/DictionaryFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string DictionarySource() {
-    const char* folder = std::getenv("LEXIGRID_DICTIONS");
-    return folder ? folder : "run/Dictions";
-}
 
-struct TScratch {
-    fs::path root;
-    TScratch() {
-        std::string pattern = (fs::temp_directory_path() / "lexigrid-startup-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        root = pattern;
-    }
-    ~TScratch() {
-        std::error_code error;
-        fs::remove_all(root, error);
-    }
-};
 
 // A working folder with `count` dictionaries in its Dictions, made once per count.
-fs::path WorkFolder(const TScratch& scratch, int count) {
+fs::path WorkFolder(const TScratchFolder& scratch, int count) {
     const fs::path work = scratch.root / ("work" + std::to_string(count));
     if (fs::exists(work))
         return work;
     fs::create_directories(work / "Dictions");
-    const std::vector<std::string> names = ListDictionaryNames(DictionarySource());
+    const std::vector<std::string> names = ListDictionaryNames(DictionaryFolderOfBenchmarks());
     for (int i = 0; i < count; ++i) {
         const std::string& name = names[static_cast<std::size_t>(i) % names.size()];
         const std::string copy = std::to_string(i / static_cast<int>(names.size()) + 1) + "-" + name;
-        fs::copy_file(fs::path(DictionarySource()) / name, work / "Dictions" / copy);
+        fs::copy_file(fs::path(DictionaryFolderOfBenchmarks()) / name, work / "Dictions" / copy);
     }
     return work;
 }
@@ -130,8 +113,8 @@ TStartup StartOnce(const fs::path& work, const fs::path& config) {
     return result;
 }
 
-TScratch& Scratch() {
-    static TScratch scratch;
+TScratchFolder& Scratch() {
+    static TScratchFolder scratch("lexigrid-startup");
     return scratch;
 }
 
@@ -170,9 +153,9 @@ BENCHMARK(BM_StartupToFirstFrame)
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (ListDictionaryNames(DictionarySource()).empty()) {
+    if (ListDictionaryNames(DictionaryFolderOfBenchmarks()).empty()) {
         std::fprintf(stderr, "no dictionaries in %s: run scripts/make-dictionaries.sh first\n",
-                     DictionarySource().c_str());
+                     DictionaryFolderOfBenchmarks().c_str());
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
