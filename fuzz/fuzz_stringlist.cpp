@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/IcuRussianOrder.h"
+#include "tests/support/IcuRussianOrder.h"
 #include "fuzz/ReferenceLines.h"
 #include "search/core/StringList.h"
 
@@ -23,6 +23,7 @@ constexpr std::size_t kMaxLinesAddedOneByOne = 512;
 
 const TIcuRussianOrder& Icu() {
     static const TIcuRussianOrder order;
+    FuzzCheck(order.Opened(), "ICU opens the Russian collation");
     return order;
 }
 

@@ -2,8 +2,6 @@
 // exactly as ICU's Russian collation at the secondary strength does.
 #include <gtest/gtest.h>
 
-#include <unicode/ucol.h>
-
 #include <algorithm>
 #include <random>
 #include <string>
@@ -12,38 +10,9 @@
 #include "editor/core/Cp1251.h"
 #include "search/core/Collation.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/support/IcuRussianOrder.h"
 
 namespace {
-
-// ICU itself, asked string by string: the reference.
-class IcuRussian {
-public:
-    IcuRussian() {
-        UErrorCode status = U_ZERO_ERROR;
-        collator_ = ucol_open("ru", &status);
-        EXPECT_TRUE(U_SUCCESS(status));
-        ucol_setStrength(collator_, UCOL_SECONDARY);
-    }
-    ~IcuRussian() { ucol_close(collator_); }
-
-    int Compare(const std::string& a, const std::string& b) const {
-        const std::u16string ua = Utf16(a);
-        const std::u16string ub = Utf16(b);
-        const UCollationResult r = ucol_strcoll(collator_, ua.data(), static_cast<int32_t>(ua.size()),
-                                                ub.data(), static_cast<int32_t>(ub.size()));
-        return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
-    }
-
-private:
-    static std::u16string Utf16(const std::string& cp1251) {
-        std::u16string out;
-        for (char c : cp1251)
-            out += static_cast<char16_t>(Cp1251ToCodePoint(c));
-        return out;
-    }
-
-    UCollator* collator_ = nullptr;
-};
 
 std::string Describe(const std::string& s) {
     std::string out;
@@ -58,7 +27,8 @@ TEST(CollationTest, AllTextsOfOneOrTwoCharactersSortAsIcuSortsThem) {
     // Sorted by the keys, each text must compare with the next as ICU compares them: less, or
     // equal exactly where the keys are equal. That makes the two orders one on this set, and
     // shows that no pair of characters collates other than its characters do one by one.
-    const IcuRussian icu;
+    const TIcuRussianOrder icu;
+    ASSERT_TRUE(icu.Opened());
     const TCollation& collation = TCollation::Russian();
     std::vector<std::pair<std::string, std::string>> texts;  // key, text
     for (int a = 0; a < 256; ++a) {
@@ -82,7 +52,8 @@ TEST(CollationTest, AllTextsOfOneOrTwoCharactersSortAsIcuSortsThem) {
 }
 
 TEST(CollationTest, RandomTextsCompareAsIcuDoes) {
-    const IcuRussian icu;
+    const TIcuRussianOrder icu;
+    ASSERT_TRUE(icu.Opened());
     const TCollation& collation = TCollation::Russian();
     // Letters of both cases with ё, blanks, hyphens, digits and Latin (l and the middle dot
     // weigh as one), most of the time; now and then any byte at all. Pairs share a start so

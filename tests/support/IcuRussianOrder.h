@@ -1,25 +1,33 @@
 #pragma once
 // ICU's Russian collation at the secondary strength, asked pair by pair: the reference order
-// the program's own collation keys must reproduce. Slow, which is fine for fuzz inputs.
+// the program's own collation keys must reproduce (the collation tests and the string list
+// fuzz target). Slow, which is fine for test and fuzz inputs.
 #include <unicode/ucol.h>
 
 #include <string>
 #include <string_view>
 
 #include "editor/core/Cp1251.h"
-#include "fuzz/FuzzCheck.h"
 
 class TIcuRussianOrder {
 public:
     TIcuRussianOrder() {
         UErrorCode status = U_ZERO_ERROR;
         collator_ = ucol_open("ru", &status);
-        FuzzCheck(U_SUCCESS(status), "ICU opens the Russian collation");
-        ucol_setStrength(collator_, UCOL_SECONDARY);
+        if (U_SUCCESS(status))
+            ucol_setStrength(collator_, UCOL_SECONDARY);
+        else
+            collator_ = nullptr;
     }
-    ~TIcuRussianOrder() { ucol_close(collator_); }
+    ~TIcuRussianOrder() {
+        if (collator_)
+            ucol_close(collator_);
+    }
     TIcuRussianOrder(const TIcuRussianOrder&) = delete;
     TIcuRussianOrder& operator=(const TIcuRussianOrder&) = delete;
+
+    // False when ICU could not open the collation; Compare must not be called then.
+    bool Opened() const { return collator_ != nullptr; }
 
     // Negative, zero or positive as a sorts before, equal to or after b.
     int Compare(std::string_view a, std::string_view b) const {
