@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "editor/core/ColorValue.h"
@@ -15,25 +14,12 @@
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
+#include "tests/support/ConfigHome.h"
 #include "tests/support/TempDir.h"
 
 using namespace mainwindow_test;
 
 namespace {
-
-// Bytes of a fixed-seed generator with a NUL and bytes that are never valid UTF-8, and no
-// line break, so they make one damaged line.
-std::string BinaryJunk(std::size_t size) {
-    std::mt19937 random(7u);
-    std::string bytes(size, '\0');
-    for (char& b : bytes) {
-        b = static_cast<char>(random() & 0xFF);
-        if (b == '\n' || b == '\r')
-            b = '\xFE';
-    }
-    bytes[size / 2] = '\0';
-    return bytes;
-}
 
 // Well-formed: UTF-8 text without control characters other than line breaks.
 bool IsWellFormed(const std::string& bytes) {

@@ -9,45 +9,19 @@
 
 #include <cstdlib>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "platform/IniFile.h"
+#include "tests/support/ConfigHome.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class IniFileDamage : public ::testing::Test {
+class IniFileDamage : public TConfigHomeTest {
 protected:
-    void SetUp() override {
-        old_ = qgetenv("XDG_CONFIG_HOME");
-        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    }
-    void TearDown() override { setenv("XDG_CONFIG_HOME", old_.constData(), 1); }
-
     std::string Path() const { return config.file("test.ini"); }
     std::string Text() const { return ReadFileBytes(Path()); }
-
-    TempDir config;
-
-private:
-    QByteArray old_;
 };
-
-// Bytes from a fixed-seed generator (mt19937's output is the same everywhere), without line
-// breaks so that they stay one line, with a NUL and bytes that are never valid UTF-8.
-std::string BinaryJunk(std::size_t size) {
-    std::mt19937 random(20240601u);
-    std::string bytes(size, '\0');
-    for (char& b : bytes) {
-        b = static_cast<char>(random() & 0xFF);
-        if (b == '\n' || b == '\r')
-            b = '\xFF';
-    }
-    bytes[size / 2] = '\0';
-    bytes[size / 3] = '\xC0';
-    return bytes;
-}
 
 bool IsUtf8Text(const std::string& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);

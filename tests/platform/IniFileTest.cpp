@@ -7,25 +7,14 @@
 #include <string>
 
 #include "platform/IniFile.h"
+#include "tests/support/ConfigHome.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-// Points $XDG_CONFIG_HOME at a fresh folder for one test.
-class IniFile : public ::testing::Test {
+class IniFile : public TConfigHomeTest {
 protected:
-    void SetUp() override {
-        old_ = qgetenv("XDG_CONFIG_HOME");
-        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    }
-    void TearDown() override { setenv("XDG_CONFIG_HOME", old_.constData(), 1); }
-
     std::string Text() const { return ReadFileBytes(config.file("test.ini")); }
-
-    TempDir config;
-
-private:
-    QByteArray old_;
 };
 
 }  // namespace
