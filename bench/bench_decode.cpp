@@ -10,7 +10,7 @@
 
 #include "archive/ArchiveWriter.h"
 #include "archive/Compress.h"
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "tests/archive/SampleData.h"
 
 namespace {

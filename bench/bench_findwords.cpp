@@ -22,7 +22,7 @@
 
 #include "archive/Compress.h"
 #include "archive/Exceptions.h"
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "search/core/DictionaryFolder.h"
 #include "search/core/Entry.h"
 #include "bench/DefaultDictionaries.h"

@@ -26,8 +26,8 @@
 #include "app/AppWindows.h"
 #include "bench/ScratchFolder.h"
 #include "editor/core/CrosswordFile.h"
-#include "editor/core/Cp1251.h"
-#include "editor/core/GridCells.h"
+#include "basics/Cp1251.h"
+#include "basics/GridCells.h"
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
 

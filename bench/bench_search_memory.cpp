@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "search/core/DictionaryFolder.h"
 #include "search/core/Entry.h"
 #include "bench/DefaultDictionaries.h"

@@ -16,7 +16,7 @@
 
 #include "dialogs/uMessage.h"
 #include "editor/core/Caption.h"
-#include "editor/core/CellKinds.h"
+#include "basics/CellKinds.h"
 #include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"

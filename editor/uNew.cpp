@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "dialogs/uMessage.h"
-#include "editor/core/GridRules.h"
+#include "basics/GridRules.h"
 #include "editor/core/GridShape.h"
 #include "editor/core/NewGridSize.h"
 #include "editor/uMain.h"

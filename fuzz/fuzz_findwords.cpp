@@ -24,7 +24,7 @@
 #include "archive/ArchiveWriter.h"
 #include "archive/Compress.h"
 #include "archive/Exceptions.h"
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceLines.h"
 #include "search/core/Collation.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "editor/core/ColorValue.h"
+#include "basics/ColorValue.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/KeyCodeMap.h"
 
-#include "editor/core/KeyCodes.h"
+#include "basics/KeyCodes.h"
 
 int VirtualKeyOf(int qtKey) {
     switch (qtKey) {

@@ -1,5 +1,5 @@
 #pragma once
-// Translates Qt's key numbers into the toolkit's virtual key codes (editor/core/KeyCodes.h)
+// Translates Qt's key numbers into the toolkit's virtual key codes (basics/KeyCodes.h)
 // that the grid hands to its key-down handler.
 #include <Qt>
 

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "editor/core/KeyCodes.h"
+#include "basics/KeyCodes.h"
 #include "platform/KeyCodeMap.h"
 #include "platform/Text.h"
 

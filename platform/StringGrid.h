@@ -6,7 +6,7 @@
 // Up/Down, Home/End, mouse click and drag, all bounded by the grid.
 //
 // Keys reach the owner as the toolkit delivers them: first OnKeyDown with a virtual key code
-// (editor/core/KeyCodes.h) that the handler may set to 0 to stop the grid from acting on it,
+// (basics/KeyCodes.h) that the handler may set to 0 to stop the grid from acting on it,
 // then OnKeyPress with the typed character as a cp1251 byte, whatever the keyboard layout.
 // Mouse positions are in the grid's own coordinates.
 #include <QAbstractScrollArea>
@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/core/GridCells.h"
+#include "basics/GridCells.h"
 #include "platform/CanvasText.h"
 
 class QMenu;
@@ -66,7 +66,7 @@ public:
     int TopRow() const;
 
     // The canvas font the owner draws the letters with, and its colour as a settings value
-    // (editor/core/ColorValue.h).
+    // (basics/ColorValue.h).
     QFont& CanvasFont() { return canvasFont_; }
     std::int32_t CanvasFontColor() const { return canvasFontColor_; }
     void SetCanvasFontColor(std::int32_t color) { canvasFontColor_ = color; }

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 
 QString ToQt(const std::string& cp1251) {
     const std::string utf8 = Cp1251ToUtf8(cp1251);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "editor/core/IntegerText.h"
+#include "basics/IntegerText.h"
 
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent), FUp(new QToolButton(this)), FDown(new QToolButton(this)) {
     FUp->setArrowType(Qt::UpArrow);

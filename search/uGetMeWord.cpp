@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "dialogs/uMessage.h"
-#include "editor/core/CellKinds.h"
+#include "basics/CellKinds.h"
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
 #include "search/core/SlotFinder.h"

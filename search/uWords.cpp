@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dialogs/uMessage.h"
-#include "editor/core/CellKinds.h"
+#include "basics/CellKinds.h"
 #include "editor/uMainDic.h"
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"

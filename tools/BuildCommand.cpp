@@ -13,7 +13,7 @@
 
 #include "archive/ArchiveWriter.h"
 #include "archive/Compress.h"
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "search/core/Entry.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"

@@ -5,7 +5,7 @@
 
 #include "archive/Compress.h"
 #include "archive/Exceptions.h"
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
 

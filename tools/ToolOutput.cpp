@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "archive/Exceptions.h"
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 
 bool WriteStdout(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())

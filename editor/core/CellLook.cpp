@@ -1,6 +1,6 @@
 #include "editor/core/CellLook.h"
 
-#include "editor/core/CellKinds.h"
+#include "basics/CellKinds.h"
 
 TCellLook LookOfCell(const std::string& text, bool selected) {
     const bool block = IsBlockCell(text);

@@ -3,7 +3,7 @@
 // and where its letter goes.
 #include <string>
 
-#include "editor/core/ColorValue.h"
+#include "basics/ColorValue.h"
 
 struct TCellLook {
     TRgb background;

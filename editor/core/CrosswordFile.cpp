@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "editor/core/CellKinds.h"
+#include "basics/CellKinds.h"
 #include "editor/core/SafeSave.h"
 
 namespace {

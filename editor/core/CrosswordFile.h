@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/GridCells.h"
-#include "editor/core/GridRules.h"
+#include "basics/GridCells.h"
+#include "basics/GridRules.h"
 
 constexpr std::size_t kCrosswordHeaderBytes = 14;
 constexpr std::size_t kMaxCrosswordFileBytes =

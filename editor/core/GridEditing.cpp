@@ -1,8 +1,8 @@
 #include "editor/core/GridEditing.h"
 
-#include "editor/core/CellKinds.h"
-#include "editor/core/KeyCodes.h"
-#include "editor/core/Letters.h"
+#include "basics/CellKinds.h"
+#include "basics/KeyCodes.h"
+#include "basics/Letters.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // crossword modified.
 #include <string>
 
-#include "editor/core/GridCells.h"
+#include "basics/GridCells.h"
 
 struct TKeyDownOutcome {
     bool closeWindow = false;  // Escape: the main window is asked to close
@@ -17,7 +17,7 @@ struct TKeyDownOutcome {
     bool modified = false;     // cells were written
 };
 
-// key: the virtual key code (editor/core/KeyCodes.h), set to 0 when the key is consumed so
+// key: the virtual key code (basics/KeyCodes.h), set to 0 when the key is consumed so
 // the grid does not act on it. ctrl: the Control key is held. toDraw: the pen.
 TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw);
 

@@ -1,7 +1,7 @@
 #include "editor/core/GridShape.h"
 
-#include "editor/core/CellKinds.h"
-#include "editor/core/GridRules.h"
+#include "basics/CellKinds.h"
+#include "basics/GridRules.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // at a border, Delete, Delete Text, Select All, and the fresh grid of the New command.
 // Added cells are block cells. A grid keeps at least one column and one row, so removing the
 // last one changes nothing, and an addition that would pass kMaxGridSide is refused.
-#include "editor/core/GridCells.h"
+#include "basics/GridCells.h"
 
 enum class TGridEdge { Left, Right, Top, Bottom };
 

@@ -1,7 +1,7 @@
 #include "editor/core/NewGridSize.h"
 
-#include "editor/core/GridRules.h"
-#include "editor/core/IntegerText.h"
+#include "basics/GridRules.h"
+#include "basics/IntegerText.h"
 
 namespace {
 

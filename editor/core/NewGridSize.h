@@ -1,6 +1,6 @@
 #pragma once
 // The width and height typed into the New dialog, checked before a new grid is made: both
-// must be whole numbers (editor/core/IntegerText.h) and neither above kMaxGridSide.
+// must be whole numbers (basics/IntegerText.h) and neither above kMaxGridSide.
 // Values below 1 pass; the grid raises them to 1.
 #include <string>
 

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/core/Letters.h"
+#include "basics/Letters.h"
 #include "search/core/SearchLimits.h"
 
 namespace {

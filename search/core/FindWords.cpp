@@ -6,8 +6,8 @@
 #include <string>
 
 #include "archive/Compress.h"
-#include "editor/core/Cp1251.h"
-#include "editor/core/Letters.h"
+#include "basics/Cp1251.h"
+#include "basics/Letters.h"
 #include "search/core/CollationOrder.h"
 #include "search/core/Entry.h"
 #include "search/core/FoundLineStore.h"

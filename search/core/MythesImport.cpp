@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "search/core/Entry.h"
 #include "search/core/LineCutter.h"
 

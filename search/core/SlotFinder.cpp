@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/core/CellKinds.h"
-#include "editor/core/Letters.h"
+#include "basics/CellKinds.h"
+#include "basics/Letters.h"
 #include "search/core/Entry.h"
 
 bool IsFreeCell(const TGridCells& cells, int col, int row) {

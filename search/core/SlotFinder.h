@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/GridCells.h"
+#include "basics/GridCells.h"
 
 enum class TSlotDirection { Across, Down };
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/core/ColorValue.h"
+#include "basics/ColorValue.h"
 #include "editor/uMain.h"
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"

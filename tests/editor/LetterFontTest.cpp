@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "editor/core/ColorValue.h"
+#include "basics/ColorValue.h"
 #include "editor/uMain.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"

@@ -11,8 +11,8 @@
 
 #include "dialogs/uAbout.h"
 #include "dialogs/uMessage.h"
-#include "editor/core/CellKinds.h"
-#include "editor/core/ColorValue.h"
+#include "basics/CellKinds.h"
+#include "basics/ColorValue.h"
 #include "editor/uMain.h"
 #include "editor/uNew.h"
 #include "platform/StatusBar.h"

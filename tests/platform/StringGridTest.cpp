@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/core/KeyCodes.h"
+#include "basics/KeyCodes.h"
 #include "platform/StringGrid.h"
 
 namespace {

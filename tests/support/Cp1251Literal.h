@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 
 inline std::string W(const std::string& utf8) { return Utf8ToCp1251(utf8); }
 inline std::string U(const std::string& cp1251) { return Cp1251ToUtf8(cp1251); }

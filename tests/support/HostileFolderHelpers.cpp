@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "archive/ArchiveWriter.h"
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "tests/support/TempDir.h"
 
 void WriteRandomFile(const std::string& path, std::size_t bytes, unsigned seed, bool noNul) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 
 class TIcuRussianOrder {
 public:

@@ -7,7 +7,7 @@
 #include "archive/ArchiveWriter.h"
 #include "archive/Compress.h"
 #include "archive/Exceptions.h"
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToolRunHelpers.h"

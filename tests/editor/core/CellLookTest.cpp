@@ -1,7 +1,7 @@
 // Colours of a cell by kind and selection, and the centring of its letter.
 #include <gtest/gtest.h>
 
-#include "editor/core/CellKinds.h"
+#include "basics/CellKinds.h"
 #include "editor/core/CellLook.h"
 #include "tests/support/Cp1251Literal.h"
 

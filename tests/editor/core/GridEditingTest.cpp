@@ -2,9 +2,9 @@
 // pen, and the status text of the cell under the mouse.
 #include <gtest/gtest.h>
 
-#include "editor/core/CellKinds.h"
+#include "basics/CellKinds.h"
 #include "editor/core/GridEditing.h"
-#include "editor/core/KeyCodes.h"
+#include "basics/KeyCodes.h"
 #include "tests/support/Cp1251Literal.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/core/IntegerText.h"
+#include "basics/IntegerText.h"
 #include "editor/core/NewGridSize.h"
 
 namespace {

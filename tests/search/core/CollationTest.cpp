@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 #include "search/core/Collation.h"
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/IcuRussianOrder.h"

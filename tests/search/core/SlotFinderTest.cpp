@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "editor/core/GridCells.h"
-#include "editor/core/CellKinds.h"
+#include "basics/GridCells.h"
+#include "basics/CellKinds.h"
 #include "search/core/SlotFinder.h"
 #include "tests/support/Cp1251Literal.h"
 

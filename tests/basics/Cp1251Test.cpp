@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 
 namespace {
 

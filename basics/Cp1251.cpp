@@ -1,4 +1,4 @@
-#include "editor/core/Cp1251.h"
+#include "basics/Cp1251.h"
 
 #include <unicode/ucnv.h>
 

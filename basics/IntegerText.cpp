@@ -1,4 +1,4 @@
-#include "editor/core/IntegerText.h"
+#include "basics/IntegerText.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/core/Letters.h"
+#include "basics/Letters.h"
 #include "tests/support/Cp1251Literal.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/core/Letters.h"
+#include "basics/Letters.h"
 
 namespace {
 

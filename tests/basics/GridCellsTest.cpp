@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/core/GridCells.h"
+#include "basics/GridCells.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor/core/GridCells.h"
+#include "basics/GridCells.h"
 
 #include <algorithm>
 
