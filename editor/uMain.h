@@ -18,8 +18,11 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "basics/GridLineChange.h"
 
 class QAction;
 class QCloseEvent;
@@ -225,6 +228,16 @@ public:
     void SetCaptionFromFileName();
     // Lets the grid take the client area left between the bars, as laid out now.
     void FitGridToClient();
+
+    // State of the crossword kept beside its cells (the clues), as opaque bytes, so that the
+    // edit history can take it with a step and put it back on undo. Unset: nothing is kept.
+    std::function<std::string()> DocumentExtra;
+    std::function<void(const std::string&)> RestoreDocumentExtra;
+
+signals:
+    // A shape command inserted or deleted a column or row, or moved everything: what is
+    // attached to cells (clues) follows them. Emitted after the cells have moved.
+    void GridLinesChanged(const TGridLineChange& change);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
