@@ -20,29 +20,6 @@ std::string Text(const char* utf8) {
     return Utf8ToCp1251(utf8);
 }
 
-// Feeds the whole file, read in pieces, to the cutter. False when it cannot be read or is
-// larger than a plain-text dictionary may be.
-bool FeedWholeFile(const std::string& path, TStreamLineCutter& cutter) {
-    try {
-        TFileStream file(path);
-        const std::int64_t size = file.Size();
-        if (size < 0 || size > kMaxPlainTextBytes)
-            return false;
-        std::string piece(64 * 1024, '\0');
-        for (std::int64_t left = size; left > 0;) {
-            const std::int64_t n = file.Read(piece.data(), std::min<std::int64_t>(left, piece.size()));
-            if (n <= 0)
-                return false;
-            cutter.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)));
-            left -= n;
-        }
-        cutter.Finish();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 enum class TDictionaryRead { Read, Unreadable, Full };
 
 // Adds the fitting entry lines of one dictionary to the store: those of its member for the
@@ -76,7 +53,7 @@ TDictionaryRead CollectFromDictionary(const std::string& path, std::string_view 
         else
             keep(line, whole);
     });
-    if (!FeedWholeFile(path, cutter)) {
+    if (!FeedWholeFile(path, kMaxPlainTextBytes, cutter)) {
         store.Restore(mark);
         return TDictionaryRead::Unreadable;
     }
