@@ -8,12 +8,18 @@
 
 using TBlocks = std::vector<std::uint64_t>;
 
-inline std::size_t CountBits(const TBlocks& set) {
-    std::size_t count = 0;
-    for (std::uint64_t block : set)
-        count += static_cast<std::size_t>(std::popcount(block));
-    return count;
-}
+// The counting loops use the processor's population count where it has one (chosen when
+// the program loads); the portable build would call a slow library routine per block.
+
+// The number of bits set.
+std::size_t CountBits(const TBlocks& set);
+
+// The number of bits set in both: a[0..n) & b[0..n).
+std::size_t CountCommon(const std::uint64_t* a, const std::uint64_t* b, std::size_t n);
+
+// set[b] &= keep[b] for the n blocks; returns the bits left, and in `changed` whether any
+// bit was cleared.
+std::size_t KeepBits(std::uint64_t* set, const std::uint64_t* keep, std::size_t n, bool& changed);
 
 inline bool TestBit(const TBlocks& set, std::size_t i) {
     return i / 64 < set.size() && ((set[i / 64] >> (i % 64)) & 1u);

@@ -88,6 +88,7 @@ private:
     std::vector<TSegment> segments_;
     std::vector<TTrailEntry> trail_;
     std::vector<int> queue_;
+    TBlocks scratch_;  // the letter sets one narrowing keeps
     std::size_t nextSegmentId_ = 1;
     std::size_t reasonBlocks_ = 1;
     std::size_t memory_ = 0;
@@ -170,37 +171,29 @@ bool TSearch::Build() {
 }
 
 // Removes from the slot's candidates the words with a removed letter at the position, by
-// whichever is fewer: the removed letters, or the letters kept.
+// whichever is fewer: the letters kept, or the letters removed. Updates the count; true when
+// a word went.
 bool TSearch::Narrow(TSlotState& slot, int position, TLetterMask removed, TLetterMask kept) {
     if (slot.Domain.empty())
         return false;
     const std::size_t blocks = slot.Domain.size();
-    std::uint64_t changed = 0;
-    if (std::popcount(kept) < std::popcount(removed)) {
-        TBlocks keep(blocks, 0);
-        for (int l = 0; l < kFillLetterCount; ++l) {
-            if (!((kept >> l) & 1u))
-                continue;
-            const std::uint64_t* with = slot.Words->With(position, l);
-            for (std::size_t b = 0; b < blocks; ++b)
-                keep[b] |= with[b];
-        }
-        for (std::size_t b = 0; b < blocks; ++b) {
-            changed |= slot.Domain[b] & ~keep[b];
-            slot.Domain[b] &= keep[b];
-        }
-        return changed != 0;
-    }
+    const bool byKept = std::popcount(kept) <= std::popcount(removed);
+    const TLetterMask letters = byKept ? kept : removed;
+    scratch_.assign(blocks, 0);
     for (int l = 0; l < kFillLetterCount; ++l) {
-        if (!((removed >> l) & 1u))
+        if (!((letters >> l) & 1u))
             continue;
         const std::uint64_t* with = slot.Words->With(position, l);
-        for (std::size_t b = 0; b < blocks; ++b) {
-            changed |= slot.Domain[b] & with[b];
-            slot.Domain[b] &= ~with[b];
-        }
+        for (std::size_t b = 0; b < blocks; ++b)
+            scratch_[b] |= with[b];
     }
-    return changed != 0;
+    if (!byKept) {
+        for (std::uint64_t& block : scratch_)
+            block = ~block;
+    }
+    bool changed = false;
+    slot.Count = KeepBits(slot.Domain.data(), scratch_.data(), blocks, changed);
+    return changed;
 }
 
 // Keeps the slot's state in the trail of the current decision, once per decision.
@@ -301,7 +294,6 @@ TSearch::TStep TSearch::Propagate(int& wiped) {
                 if (!Narrow(other, cell.Positions[k], removed, kept))
                     continue;
                 Unite(other.Reasons, slots_[y].Reasons);
-                other.Count = CountBits(other.Domain);
                 if (other.Count == 0) {
                     wiped = x;
                     step = TStep::Wiped;
@@ -390,10 +382,8 @@ std::size_t TSearch::ChooseWord(const TSlotState& slot) {
             int& count = counts[p][letter];
             if (count < 0) {
                 const TSlotState& other = slots_[x];
-                const std::uint64_t* with = other.Words->With(cell.Positions[k], letter);
-                std::size_t n = 0;
-                for (std::size_t b = 0; b < other.Domain.size(); ++b)
-                    n += static_cast<std::size_t>(std::popcount(other.Domain[b] & with[b]));
+                const std::size_t n = CountCommon(other.Domain.data(),
+                                                  other.Words->With(cell.Positions[k], letter), other.Domain.size());
                 count = static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
             }
             score += count > 0 ? std::log(static_cast<double>(count)) : -1e300;
