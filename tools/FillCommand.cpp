@@ -12,9 +12,7 @@
 
 #include "basics/Cp1251.h"
 #include "editor/core/CrosswordFile.h"
-#include "fill/FillSearch.h"
-#include "fill/FillWords.h"
-#include "fill/GridFill.h"
+#include "fill/FillJob.h"
 #include "search/core/DictionaryFolder.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
@@ -69,20 +67,11 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
     return true;
 }
 
-std::string SlotText(const TGridCells& grid, const TSlot& slot) {
-    std::string pattern = SlotPattern(grid, slot);
-    for (char& c : pattern) {
-        if (c == ' ')
-            c = '?';
-    }
-    return std::string(slot.Direction == TSlotDirection::Across ? "across" : "down") + " at column " +
-           std::to_string(slot.Col + 1) + ", row " + std::to_string(slot.Row + 1) + ": " + Cp1251ToUtf8(pattern);
-}
-
-std::string WhyNoFill(const TGridCells& grid, const TGridFillPlan& plan, const TFillOutcome& outcome, long seconds) {
-    switch (outcome.Status) {
+std::string WhyNoFill(const TFillJobResult& result, long seconds) {
+    switch (result.Outcome.Status) {
     case TFillStatus::NoCandidate:
-        return "no candidate for the slot " + SlotText(grid, plan.Slots.at(outcome.Slot));
+        return "no candidate for the slot " +
+               Cp1251ToUtf8(SlotDescription(result.Grid, result.Plan.Slots.at(result.Outcome.Slot), false));
     case TFillStatus::Exhausted:
         return "exhausted: no fill exists";
     case TFillStatus::TimeLimit:
@@ -114,41 +103,31 @@ int FillCommand(const TArgs& args) {
         return ExitFailure;
     }
 
-    const TFillRegion whole;
-    const TGridFillPlan plan = PlanGridFill(grid, whole);
-    std::vector<int> lengths;
-    for (const TSlot& slot : plan.Slots)
-        lengths.push_back(slot.Length);
+    TFillJob job;
+    job.Grid = grid;
     // The dictionary menu puts every new item on top: its order is the listing's reversed.
     const std::vector<std::string> names = ListDictionaryNames(options.folder);
-    std::vector<TDictionaryFile> dictionaries;
     for (auto it = names.rbegin(); it != names.rend(); ++it)
-        dictionaries.push_back({options.folder + "/" + *it, true});
-    bool unreadable = false;
-    const TWordIndex index(GatherFillWords(dictionaries, lengths, [&](const std::string& text) {
-        ReportError("lexidic fill: " + Cp1251ToUtf8(text));
-        unreadable = true;
-    }));
-    if (unreadable)
+        job.Dictionaries.push_back({options.folder + "/" + *it, true});
+    job.Options.Seconds = static_cast<double>(options.seconds);
+    job.Options.Seed = options.seed;
+    const TFillJobResult result = RunFillJob(job);
+    for (const std::string& message : result.Messages)
+        ReportError("lexidic fill: " + Cp1251ToUtf8(message));
+    if (!result.Messages.empty())
         return ExitFailure;
-
-    TFillOptions fillOptions;
-    fillOptions.Seconds = static_cast<double>(options.seconds) -
-                          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fillOptions.Seed = options.seed;
-    const TFillOutcome outcome = SearchFill(plan.Problem, index, fillOptions);
+    const TFillOutcome& outcome = result.Outcome;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", seconds);
-    WriteStdout("slots: " + std::to_string(plan.Variables) + "\nwords: " + std::to_string(index.Count()) +
-                "\ntried: " + std::to_string(outcome.Tried) + "\nbacktracks: " +
-                std::to_string(outcome.Failures) + "\ntime: " + time + " s\n");
+    WriteStdout("slots: " + std::to_string(result.Plan.Variables) + "\nwords: " + std::to_string(result.Words) +
+                "\ntried: " + std::to_string(outcome.Tried) + "\nbacktracks: " + std::to_string(outcome.Failures) +
+                "\ntime: " + time + " s\n");
     if (outcome.Status != TFillStatus::Filled) {
-        ReportError("lexidic fill: " + WhyNoFill(grid, plan, outcome, options.seconds));
+        ReportError("lexidic fill: " + WhyNoFill(result, options.seconds));
         return ExitNoFill;
     }
-    WriteGridFill(grid, plan, outcome);
-    if (!WriteCrosswordFile(options.out, grid)) {
+    if (!WriteCrosswordFile(options.out, result.Grid)) {
         ReportError("lexidic fill: " + options.out + ": cannot write the file");
         return ExitFailure;
     }
