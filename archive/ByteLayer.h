@@ -25,6 +25,30 @@ public:
         return Refill();
     }
 
+    // Puts as many whole packed bytes as fit into a 64-bit bit buffer that holds `bits` valid
+    // bits, left-aligned, and returns the new count. Only bytes already read in are taken:
+    // the source is not read and no padding is given, so a reader that looks ahead takes no
+    // data it may not need. Bits below the new count may hold the next byte's first bits;
+    // adding that byte later sets the same bits.
+    int FillBits(std::uint64_t& buffer, int bits) {
+        if (inBmax_ - inBptr_ >= 8) {
+            const unsigned char* p = inBptr_;
+            const std::uint64_t next8 = std::uint64_t{p[0]} << 56 | std::uint64_t{p[1]} << 48 |
+                                        std::uint64_t{p[2]} << 40 | std::uint64_t{p[3]} << 32 |
+                                        std::uint64_t{p[4]} << 24 | std::uint64_t{p[5]} << 16 |
+                                        std::uint64_t{p[6]} << 8 | std::uint64_t{p[7]};
+            buffer |= next8 >> bits;
+            const int taken = (63 - bits) >> 3;
+            inBptr_ += taken;
+            return bits + 8 * taken;
+        }
+        while (bits <= 56 && inBptr_ != inBmax_) {
+            buffer |= std::uint64_t{*inBptr_++} << (56 - bits);
+            bits += 8;
+        }
+        return bits;
+    }
+
     // A zero byte standing in for data past the end; counts against MaxPaddingBytes.
     unsigned char Padding();
 

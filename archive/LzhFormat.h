@@ -59,6 +59,14 @@ struct TLzhTree {
     std::uint16_t freq[T + 1];
     std::int16_t son[T];
     std::int16_t prnt[T + N_CHAR];
+    // Where the shape changed, for a decoder that keeps the top levels in a lookup table: the
+    // positions whose children were exchanged since the decoder last looked, or shapeRebuilt
+    // when the whole tree was built anew or the changes were too many to list. The decoder
+    // empties the list; nothing else reads it.
+    static constexpr int MovedCapacity = 16;
+    std::int16_t moved[MovedCapacity];
+    int movedCount = 0;
+    bool shapeRebuilt = true;
 
     void StartHuff();
     // Counts one occurrence of symbol c and restores the sibling order.

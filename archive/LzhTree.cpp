@@ -17,6 +17,7 @@ void TLzhTree::StartHuff() {
     }
     freq[T] = 0xFFFF;
     prnt[R] = 0;
+    shapeRebuilt = true;
 }
 
 // Halves every leaf frequency and rebuilds the internal nodes, keeping the frequencies sorted;
@@ -47,6 +48,7 @@ void TLzhTree::reconst() {
         if (k < T)
             prnt[k + 1] = static_cast<std::int16_t>(i);
     }
+    shapeRebuilt = true;
 }
 
 // The highest node at or above `from` whose frequency is below k, given freq[from] < k. The
@@ -102,6 +104,12 @@ void TLzhTree::Count(int n) {
         const std::uint16_t k = ++freq[n];
         if (k > freq[n + 1]) {
             const int l = LastBelow(n + 1, k);
+            if (movedCount + 2 <= MovedCapacity) {
+                moved[movedCount++] = static_cast<std::int16_t>(n);
+                moved[movedCount++] = static_cast<std::int16_t>(l);
+            } else {
+                shapeRebuilt = true;
+            }
             freq[n] = freq[l];
             freq[l] = k;
             const int i = son[n];
