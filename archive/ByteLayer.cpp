@@ -1,6 +1,7 @@
 #include "archive/ByteLayer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include "archive/Exceptions.h"

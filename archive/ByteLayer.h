@@ -7,7 +7,6 @@
 // the output may not pass the byte budget it was given (EExpandedTooLarge).
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 
 #include "archive/Limits.h"
 #include "archive/Streams.h"
@@ -58,18 +57,14 @@ public:
         *outBptr_++ = ch;
     }
 
-    // PutChar of each of n bytes, a buffer at a time.
-    void PutBytes(const unsigned char* bytes, int n) {
-        while (n > 0) {
-            if (outBptr_ == outEnd())
-                WriteBlock(ChunkSize);
-            const int room = static_cast<int>(outEnd() - outBptr_);
-            const int chunk = n < room ? n : room;
-            std::memcpy(outBptr_, bytes, static_cast<std::size_t>(chunk));
-            outBptr_ += chunk;
-            bytes += chunk;
-            n -= chunk;
-        }
+    // Room for the next n output bytes when the buffer has that much left, else nullptr. The
+    // caller writes all n bytes there; they count as given to PutChar.
+    unsigned char* Claim(int n) {
+        if (n < 0 || outEnd() - outBptr_ < n)
+            return nullptr;
+        unsigned char* claimed = outBptr_;
+        outBptr_ += n;
+        return claimed;
     }
 
     // Writes the bytes still waiting in the output buffer and returns the checksum of all

@@ -103,22 +103,29 @@ struct TLzhDecoder {
     }
 
     int DecodeChar() {
-        // A path is at most T nodes deep; the tree of frequencies below MAX_FREQ keeps it far
-        // shorter, but the bound holds for any tree.
-        std::int16_t path[T];
-        int depth = 1;
-        path[0] = R;
         if (getlen < TableBits)
             getlen = layer.FillBits(getbuf, getlen);
         // Near the end of the data there may be fewer bits than the table looks at; the walk
         // then goes bit by bit and asks for a byte only when it needs one.
-        if (getlen >= TableBits) {
-            const TPrefix& prefix = table[getbuf >> (64 - TableBits)];
-            std::memcpy(path, prefix.nodes, sizeof prefix.nodes);
-            depth = prefix.bits + 1;
-            getbuf <<= prefix.bits;
-            getlen -= prefix.bits;
+        if (getlen < TableBits) {
+            const std::int16_t root[1] = {R};
+            return WalkOn(root, 1);
         }
+        const TPrefix& prefix = table[getbuf >> (64 - TableBits)];
+        getbuf <<= prefix.bits;
+        getlen -= prefix.bits;
+        const int depth = prefix.bits + 1;
+        if (tree.son[prefix.nodes[depth - 1]] < T)
+            return WalkOn(prefix.nodes, depth);
+        return Counted(prefix.nodes, depth);
+    }
+
+    // Walks on bit by bit from the last of the `depth` nodes passed so far down to a leaf.
+    int WalkOn(const std::int16_t* passed, int depth) {
+        // A path is at most T nodes deep; the tree of frequencies below MAX_FREQ keeps it far
+        // shorter, but the bound holds for any tree.
+        std::int16_t path[T];
+        std::memcpy(path, passed, sizeof path[0] * static_cast<std::size_t>(depth));
         int node = path[depth - 1];
         while (tree.son[node] < T) {
             Need(1);
@@ -127,7 +134,12 @@ struct TLzhDecoder {
             --getlen;
             path[depth++] = static_cast<std::int16_t>(node);
         }
-        const int c = tree.son[node] - T;
+        return Counted(path, depth);
+    }
+
+    // The symbol at the end of the path, counted in the tree, which the table then follows.
+    int Counted(const std::int16_t* path, int depth) {
+        const int c = tree.son[path[depth - 1]] - T;
         tree.updatePath(c, path, depth);
         if (tree.shapeRebuilt || tree.movedCount > 0)
             FollowTree();

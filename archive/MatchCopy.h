@@ -7,19 +7,20 @@
 template <int RingSize>
 int CopyMatch(unsigned char (&ring)[RingSize], int from, int to, int len, TByteLayer& layer) {
     static_assert((RingSize & (RingSize - 1)) == 0, "ring positions wrap by masking");
-    if (from + len <= RingSize && to + len <= RingSize) {
-        // Neither range wraps: copy forward in place, then hand the run over at once.
-        unsigned char* dst = ring + to;
-        const unsigned char* src = ring + from;
-        for (int k = 0; k < len; ++k)
-            dst[k] = src[k];
-        layer.PutBytes(dst, len);
-        return (to + len) & (RingSize - 1);
+    constexpr int Mask = RingSize - 1;
+    if (unsigned char* out = layer.Claim(len)) {
+        // The output buffer has room for the whole match: one pass fills the window and it.
+        for (int k = 0; k < len; ++k) {
+            const unsigned char b = ring[(from + k) & Mask];
+            ring[(to + k) & Mask] = b;
+            out[k] = b;
+        }
+        return (to + len) & Mask;
     }
     for (int k = 0; k < len; ++k) {
-        const unsigned char b = ring[(from + k) & (RingSize - 1)];
+        const unsigned char b = ring[(from + k) & Mask];
         ring[to] = b;
-        to = (to + 1) & (RingSize - 1);
+        to = (to + 1) & Mask;
         layer.PutChar(b);
     }
     return to;
