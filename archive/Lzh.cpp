@@ -6,21 +6,13 @@
 
 #include "archive/ByteLayer.h"
 #include "archive/Decoders.h"
+#include "archive/LzhCodeTable.h"
 #include "archive/LzhFormat.h"
 #include "archive/MatchCopy.h"
 
 namespace {
 
 using namespace lzh;
-
-// The first TableBits bits of a code, looked up at once: the nodes the walk from the root
-// passes, and how many bits it takes before it reaches a leaf or the table's depth.
-constexpr int TableBits = 8;
-
-struct TPrefix {
-    std::int16_t nodes[TableBits + 1];  // nodes[0] = R, nodes[k] after k bits
-    std::uint8_t bits;
-};
 
 struct TLzhDecoder {
     explicit TLzhDecoder(TByteLayer& layer) : layer(layer) {}
@@ -30,7 +22,7 @@ struct TLzhDecoder {
     unsigned char text_buf[N];
     std::uint64_t getbuf = 0;  // valid bits left-aligned
     int getlen = 0;
-    TPrefix table[1 << TableBits];
+    TCodeTable codes;
 
     void Need(int bits) {
         if (getlen >= bits)
@@ -50,68 +42,16 @@ struct TLzhDecoder {
         return x;
     }
 
-    // The table follows the tree: built whole at the start and after a rebuild of the tree,
-    // and after a symbol that moved nodes, filled again under each moved position that lies
-    // within its depth. A position keeps its own parent when its contents move, so its code
-    // is found by walking up the parents; everything under it is then taken afresh.
-    void FollowTree() {
-        if (tree.shapeRebuilt) {
-            TPrefix walk{};
-            FillTable(R, 0, walk);
-            tree.shapeRebuilt = false;
-        } else {
-            for (int i = 0; i < tree.movedCount; ++i)
-                Refill(tree.moved[i]);
-        }
-        tree.movedCount = 0;
-    }
-
-    void Refill(int position) {
-        std::int16_t up[TableBits];
-        int depth = 0;
-        unsigned code = 0;
-        for (int n = position; n != R; n = tree.prnt[n]) {
-            if (depth == TableBits - 1)
-                return;  // at the table's depth or below: looked up live by the walk
-            up[depth] = static_cast<std::int16_t>(n);
-            code |= (static_cast<unsigned>(n) & 1u) << depth;
-            ++depth;
-        }
-        TPrefix walk{};
-        walk.nodes[0] = R;
-        for (int k = 0; k < depth; ++k)
-            walk.nodes[depth - k] = up[k];
-        walk.bits = static_cast<std::uint8_t>(depth);
-        FillTable(position, code, walk);
-    }
-
-    // Fills the entries whose codes begin with `prefix` (walk.bits bits, leading to node).
-    void FillTable(int node, unsigned prefix, TPrefix& walk) {
-        const int bits = walk.bits;
-        walk.nodes[bits] = static_cast<std::int16_t>(node);
-        if (bits == TableBits || tree.son[node] >= T) {
-            const unsigned first = prefix << (TableBits - bits);
-            const unsigned last = (prefix + 1) << (TableBits - bits);
-            for (unsigned v = first; v < last; ++v)
-                table[v] = walk;
-            return;
-        }
-        ++walk.bits;
-        FillTable(tree.son[node], prefix * 2, walk);
-        FillTable(tree.son[node] + 1, prefix * 2 + 1, walk);
-        --walk.bits;
-    }
-
     int DecodeChar() {
-        if (getlen < TableBits)
+        if (getlen < TCodeTable::Bits)
             getlen = layer.FillBits(getbuf, getlen);
         // Near the end of the data there may be fewer bits than the table looks at; the walk
         // then goes bit by bit and asks for a byte only when it needs one.
-        if (getlen < TableBits) {
+        if (getlen < TCodeTable::Bits) {
             const std::int16_t root[1] = {R};
             return WalkOn(root, 1);
         }
-        const TPrefix& prefix = table[getbuf >> (64 - TableBits)];
+        const TCodePrefix& prefix = codes[static_cast<unsigned>(getbuf >> (64 - TCodeTable::Bits))];
         getbuf <<= prefix.bits;
         getlen -= prefix.bits;
         const int depth = prefix.bits + 1;
@@ -142,7 +82,7 @@ struct TLzhDecoder {
         const int c = tree.son[path[depth - 1]] - T;
         tree.updatePath(c, path, depth);
         if (tree.shapeRebuilt || tree.movedCount > 0)
-            FollowTree();
+            codes.Follow(tree);
         return c;
     }
 
@@ -156,7 +96,7 @@ struct TLzhDecoder {
 
     void Run(std::int32_t textsize) {
         tree.StartHuff();
-        FollowTree();
+        codes.Follow(tree);
         // Positions N-F..N-1 are never read by a sound stream before they are written; they
         // start as blanks like the rest so that a damaged one reads defined bytes.
         std::memset(text_buf, 0x20, sizeof text_buf);

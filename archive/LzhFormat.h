@@ -72,8 +72,26 @@ struct TLzhTree {
     // Counts one occurrence of symbol c and restores the sibling order.
     void update(int c);
     // The same, given the nodes from the root to c's leaf (path[0] = R) that were just walked
-    // to decode c; faster, same result.
-    void updatePath(int c, const std::int16_t* path, int depth);
+    // to decode c; faster, same result. Defined here so that the decoder's loop takes it in.
+    void updatePath(int c, const std::int16_t* path, int depth) {
+        if (freq[R] == MAX_FREQ) {
+            update(c);
+            return;
+        }
+        // Up the recorded path while no node moves: the parent of path[i] is path[i - 1], so
+        // the walk need not wait for each parent link to load. A node moves when one more
+        // would take it past its neighbour, which, the counts being in order, has its count.
+        for (int level = depth - 1; level > 0; --level) {
+            const int n = path[level];
+            if (freq[n] >= freq[n + 1]) {
+                Count(n);
+                return;
+            }
+            ++freq[n];
+        }
+        // The root has the stop mark above it and never moves.
+        ++freq[R];
+    }
 
 private:
     void reconst();

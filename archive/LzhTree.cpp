@@ -81,24 +81,6 @@ void TLzhTree::update(int c) {
     Count(prnt[c + T]);
 }
 
-void TLzhTree::updatePath(int c, const std::int16_t* path, int depth) {
-    if (freq[R] == MAX_FREQ) {
-        update(c);
-        return;
-    }
-    // Up the recorded path while no node moves: the parent of path[i] is path[i - 1], so the
-    // walk need not wait for each parent link to load.
-    for (int level = depth - 1; level >= 0; --level) {
-        const int n = path[level];
-        const std::uint16_t k = ++freq[n];
-        if (k > freq[n + 1]) {
-            --freq[n];
-            Count(n);
-            return;
-        }
-    }
-}
-
 void TLzhTree::Count(int n) {
     do {
         const std::uint16_t k = ++freq[n];
