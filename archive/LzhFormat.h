@@ -63,7 +63,7 @@ struct TLzhTree {
     // positions whose children were exchanged since the decoder last looked, or shapeRebuilt
     // when the whole tree was built anew or the changes were too many to list. The decoder
     // empties the list; nothing else reads it.
-    static constexpr int MovedCapacity = 16;
+    static constexpr int MovedCapacity = 12;
     std::int16_t moved[MovedCapacity];
     int movedCount = 0;
     bool shapeRebuilt = true;
