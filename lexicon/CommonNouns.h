@@ -1,7 +1,8 @@
 #pragma once
 // The common nouns of the morphological lexicon in their dictionary form: the nominative
-// singular, or the nominative plural of a noun that has no singular (часы, очки), indeclinable
-// nouns included (кофе, пальто).
+// singular (месяц, also where the lexicon files it under its abbreviation), or the nominative
+// plural of a noun that has no singular (часы, очки) or one of another stem (люди, дети);
+// indeclinable nouns included (кофе, пальто).
 #include <string>
 #include <vector>
 

@@ -69,6 +69,10 @@ bool TTag::HasAny(const std::vector<std::string_view>& grammemes) const {
     return std::any_of(grammemes.begin(), grammemes.end(), [this](std::string_view g) { return Has(g); });
 }
 
+bool TTag::HasAnyStartingWith(std::string_view start) const {
+    return std::any_of(grammemes_.begin(), grammemes_.end(), [&](const std::string& g) { return StartsWith(g, start); });
+}
+
 TLexicon::TLexicon(const TLexiconFiles& files)
     : words_(files.Words),
       suffixes_(ToCp1251(JsonStringArray(files.Suffixes), "endings")),
@@ -78,7 +82,7 @@ TLexicon::TLexicon(const TLexiconFiles& files)
         tags_.emplace_back(tag);
 }
 
-void TLexicon::ForEachForm(const std::function<void(std::string_view word, std::size_t form, const TTag& tag)>& visit) const {
+void TLexicon::ForEachForm(const std::function<void(const TWordForm& form)>& visit) const {
     words_.ForEachKey(TDawg::Root, WordWalkLimits, [&](std::string_view key) {
         const std::size_t separator = key.find(EntrySeparator);
         if (separator == std::string_view::npos || key.size() - separator - 1 != PayloadBytes)
@@ -91,7 +95,7 @@ void TLexicon::ForEachForm(const std::function<void(std::string_view word, std::
         if (!StartsWith(word, prefixes_[entry.Prefix]) || !EndsWith(word, suffixes_[entry.Suffix]) ||
             word.size() < prefixes_[entry.Prefix].size() + suffixes_[entry.Suffix].size())
             throw ELexiconError("word graph: a word that does not carry its paradigm's prefix and ending");
-        visit(word, form, tags_[entry.Tag]);
+        visit({word, paradigm, form});
     });
 }
 
@@ -99,4 +103,18 @@ TLexiconFiles ReadLexiconFolder(const std::string& folder) {
     return {ReadFile(folder + "/words.dawg"), ReadFile(folder + "/paradigms.array"),
             ReadFile(folder + "/suffixes.json"), ReadFile(folder + "/gramtab-opencorpora-int.json"),
             ReadFile(folder + "/meta.json")};
+}
+
+const TTag& TLexicon::Tag(std::size_t paradigm, std::size_t form) const {
+    return tags_[paradigms_.Form(paradigm, form).Tag];
+}
+
+std::string TLexicon::Inflect(const TWordForm& form, std::size_t other) const {
+    const TParadigmForm from = paradigms_.Form(form.Paradigm, form.Form);
+    const TParadigmForm to = paradigms_.Form(form.Paradigm, other);
+    const std::size_t prefix = prefixes_[from.Prefix].size();
+    const std::size_t suffix = suffixes_[from.Suffix].size();
+    if (form.Word.size() < prefix + suffix)
+        throw ELexiconError("a word shorter than its prefix and ending");
+    return prefixes_[to.Prefix] + std::string(form.Word.substr(prefix, form.Word.size() - prefix - suffix)) + suffixes_[to.Suffix];
 }

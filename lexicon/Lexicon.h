@@ -31,9 +31,18 @@ public:
     explicit TTag(std::string_view text);
     bool Has(std::string_view grammeme) const;
     bool HasAny(const std::vector<std::string_view>& grammemes) const;
+    bool HasAnyStartingWith(std::string_view start) const;
 
 private:
     std::vector<std::string> grammemes_;
+};
+
+// One reading of a word form: its letters (cp1251), its paradigm and its form number there
+// (0: the dictionary form).
+struct TWordForm {
+    std::string_view Word;
+    std::size_t Paradigm;
+    std::size_t Form;
 };
 
 class TLexicon {
@@ -41,11 +50,18 @@ public:
     // Throws ELexiconError when a file is malformed or its tables do not fit one another.
     explicit TLexicon(const TLexiconFiles& files);
 
-    // Calls visit with every word form in the word graph, its form number (0: the dictionary
-    // form) and its tag, once per reading. Throws ELexiconError for a key that is no word
-    // entry, an entry whose paradigm or form is not in the table, or a form whose letters do not
-    // carry its paradigm's prefix and ending.
-    void ForEachForm(const std::function<void(std::string_view word, std::size_t form, const TTag& tag)>& visit) const;
+    // Calls visit with every word form in the word graph, once per reading. Throws
+    // ELexiconError for a key that is no word entry, an entry whose paradigm or form is not in
+    // the table, or a form whose letters do not carry its paradigm's prefix and ending.
+    void ForEachForm(const std::function<void(const TWordForm& form)>& visit) const;
+
+    const TTag& Tag(const TWordForm& form) const { return Tag(form.Paradigm, form.Form); }
+    // The tag of another form of the same paradigm; throws ELexiconError past the table.
+    const TTag& Tag(std::size_t paradigm, std::size_t form) const;
+    std::size_t FormCount(std::size_t paradigm) const { return paradigms_.FormCount(paradigm); }
+    // The letters of another form of the same word (cp1251): the form's stem with that form's
+    // prefix and ending. Throws ELexiconError past the table.
+    std::string Inflect(const TWordForm& form, std::size_t other) const;
 
 private:
     TDawg words_;
