@@ -13,7 +13,10 @@ namespace {
 constexpr char EntrySeparator = '\x01';
 constexpr std::size_t PayloadBytes = 4;
 // The longest Russian word forms are some 40 letters; keys stay far below this.
-constexpr TDawgLimits WordWalkLimits{256, 200'000'000};
+constexpr std::size_t MaxWordKeyBytes = 256;
+// A walk enters each unit of a word graph a few dozen times at most (the lexicon's 906 thousand
+// units hold 5.1 million keys); the bound keeps a hostile graph's walk linear in its size.
+constexpr std::size_t MaxStepsPerUnit = 128;
 
 std::vector<std::string> ToCp1251(const std::vector<std::string>& utf8, const char* table) {
     std::vector<std::string> out;
@@ -83,7 +86,8 @@ TLexicon::TLexicon(const TLexiconFiles& files)
 }
 
 void TLexicon::ForEachForm(const std::function<void(const TWordForm& form)>& visit) const {
-    words_.ForEachKey(TDawg::Root, WordWalkLimits, [&](std::string_view key) {
+    const TDawgLimits limits{MaxWordKeyBytes, MaxStepsPerUnit * words_.Size()};
+    words_.ForEachKey(TDawg::Root, limits, [&](std::string_view key) {
         const std::size_t separator = key.find(EntrySeparator);
         if (separator == std::string_view::npos || key.size() - separator - 1 != PayloadBytes)
             throw ELexiconError("word graph: a key that is no word entry");
