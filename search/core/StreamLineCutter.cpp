@@ -1,6 +1,5 @@
 #include "search/core/StreamLineCutter.h"
 
-#include <algorithm>
 #include <utility>
 
 TStreamLineCutter::TStreamLineCutter(std::size_t maxLine, TOnLine onLine)
@@ -68,25 +67,4 @@ std::int64_t TLineCutterStream::Write(const void* buffer, std::int64_t count) {
     cutter_.Feed(std::string_view(static_cast<const char*>(buffer), static_cast<std::size_t>(count)));
     written_ += count;
     return count;
-}
-
-bool FeedWholeFile(const std::string& path, std::int64_t maxBytes, TStreamLineCutter& cutter) {
-    try {
-        TFileStream file(path);
-        const std::int64_t size = file.Size();
-        if (size < 0 || size > maxBytes)
-            return false;
-        std::string piece(64 * 1024, '\0');
-        for (std::int64_t left = size; left > 0;) {
-            const std::int64_t n = file.Read(piece.data(), std::min<std::int64_t>(left, piece.size()));
-            if (n <= 0)
-                return false;
-            cutter.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)));
-            left -= n;
-        }
-        cutter.Finish();
-        return true;
-    } catch (...) {
-        return false;
-    }
 }

@@ -54,7 +54,3 @@ private:
     TStreamLineCutter& cutter_;
     std::int64_t written_ = 0;
 };
-
-// Feeds the whole file, read in pieces, to the cutter and finishes it. False when the file
-// cannot be read or is larger than maxBytes.
-bool FeedWholeFile(const std::string& path, std::int64_t maxBytes, TStreamLineCutter& cutter);
