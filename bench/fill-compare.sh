@@ -69,18 +69,19 @@ for grid in bench/fill-grids/*.txt; do
   name=$(basename "$grid" .txt)
   python3 bench/grid-to-crf.py "$grid" "$WORK/$name.crf"
   : >"$WORK/ours"
-  reason=""
+  reasons=""
   for seed in 1 2 3 4 5; do
     run_timed "$WORK/ours" -- "$LEXIDIC" fill "$WORK/$name.crf" "$WORK/out.crf" --dir "$DICTIONS" \
       --seconds "$SECONDS_LIMIT" --seed "$seed"
     if [ "$(tail -n 1 "$WORK/ours" | cut -d' ' -f3)" = 0 ]; then
       check_fill "$WORK/out.crf"
     else
-      reason=$(sed 's/^lexidic fill: //' "$WORK/stderr" | cut -d: -f1)
+      reasons="$reasons$(sed 's/^lexidic fill: //' "$WORK/stderr" | cut -d: -f1)\n"
     fi
   done
   printf '%-12s %-8s %10s %10s  %s %s\n' "$name" lexidic "$(cut -d' ' -f1 "$WORK/ours" | median)" \
-    "$(cut -d' ' -f2 "$WORK/ours" | median)" "$(cut -d' ' -f3 "$WORK/ours" | tr '\n' ' ')" "$reason"
+    "$(cut -d' ' -f2 "$WORK/ours" | median)" "$(cut -d' ' -f3 "$WORK/ours" | tr '\n' ' ')" \
+    "$(printf "$reasons" | sort | uniq -c | tr -s ' ' | tr '\n' ';')"
   if [ -n "$DECKS" ] && [ -f "$DECKS/$name.qxd" ]; then
     [ -x /usr/games/qxw ] || { echo "Qxw is not installed: apt-get install qxw" >&2; exit 1; }
     : >"$WORK/qxw"

@@ -84,9 +84,9 @@ TEST_F(AutofillTest, CheckListsFindingsAndADoubleClickSelectsTheSlot) {
     ASSERT_EQ(window->lbFindings->count(), 2);
     EXPECT_EQ(window->lbFindings->item(0)->text(), QStringLiteral("Нет слов: по горизонтали, столбец 1, строка 3: Ы??"));
     EXPECT_EQ(window->lbFindings->item(1)->text(), QStringLiteral("Повтор: по горизонтали, столбец 1, строка 5: КОТ"));
-    QListWidgetItem* line = window->lbFindings->item(0);
-    QTest::mouseDClick(window->lbFindings->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       window->lbFindings->visualItemRect(line).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    DoubleClickWidget(window->lbFindings->viewport(),
+                      window->lbFindings->visualItemRect(window->lbFindings->item(0)).center());
     EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{0, 2, 2, 2}));
     window->close();
 }
