@@ -140,6 +140,7 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
          u"Выделить весь кроссворд"},
         {fmMain->mmFind, u"&Подобрать Слово...", QKeySequence(), u"Подобрать слово для данной ячейки"},
         {fmMain->mmFont, u"Шрифт...", QKeySequence(), u"Сменить шрифт"},
+        {fmMain->mmAutoFill, u"&Автозаполнение", QKeySequence(), u"Заполнить кроссворд словами из словарей"},
         {fmMain->mmChangeDic, u"Сменить словарь...", QKeySequence(), u""},
         {fmMain->mmAddSL, u"Столбец С&лева", QKeySequence(),
          u"Добавление столбца к левой границе поля кроссворда"},
@@ -166,7 +167,7 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
 TEST(MainWindowMenus, ItemsNotYetInUseExistHiddenAndDisabled) {
     for (QAction* item : {fmMain->mmOld->menuAction(), fmMain->mmUndo, fmMain->mmRedo, fmMain->mmCut,
                           fmMain->mmCopy, fmMain->mmPaste, fmMain->mmDrawMode, fmMain->mmGlobalSearch,
-                          fmMain->mmAutoFill, fmMain->mmOptions, fmMain->mmAddRow, fmMain->mmAddCol,
+                          fmMain->mmOptions, fmMain->mmAddRow, fmMain->mmAddCol,
                           fmMain->mmDelRow, fmMain->mmDelCol, fmMain->mmMoveAll->menuAction(),
                           fmMain->mmHelpTopics}) {
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
