@@ -17,10 +17,11 @@
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "search/core/DictionaryFolders.h"
 
 namespace {
 
-const QString OptionsSection = QStringLiteral("options");
+const QString OptionsSection = QString::fromLatin1(kOptionsSection);
 const QString DeadSlotsKey = QStringLiteral("dead_slots");
 const QColor DeadTint(255, 0, 0, 72);
 

@@ -16,10 +16,11 @@
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "search/core/DictionaryFolders.h"
 
 namespace {
 
-const QString OptionsSection = QStringLiteral("options");
+const QString OptionsSection = QString::fromLatin1(kOptionsSection);
 const QString AutofillSecondsKey = QStringLiteral("autofill_seconds");
 constexpr int MaxAutofillSeconds = 24 * 60 * 60;
 

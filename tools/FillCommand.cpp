@@ -1,6 +1,7 @@
 // lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N]
-// Fills every slot of the crossword IN with words of the dictionaries of DIR (default
-// "Dictions"), keeping its letters, no word twice, and writes the filled crossword to OUT.
+// Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
+// of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
+// writes the filled crossword to OUT.
 // Prints the slots, the dictionary words, the words tried and the time. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
 // 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage.
@@ -13,7 +14,7 @@
 #include "basics/Cp1251.h"
 #include "editor/core/CrosswordFile.h"
 #include "fill/FillJob.h"
-#include "search/core/DictionaryFolder.h"
+#include "search/core/DictionaryFolders.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
 
@@ -24,7 +25,7 @@ constexpr int ExitNoFill = 4;
 struct TFillCommandOptions {
     std::string in;
     std::string out;
-    std::string folder = "Dictions";
+    std::string folder;  // empty: the program's folders
     long seconds = 30;
     unsigned long long seed = 1;
 };
@@ -98,17 +99,18 @@ int FillCommand(const TArgs& args) {
         return ExitFailure;
     }
     std::error_code error;
-    if (!std::filesystem::is_directory(options.folder, error)) {
+    if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, error)) {
         ReportError("lexidic fill: " + options.folder + ": no dictionary folder");
         return ExitFailure;
     }
 
     TFillJob job;
     job.Grid = grid;
-    // The dictionary menu puts every new item on top: its order is the listing's reversed.
-    const std::vector<std::string> names = ListDictionaryNames(options.folder);
-    for (auto it = names.rbegin(); it != names.rend(); ++it)
-        job.Dictionaries.push_back({options.folder + "/" + *it, true});
+    const std::vector<std::string> folders =
+        options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
+                               : std::vector<std::string>{options.folder};
+    for (const std::string& path : DictionaryPaths(folders))
+        job.Dictionaries.push_back({path, true});
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
     const TFillJobResult result = RunFillJob(job);
