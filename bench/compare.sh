@@ -25,7 +25,8 @@
 #    count is printed to show both found the same words. Peak resident memory (maxrss) of each
 #    process is shown as well.
 #
-# Times are medians of RUNS runs: CPU time (user + system), and wall time for the search.
+# Times are medians of RUNS runs: CPU time (user + system), and wall time for the search. In
+# the decoding races the two programs run in turn.
 #
 # Usage: [ONLY=lh5,lzh,find] [RUNS=15] bench/compare.sh [BUILD_DIR] [DICTIONS]
 #   BUILD_DIR (default build) must hold tools/lexidic; DICTIONS (default run/Dictions) the
@@ -52,21 +53,35 @@ import glob, os, re, random, shutil, statistics, struct, subprocess, sys, time
 lexidic, work, runs, dictions = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 sections = sys.argv[5].split(",")
 
+def run_once(cmd, exit_code=0):
+    """CPU seconds (user + system, the process and the children it waited for), wall seconds
+    and maxrss in KB of one run."""
+    start = time.perf_counter()
+    child = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != exit_code:
+        sys.exit(f"{cmd} failed")
+    return usage.ru_utime + usage.ru_stime, wall, usage.ru_maxrss
+
 def measure(cmd, exit_code=0):
-    """Median CPU seconds (user + system, the process and the children it waited for), median
-    wall seconds, largest maxrss in KB."""
+    """Median CPU seconds, median wall seconds, largest maxrss in KB."""
     cpu, wall, rss = [], [], 0
     for _ in range(runs):
-        start = time.perf_counter()
-        child = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(child.pid, 0)
-        wall.append(time.perf_counter() - start)
-        child.returncode = os.waitstatus_to_exitcode(status)
-        if child.returncode != exit_code:
-            sys.exit(f"{cmd} failed")
-        cpu.append(usage.ru_utime + usage.ru_stime)
-        rss = max(rss, usage.ru_maxrss)
+        c, w, r = run_once(cmd, exit_code)
+        cpu.append(c)
+        wall.append(w)
+        rss = max(rss, r)
     return statistics.median(cpu), statistics.median(wall), rss
+
+def median_cpu_taking_turns(cmds):
+    """Median CPU seconds of each command, the commands run in turn, so that a change in the
+    machine's load falls on all of them alike."""
+    cpu = {name: [] for name in cmds}
+    for _ in range(runs):
+        for name, cmd in cmds.items():
+            cpu[name].append(run_once(cmd)[0])
+    return {name: statistics.median(values) for name, values in cpu.items()}
 
 def ms(seconds):
     return f"{seconds * 1000:7.1f} ms"
@@ -160,12 +175,12 @@ def race(title, method, lha_method, text):
     if expanded != text or subprocess.run(["lha", "pq", lha_archive], capture_output=True).stdout != expanded:
         sys.exit(f"{title}: lhasa or lexidic does not expand the stream to the text")
     if not baselines:
-        baselines["lexidic extract"] = measure([lexidic, "extract", ours, "none.dic"])[0]
-        baselines["lha p (lhasa)"] = measure(["lha", "pq", tiny])[0]
+        baselines.update(median_cpu_taking_turns({"lexidic extract": [lexidic, "extract", ours, "none.dic"],
+                                                  "lha p (lhasa)": ["lha", "pq", tiny]}))
     mb = len(expanded) / 1e6
     print(f"\n{title}: {len(expanded)} bytes, packed {len(packed)} bytes ({100 * len(packed) / len(expanded):.0f}%)")
-    cpu = {"lexidic extract": measure([lexidic, "extract", ours, "5.dic"])[0],
-           "lha p (lhasa)": measure(["lha", "pq", lha_archive])[0]}
+    cpu = median_cpu_taking_turns({"lexidic extract": [lexidic, "extract", ours, "5.dic"],
+                                   "lha p (lhasa)": ["lha", "pq", lha_archive]})
     for name, seconds in cpu.items():
         base = baselines[name]
         print(f"  {name:16s} cpu {ms(seconds)} ({mb / max(seconds, 1e-9):6.1f} MB/s);"
