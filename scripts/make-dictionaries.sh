@@ -61,7 +61,7 @@ fetch_lexicon() {
     exit 1
   fi
   mkdir -p "$AZ_HOME"
-  if ! (cd "$work" && npm pack --silent "az@$AZ_VERSION" >/dev/null 2>"$work/npm.log"); then
+  if ! (cd "$work" && npm pack --loglevel=error "az@$AZ_VERSION" >/dev/null 2>"$work/npm.log"); then
     echo "$0: could not fetch the lexicon az@$AZ_VERSION from the npm registry (offline?):" >&2
     cat "$work/npm.log" >&2
     exit 1
