@@ -21,6 +21,7 @@
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
 #include "editor/uMainPrompt.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
 #include "platform/Colors.h"
@@ -291,6 +292,8 @@ void TfmMain::CreateMenus() {
         AddHidden(mmMoveAll, QString::fromUtf16(caption));
     Hide(mmMoveAll->menuAction());
 
+    CreatePuzzleMenus();
+
     mmHelp = AddMainMenu(bar, QStringLiteral("П&омощь"), QStringLiteral("Помощь"));
     mmOpenWWW = AddItem(mmHelp, QStringLiteral("Домашняя Страница"), QStringLiteral("Открыть домашнюю страницу"));
     mmSendMail = AddItem(mmHelp, QStringLiteral("Письмо автору"), QString());
@@ -500,6 +503,10 @@ void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, 
     const std::string letter = text.substr(0, 1);
     const QColor ink = ToQColor(SG->CanvasFontColor());
     // The grid paints row by row, left to right: a cell's right and lower neighbours come later.
+    if (const int number = ShownNumberAt(col, row)) {
+        PaintNumberedCell(canvas, rect, look, letter, selected, number);
+        return;
+    }
     const int paintedOver = (col + 1 < SG->ColCount() ? TCellImageCache::Right : 0) |
                             (row + 1 < SG->RowCount() ? TCellImageCache::Bottom : 0);
     cellImages_->Draw(
@@ -535,6 +542,26 @@ void TfmMain::PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook
     // The letter's opaque background is its text cell: the advance wide, the font height high.
     canvas.fillRect(box, background);
     canvas.setPen(ToQColor(SG->CanvasFontColor()));
+    TCanvasText& canvasText = SG->CanvasText();
+    canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
+}
+
+void TfmMain::PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                                bool selected, int number) {
+    // The look alone, a blank in place of the letter, is copied like any cell; a blank leaves
+    // no ink beyond the cell.
+    const QColor ink = ToQColor(SG->CanvasFontColor());
+    const std::string blank = look.hasLetter ? EmptyCell : std::string();
+    cellImages_->Draw(
+        canvas, rect, CellKey(look, blank, selected), ink.rgba(), TCellImageCache::Right | TCellImageCache::Bottom,
+        [&](QPainter& painter, const QRect& cell) { PaintCellLook(painter, cell, look, blank); },
+        [&](const QRect& cell) { return CellReach(canvas.font(), cell, look, blank); });
+    PaintCellNumber(canvas, rect, number);
+    if (!look.hasLetter || letter.empty() || IsEmptyCell(letter))
+        return;
+    // The letter over the number, without the opaque box that would hide it.
+    const QRect box = LetterBox(canvas.font(), rect, letter);
+    canvas.setPen(ink);
     TCanvasText& canvasText = SG->CanvasText();
     canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
 }

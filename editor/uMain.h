@@ -7,7 +7,7 @@
 // The handlers are split over files by role: uMain.cpp (window, start-up, layout, editing,
 // drawing, font), uMainFiles.cpp (file commands), uMainShape.cpp (selection and edge
 // commands), uMainDic.cpp (dictionary catalogue), uMainBars.cpp (toolbar, status-bar hints),
-// uMainLinks.cpp (web links, about box).
+// uMainLinks.cpp (web links, about box), uMainPuzzle.cpp (numbers, clues, export, print).
 //
 // Qt toggles a checkable action by itself before `triggered` arrives; handlers of such items
 // (mmToolBar, mmStatusBar, the dictionary items) set the check mark explicitly afterwards.
@@ -119,6 +119,13 @@ public:
     QAction* N7 = nullptr;         // hidden separator
     QMenu* mmMoveAll = nullptr;    // "&Переместить Всё": hidden, disabled, four items
 
+    // Puzzle items (uMainPuzzle.cpp): "Номера" under "&Вид", "Определения..." under
+    // "&Кроссворд", "Экспорт..." and "Печать..." under "&Файл".
+    QAction* mmNumbers = nullptr;
+    QAction* mmClues = nullptr;
+    QAction* mmExport = nullptr;
+    QAction* mmPrint = nullptr;
+
     QMenu* mmHelp = nullptr;       // "П&омощь"
     QAction* mmOpenWWW = nullptr;
     QAction* mmSendMail = nullptr;
@@ -224,6 +231,13 @@ public:
     void mmSendMailClick();
     void mmAboutClick();
 
+    // ---- Puzzle: numbers, clues, export, print (uMainPuzzle.cpp) ----------------------
+    void CreatePuzzleMenus();
+    void mmNumbersClick();
+    void mmCluesClick();
+    void mmExportClick();
+    void mmPrintClick();
+
     // Caption by the rule: "Lexigrid - " and the name after the last "/".
     void SetCaptionFromFileName();
     // Lets the grid take the client area left between the bars, as laid out now.
@@ -248,6 +262,9 @@ private:
     std::unique_ptr<TCellImageCache> cellImages_;
 
     void PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter);
+    // A numbered cell: its look without the letter (copied), the number, then the letter.
+    void PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                           bool selected, int number);
     // Where the letter's text cell lies, and the pixels a cell's painting may touch.
     QRect LetterBox(const QFont& font, const QRect& rect, const std::string& letter);
     QRect CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter);
