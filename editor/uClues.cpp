@@ -77,6 +77,10 @@ TfmClues::TfmClues(QWidget* parent) : QDialog(parent) {
     btRemove = new QPushButton(QStringLiteral("Удалить"), this);
     btRemove->setToolTip(QStringLiteral("Удалить выбранное определение без места"));
     btClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    // Enter closes the window (or ends an edit in a table), never fills or removes by accident.
+    btFill->setAutoDefault(false);
+    btRemove->setAutoDefault(false);
+    btClose->setDefault(true);
 
     auto* lists = new QSplitter(Qt::Horizontal, this);
     lists->addWidget(Titled(QStringLiteral("По горизонтали"), tbAcross));
