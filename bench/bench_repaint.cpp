@@ -105,7 +105,7 @@ BENCHMARK(BM_Repaint)
 // The whole grid again with the slot numbers shown, after a block is put in every fifth cell
 // along each diagonal band, so that about 4,500 cells start a slot and show a number. Runs
 // last: it leaves the blocks and the numbers in place.
-void BM_RepaintNumbered(benchmark::State& state) {
+void ShowNumbersWithBlocks() {
     fmMain->SG->Edit([](TGridCells& cells) {
         for (int c = 0; c < kSide; ++c)
             for (int r = 0; r < kSide; ++r)
@@ -114,6 +114,10 @@ void BM_RepaintNumbered(benchmark::State& state) {
     });
     if (!fmMain->mmNumbers->isChecked())
         fmMain->mmNumbers->trigger();
+}
+
+void BM_RepaintNumbered(benchmark::State& state) {
+    ShowNumbersWithBlocks();
     BM_Repaint(state);
 }
 
@@ -121,6 +125,29 @@ BENCHMARK(BM_RepaintNumbered)
     ->ArgNames({"w", "h", "whole"})
     ->Args({3040, 3120, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The worst frame with numbers shown: a block put in or taken out near the top-left corner,
+// which renumbers nearly every numbered cell after it, so that their images are painted anew.
+void BM_RepaintRenumbered(benchmark::State& state) {
+    ShowNumbersWithBlocks();
+    fmMain->move(0, 0);
+    fmMain->resize(3040, 3120);
+    QApplication::processEvents();
+    TStringGrid* grid = fmMain->SG;
+    if (CellsPerFrame() != static_cast<long>(kSide) * kSide) {
+        state.SkipWithError("the whole grid is not exposed");
+        return;
+    }
+    bool block = false;
+    for (auto _ : state) {
+        block = !block;
+        grid->SetCell(2, 0, block ? BlockCell : std::string("\xC0"));
+        grid->viewport()->repaint();
+    }
+    state.SetLabel("whole grid, renumbered at every frame");
+}
+
+BENCHMARK(BM_RepaintRenumbered)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

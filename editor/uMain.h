@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "basics/GridLineChange.h"
 
@@ -260,11 +261,18 @@ protected:
 private:
     // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
     std::unique_ptr<TCellImageCache> cellImages_;
+    // The numbered cells' images while the numbers are shown, and the letter slot (0 none, else
+    // 1 + the cp1251 byte) each image was painted with; -1 for none yet.
+    std::unique_ptr<TCellImageCache> numberedImages_;
+    std::vector<int> numberedLetters_;
 
     void PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter);
-    // A numbered cell: its look without the letter (copied), the number, then the letter.
+    // A numbered cell, copied from its image once painted by PaintNumberedLook: the look
+    // without the letter, the number, then the letter over it.
     void PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
                            bool selected, int number);
+    void PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                           int number);
     // Where the letter's text cell lies, and the pixels a cell's painting may touch.
     QRect LetterBox(const QFont& font, const QRect& rect, const std::string& letter);
     QRect CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter);

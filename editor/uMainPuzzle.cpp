@@ -67,6 +67,12 @@ const std::vector<TExportChoice>& ExportChoices() {
 
 QString LastExportName;
 
+QFont CellNumberFont(const QRect& rect) {
+    QFont font(PuzzleTypeface());
+    font.setPixelSize(std::max(7, rect.height() * 2 / 5));
+    return font;
+}
+
 }  // namespace
 
 void ClearClues() { Clues.Clear(); }
@@ -80,16 +86,22 @@ void ChangeClues(const std::function<void()>& change) {
 
 int ShownNumberAt(int col, int row) { return NumbersShown ? ShownNumbering.NumberAt(col, row) : 0; }
 
+QRect CellNumberBox(const QRect& rect, int number) {
+    const QFont font = CellNumberFont(rect);
+    int width = 0;
+    for (char digit : std::to_string(number))
+        width += NumberText.Width(font, std::string(1, digit));
+    return QRect(rect.left() + 1, rect.top(), width, NumberText.Height(font));
+}
+
 void PaintCellNumber(QPainter& canvas, const QRect& rect, int number) {
     const QFont letterFont = canvas.font();
-    QFont font(PuzzleTypeface());
-    font.setPixelSize(std::max(7, rect.height() * 2 / 5));
+    const QFont font = CellNumberFont(rect);
     canvas.setFont(font);
     canvas.setPen(NumberColor);
     // Digit by digit: each one is laid out once and copied, as the letters are.
-    const std::string digits = std::to_string(number);
     QPoint at(rect.left() + 1, rect.top() + NumberText.Ascent(font));
-    for (char digit : digits) {
+    for (char digit : std::to_string(number)) {
         const std::string one(1, digit);
         NumberText.Draw(canvas, at, one);
         at.rx() += NumberText.Width(font, one);

@@ -23,3 +23,5 @@ int ShownNumberAt(int col, int row);
 
 // Paints the number small in the cell's top-left corner; the painter's font is kept.
 void PaintCellNumber(QPainter& canvas, const QRect& rect, int number);
+// Where PaintCellNumber's text lies (it may reach past a small cell's right edge).
+QRect CellNumberBox(const QRect& rect, int number);

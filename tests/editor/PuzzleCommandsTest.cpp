@@ -38,8 +38,14 @@ TEST_F(PuzzleNumbers, TheItemIsRememberedAndDrawsNumbersOnlyInStartCells) {
     fmMain->mmNumbers->trigger();
     EXPECT_TRUE(fmMain->mmNumbers->isChecked());
     EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("numbers"), 0), 1);
-    EXPECT_NE(CellPixels(0, 0), startOff);
+    const QImage startOn = CellPixels(0, 0);
+    EXPECT_NE(startOn, startOff);
     EXPECT_EQ(CellPixels(1, 0), insideOff);
+    // The numbered cell's image follows its letter.
+    fmMain->SG->SetCell(0, 0, W("Л"));
+    EXPECT_NE(CellPixels(0, 0), startOn);
+    fmMain->SG->SetCell(0, 0, W("К"));
+    EXPECT_EQ(CellPixels(0, 0), startOn);
     fmMain->mmNumbers->trigger();
     EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("numbers"), 1), 0);
     EXPECT_EQ(CellPixels(0, 0), startOff);
