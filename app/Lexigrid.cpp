@@ -2,9 +2,12 @@
 #include <QApplication>
 
 #include "app/AppWindows.h"
+#include "app/ExportCommand.h"
 #include "resources/Pictures.h"
 
 int main(int argc, char** argv) {
+    if (IsExportCommand(argc, argv))
+        return RunExportCommand(argc, argv);
     QApplication app(argc, argv);
     // The desktop's name for the program. Only the application name is set: a display name
     // would be appended to every window title, and the main window's title is its caption.

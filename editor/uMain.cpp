@@ -17,11 +17,13 @@
 #include "dialogs/uMessage.h"
 #include "editor/core/Caption.h"
 #include "basics/CellKinds.h"
+#include "basics/GridRules.h"
 #include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
 #include "editor/uMainPrompt.h"
 #include "history/EditHistory.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
 #include "platform/Colors.h"
@@ -105,6 +107,8 @@ QFrame* AddBevel(QWidget* parent, QFrame::Shadow shadow, const QRect& bounds) {
 // or not, selected or not) and the character it shows, if any. Block cells show none.
 constexpr int LetterSlots = 257;  // no character, then each cp1251 byte
 constexpr int CellKeyCount = 4 * LetterSlots;
+// Numbered cells: each number, selected or not. No grid has more numbers than cells.
+constexpr int NumberedKeyCount = 2 * (kMaxGridSide * kMaxGridSide + 1);
 
 int CellKey(const TCellLook& look, const std::string& letter, bool selected) {
     const int lookIndex = (look.hasLetter ? 2 : 0) + (selected ? 1 : 0);
@@ -122,7 +126,9 @@ void SetModified(bool value) {
 
 TfmMain::TfmMain(const QStringList& args, QWidget* parent)
     : QMainWindow(parent), history_(std::make_unique<TEditHistory>()),
-      cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)) {
+      cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)),
+      numberedImages_(std::make_unique<TCellImageCache>(NumberedKeyCount)),
+      numberedLetters_(NumberedKeyCount, -1) {
     // FormCreate's steps reach this window through fmMain (SetModified, the message box),
     // so the global names it from the start of its creation.
     fmMain = this;
@@ -299,6 +305,8 @@ void TfmMain::CreateMenus() {
     mmMoveDown = AddItem(mmMoveAll, QStringLiteral("Вниз"), QStringLiteral("Сдвинуть весь кроссворд на клетку вниз"));
     mmMoveLeft = AddItem(mmMoveAll, QStringLiteral("Влево"), QStringLiteral("Сдвинуть весь кроссворд на клетку влево"));
     mmMoveRight = AddItem(mmMoveAll, QStringLiteral("Вправо"), QStringLiteral("Сдвинуть весь кроссворд на клетку вправо"));
+
+    CreatePuzzleMenus();
 
     mmHelp = AddMainMenu(bar, QStringLiteral("П&омощь"), QStringLiteral("Помощь"));
     mmOpenWWW = AddItem(mmHelp, QStringLiteral("Домашняя Страница"), QStringLiteral("Открыть домашнюю страницу"));
@@ -528,6 +536,10 @@ void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, 
     const std::string letter = text.substr(0, 1);
     const QColor ink = ToQColor(SG->CanvasFontColor());
     // The grid paints row by row, left to right: a cell's right and lower neighbours come later.
+    if (const int number = ShownNumberAt(col, row)) {
+        PaintNumberedCell(canvas, rect, look, letter, selected, number);
+        return;
+    }
     const int paintedOver = (col + 1 < SG->ColCount() ? TCellImageCache::Right : 0) |
                             (row + 1 < SG->RowCount() ? TCellImageCache::Bottom : 0);
     cellImages_->Draw(
@@ -562,6 +574,39 @@ void TfmMain::PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook
     const QRect box = LetterBox(canvas.font(), rect, letter);
     // The letter's opaque background is its text cell: the advance wide, the font height high.
     canvas.fillRect(box, background);
+    canvas.setPen(ToQColor(SG->CanvasFontColor()));
+    TCanvasText& canvasText = SG->CanvasText();
+    canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
+}
+
+void TfmMain::PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                                bool selected, int number) {
+    // A number belongs to one cell, so its images are kept by number and selection, each with
+    // the letter it was painted with; a cell that now shows another letter paints it anew.
+    const int key = number * 2 + (selected ? 1 : 0);
+    const int slot = look.hasLetter && !letter.empty() ? 1 + static_cast<unsigned char>(letter[0]) : 0;
+    if (key >= 0 && static_cast<std::size_t>(key) < numberedLetters_.size() &&
+        numberedLetters_[static_cast<std::size_t>(key)] != slot) {
+        numberedImages_->Forget(key);
+        numberedLetters_[static_cast<std::size_t>(key)] = slot;
+    }
+    const QColor ink = ToQColor(SG->CanvasFontColor());
+    numberedImages_->Draw(
+        canvas, rect, key, ink.rgba(), TCellImageCache::Right | TCellImageCache::Bottom,
+        [&](QPainter& painter, const QRect& cell) { PaintNumberedLook(painter, cell, look, letter, number); },
+        [&](const QRect& cell) {
+            return CellReach(canvas.font(), cell, look, letter).united(CellNumberBox(cell, number));
+        });
+}
+
+void TfmMain::PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                                int number) {
+    PaintCellLook(canvas, rect, look, look.hasLetter ? EmptyCell : std::string());
+    PaintCellNumber(canvas, rect, number);
+    if (!look.hasLetter || letter.empty() || IsEmptyCell(letter))
+        return;
+    // The letter over the number, without the opaque box that would hide it.
+    const QRect box = LetterBox(canvas.font(), rect, letter);
     canvas.setPen(ToQColor(SG->CanvasFontColor()));
     TCanvasText& canvasText = SG->CanvasText();
     canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);

@@ -9,7 +9,8 @@
 // commands), uMainDic.cpp (dictionary catalogue), uMainBars.cpp (toolbar, status-bar hints),
 // uMainLinks.cpp (web links, about box), uMainHistory.cpp (undo and redo), uMainClipboard.cpp
 // (cut, copy, paste), uMainLines.cpp (rows and columns at the cursor, moving everything),
-// uMainRecent.cpp (recent files), uMainDrawAids.cpp (drawing mode, symmetry).
+// uMainRecent.cpp (recent files), uMainDrawAids.cpp (drawing mode, symmetry), uMainPuzzle.cpp
+// (numbers, clues, export, print).
 //
 // Qt toggles a checkable action by itself before `triggered` arrives; handlers of such items
 // (mmToolBar, mmStatusBar, the dictionary items) set the check mark explicitly afterwards.
@@ -127,6 +128,13 @@ public:
     QAction* mmMoveDown = nullptr;
     QAction* mmMoveLeft = nullptr;
     QAction* mmMoveRight = nullptr;
+
+    // Puzzle items (uMainPuzzle.cpp): "Номера" under "&Вид", "Определения..." under
+    // "&Кроссворд", "Экспорт..." and "Печать..." under "&Файл".
+    QAction* mmNumbers = nullptr;
+    QAction* mmClues = nullptr;
+    QAction* mmExport = nullptr;
+    QAction* mmPrint = nullptr;
 
     QMenu* mmHelp = nullptr;       // "П&омощь"
     QAction* mmOpenWWW = nullptr;
@@ -276,6 +284,12 @@ public:
     // Whether arrow keys with these modifiers draw: with Ctrl, or plain in drawing mode.
     bool ArrowsDraw(Qt::KeyboardModifiers shift) const;
     bool Symmetric() const;
+    // ---- Puzzle: numbers, clues, export, print (uMainPuzzle.cpp) ----------------------
+    void CreatePuzzleMenus();
+    void mmNumbersClick();
+    void mmCluesClick();
+    void mmExportClick();
+    void mmPrintClick();
 
     // Caption by the rule: "Lexigrid - " and the name after the last "/".
     void SetCaptionFromFileName();
@@ -308,8 +322,18 @@ private:
 
     // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
     std::unique_ptr<TCellImageCache> cellImages_;
+    // The numbered cells' images while the numbers are shown, and the letter slot (0 none, else
+    // 1 + the cp1251 byte) each image was painted with; -1 for none yet.
+    std::unique_ptr<TCellImageCache> numberedImages_;
+    std::vector<int> numberedLetters_;
 
     void PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter);
+    // A numbered cell, copied from its image once painted by PaintNumberedLook: the look
+    // without the letter, the number, then the letter over it.
+    void PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                           bool selected, int number);
+    void PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                           int number);
     // Where the letter's text cell lies, and the pixels a cell's painting may touch.
     QRect LetterBox(const QFont& font, const QRect& rect, const std::string& letter);
     QRect CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter);

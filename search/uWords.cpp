@@ -135,7 +135,12 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
     // The selection, not the current row: a click makes the row current before it selects it.
     connect(LB1, &QListWidget::itemSelectionChanged, this, [this] { LB1Click(); });
     connect(LB1, &QListWidget::itemDoubleClicked, this, [this] { Label2DblClick(); });
-    connect(LB2, &QListWidget::itemDoubleClicked, this, [this] { Label2DblClick(); });
+    connect(LB2, &QListWidget::itemDoubleClicked, this, [this] {
+        const int row = LB2->currentRow();
+        if (row >= 0 && static_cast<std::size_t>(row) < ListedDefinitions.size() && SelectedWord())
+            AcceptedDefinition = ListedDefinitions[static_cast<std::size_t>(row)];
+        Label2DblClick();
+    });
     connect(PanelOK, &TPanelButton::clicked, this, [this] { Label2DblClick(); });
     connect(PanelCancel, &TPanelButton::clicked, this, [this] { PanelCancelClick(); });
     // Keyboard preview: the window's keys come first, whichever control has the focus.
@@ -150,6 +155,8 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
 }
 
 void TfmWords::FormShow() {
+    AcceptedDefinition.clear();
+    ListedDefinitions.clear();
     Memo1->setEnabled(true);
     LB1->setEnabled(true);
     LB2->setEnabled(true);
@@ -214,7 +221,8 @@ void TfmWords::ShowDefinitions() {
     if (!word)
         return;
     LB2->clear();
-    for (const std::string& definition : DefinitionsOf(FoundLines.Strings(), *word))
+    ListedDefinitions = DefinitionsOf(FoundLines.Strings(), *word);
+    for (const std::string& definition : ListedDefinitions)
         LB2->addItem(ToQt(definition));
     if (LB2->count() == 0) {
         LB2->addItem(NoDefinition);

@@ -38,6 +38,10 @@ public:
     QFrame* SplitterX;         // bar between the word list and the right column
     QFrame* SplitterY;         // bar between the definitions and the memo
 
+    // The definition (cp1251) whose double click accepted the word; empty when the word was
+    // accepted otherwise or not at all. Cleared at every showing.
+    std::string AcceptedDefinition;
+
     // The split in percent of the client width and height, carried from one showing to the
     // next.
     long double PercentX = 50.0L;
@@ -68,6 +72,7 @@ private:
     const std::string* SelectedWord() const;
 
     std::vector<std::string> ListedWords;  // the words of LB1's rows, in row order
+    std::vector<std::string> ListedDefinitions;  // the definitions of LB2's rows, in row order
 };
 
 extern TfmWords* fmWords;
