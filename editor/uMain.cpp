@@ -271,6 +271,8 @@ void TfmMain::CreateMenus() {
     N2 = mmDictions->addSeparator();
     N2->setText(QStringLiteral("-"));
     mmChangeDic = mmDictions->addAction(QStringLiteral("Сменить словарь..."));
+    mmOpenDicFolder = AddItem(mmDictions, QStringLiteral("Открыть папку словарей"),
+                              QStringLiteral("Открыть папку своих словарей в файловом менеджере"));
 
     mmGrid = AddMainMenu(bar, QStringLiteral("С&етка"), QStringLiteral("Команды для работы с сеткой кроссворда"));
     mmAdd = AddMenu(mmGrid, QStringLiteral("&Добавить"),
@@ -343,6 +345,7 @@ void TfmMain::CreateMenus() {
     connect(mmFind, &QAction::triggered, this, &TfmMain::mmFindClick);
     connect(mmFont, &QAction::triggered, this, &TfmMain::mmFontClick);
     connect(mmChangeDic, &QAction::triggered, this, &TfmMain::mmChangeDicClick);
+    connect(mmOpenDicFolder, &QAction::triggered, this, &TfmMain::mmOpenDicFolderClick);
     connect(mmAddSL, &QAction::triggered, this, &TfmMain::mmAddSLClick);
     connect(mmAddSR, &QAction::triggered, this, &TfmMain::mmAddSRClick);
     connect(mmAddSU, &QAction::triggered, this, &TfmMain::mmAddSUClick);
@@ -354,6 +357,7 @@ void TfmMain::CreateMenus() {
     connect(mmOpenWWW, &QAction::triggered, this, &TfmMain::mmOpenWWWClick);
     connect(mmSendMail, &QAction::triggered, this, &TfmMain::mmSendMailClick);
     connect(mmAbout, &QAction::triggered, this, &TfmMain::mmAboutClick);
+    ConnectSearchOptionsHelp();
 }
 
 void TfmMain::CreatePopupMenus() {
@@ -505,6 +509,7 @@ void TfmMain::closeEvent(QCloseEvent* e) {
 }
 
 void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    NoteTypingKey(key);
     TKeyDownOutcome outcome;
     BeginChange();
     SG->Edit([&](TGridCells& cells) {
@@ -518,9 +523,12 @@ void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
 }
 
 void TfmMain::SGKeyPress(char& key) {
+    bool written = false;
     BeginChange();
-    SG->Edit([&](TGridCells& cells) { GridKeyPress(cells, key, Symmetric()); });
+    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key, Symmetric()); });
     EndChange();
+    if (written)
+        AdvanceAfterLetter();
 }
 
 void TfmMain::SGMouseMove(const QPoint& pos) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "basics/GridLineChange.h"
+#include "editor/core/TypingAdvance.h"
 
 class QAction;
 class QCloseEvent;
@@ -105,6 +106,7 @@ public:
     QMenu* mmDictions = nullptr;   // "&Словарь": dictionary items, then N2, then mmChangeDic
     QAction* N2 = nullptr;         // the "-" item ending the dictionary items
     QAction* mmChangeDic = nullptr;
+    QAction* mmOpenDicFolder = nullptr; // "Открыть папку словарей": the user's own folder
 
     QMenu* mmGrid = nullptr;       // "С&етка"
     QMenu* mmAdd = nullptr;        // "&Добавить"
@@ -225,6 +227,9 @@ public:
     void BuildDictionaryMenu();
     void mmDicsClick(QAction* sender);
     void mmChangeDicClick();
+    // Lists the dictionary folders again (the user's folder changed); marks are kept.
+    void RebuildDictionaryMenu();
+    void mmOpenDicFolderClick();
 
     // ---- Toolbar and status-bar hints (uMainBars.cpp) --------------------------------
     void BuildToolBar();
@@ -290,6 +295,15 @@ public:
     void mmCluesClick();
     void mmExportClick();
     void mmPrintClick();
+    // ---- Global search, settings, manual (uMainSearchHelp.cpp) -----------------------
+    void ConnectSearchOptionsHelp();
+    void mmGlobalSearchClick();
+    void mmOptionsClick();
+    void mmHelpTopicsClick();
+    // A typed letter moves the cursor on along the slot (the "advance" option).
+    bool AdvanceTyping = false;
+    void NoteTypingKey(int key);
+    void AdvanceAfterLetter();
 
     // Caption by the rule: "Lexigrid - " and the name after the last "/".
     void SetCaptionFromFileName();
@@ -319,6 +333,7 @@ private:
     std::vector<std::string> recentFiles_;  // UTF-8 absolute paths, newest first
     void WriteRecentFiles();
     void ShowRecentFiles();
+    TTypingDirection typingDirection_ = TTypingDirection::Across;
 
     // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
     std::unique_ptr<TCellImageCache> cellImages_;

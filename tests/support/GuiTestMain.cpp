@@ -1,5 +1,5 @@
-// Entry of every GUI test program: an offscreen application whose settings and working folder
-// are fresh temporary folders, with the program's windows created once, in their fixed order,
+// Entry of every GUI test program: an offscreen application whose settings, data and working
+// folders are fresh temporary folders, with the program's windows created once, in their fixed order,
 // exactly as the program creates them.
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
     TempDir config;
+    TempDir data;
     TempDir work;
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     std::filesystem::current_path(work.path());
 
     QApplication app(argc, argv);
