@@ -44,10 +44,10 @@ QString SavedFileName = UntitledName;
 bool toDraw = false;
 
 TfmMain* fmMain = nullptr;
+const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 
 namespace {
 
-const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 const QString FontSection = QStringLiteral("font");
 const QString NameKey = QStringLiteral("name");
 const QString ColorKey = QStringLiteral("color");
@@ -137,6 +137,7 @@ TfmMain::TfmMain(const QStringList& args, QWidget* parent)
     CreateMenus();
     CreatePopupMenus();
     ConnectGrid();
+    CreateFillCommands();
     resize(StartWidth, StartHeight);
     if (const QScreen* s = screen())
         move(s->geometry().center() - QPoint(StartWidth / 2, StartHeight / 2));

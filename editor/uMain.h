@@ -52,6 +52,8 @@ extern bool toDraw;           // pen of Ctrl-arrow drawing: false lays blocks, t
 
 // The untitled crossword's name.
 extern const QString UntitledName;
+// The settings file, "Lexigrid.ini" in the configuration folder.
+extern const QString SettingsFile;
 // Built-in link targets: the home page and the author's mail link.
 extern const QString WWW;
 extern const QString eMail;
@@ -243,6 +245,14 @@ public:
     void ImageExit(TCool* sender);
     void FormMouseDown(QObject* sender);
     void FormMouseUp(QObject* sender);
+
+    // ---- Autofill and grid check (uMainFill.cpp, uMainCheck.cpp) ----------------------
+    QAction* mmCheck = nullptr;      // "Проверить", under "&Кроссворд"
+    QAction* mmDeadSlots = nullptr;  // "Тупики", check item under "&Вид"
+    void CreateFillCommands();       // shows mmAutoFill, adds mmCheck and mmDeadSlots
+    void mmAutoFillClick();
+    void mmCheckClick();
+    void mmDeadSlotsClick();
 
     // ---- Links and about box (uMainLinks.cpp) ----------------------------------------
     void ExtendLinkHints();
