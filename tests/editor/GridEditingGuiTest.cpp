@@ -1,6 +1,7 @@
 // Editing the crossword in the main window through real key and mouse events: letters in
-// either keyboard layout, Space, Insert, the Ctrl-arrow pen, Enter and double click, menu
-// shortcuts before the grid, the cell under the mouse in the status bar, Escape and closing.
+// either keyboard layout, Space, Insert, Alt chords left to the menus, the Ctrl-arrow pen,
+// Enter and double click, menu shortcuts before the grid, the cell under the mouse in the
+// status bar, Escape and closing.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -77,6 +78,31 @@ TEST_F(GridEditing, PunctuationOnLetterKeysAndNonLetters) {
     EXPECT_EQ(RowText(0), "Ю·");
     EXPECT_EQ(Panel(1), QString());
     EXPECT_FALSE(Modified);
+}
+
+TEST_F(GridEditing, KeysWithAltBelongToTheMenusAndLeaveTheGridAlone) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        const char16_t* text;
+        const char* withoutAlt;  // the row the same key writes without Alt
+    };
+    const Case cases[] = {
+        {"Latin letter", Qt::Key_Q, u"q", "Й·"},
+        {"Russian letter", static_cast<Qt::Key>(0x0419), u"й", "Й·"},
+        {"Space", Qt::Key_Space, u" ", " ·"},
+        {"Insert", Qt::Key_Insert, u"", " ·"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGrid({"··"});
+        Type(c.key, QString::fromUtf16(c.text), Qt::AltModifier);
+        EXPECT_EQ(RowText(0), "··");
+        EXPECT_FALSE(Modified);
+        EXPECT_EQ(Panel(1), QString());
+        Type(c.key, QString::fromUtf16(c.text));
+        EXPECT_EQ(RowText(0), c.withoutAlt);
+    }
 }
 
 TEST_F(GridEditing, SpaceTogglesADraggedSelectionHoldingABlock) {
