@@ -24,6 +24,7 @@
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
 #include "platform/Colors.h"
+#include "platform/FontCellHeight.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
 #include "platform/StatusBar.h"
@@ -447,7 +448,7 @@ void TfmMain::FormResize() {
     const int side = CellSide(SG->width(), SG->height(), SG->ColCount(), SG->RowCount());
     SG->SetDefaultColWidth(side);
     SG->SetDefaultRowHeight(side);
-    SG->CanvasFont().setPixelSize(LetterHeight(side));
+    SetFontCellHeight(SG->CanvasFont(), LetterHeight(side));
     SG->Repaint();
 }
 
@@ -540,8 +541,9 @@ void TfmMain::PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook
 }
 
 QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {
+    // The font's whole cell, ascent and descent, is centred: its height is the letter height.
     TCanvasText& canvasText = SG->CanvasText();
-    const int h = font.pixelSize() > 0 ? font.pixelSize() : canvasText.Height(font);
+    const int h = canvasText.Height(font);
     const int w = canvasText.Width(font, letter);
     const TTextOrigin at = LetterOrigin(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), w, h);
     return QRect(at.x, at.y, w, h);
@@ -570,6 +572,8 @@ void TfmMain::mmFontClick() {
 void TfmMain::FontDialogApply() {
     TIniFile settings(SettingsFile);
     SG->CanvasFont().setFamily(FontDialog->Font().family());
+    // Another typeface takes another size for the same cell height.
+    SetFontCellHeight(SG->CanvasFont(), LetterHeight(SG->DefaultRowHeight()));
     SG->SetCanvasFontColor(FontDialog->Color());
     settings.WriteString(FontSection, NameKey, SG->CanvasFont().family());
     settings.WriteInteger(FontSection, ColorKey, SG->CanvasFontColor());
