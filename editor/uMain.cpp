@@ -560,6 +560,9 @@ QRect TfmMain::CellReach(const QFont& font, const QRect& rect, const TCellLook& 
 }
 
 void TfmMain::mmFindClick() {
+    // Without a current cell there is no slot to ask about, and nothing changes.
+    if (!SG->Cells().Contains(SG->Col(), SG->Row()))
+        return;
     GetMeWord(SG->Col(), SG->Row());
     SetModified(true);
 }

@@ -60,8 +60,21 @@ void RemoveEdge(TfmMain& window, TGridEdge edge) {
 
 }  // namespace
 
-void TfmMain::mmDelClick() { SG->Edit(DeleteSelection); }
-void TfmMain::mmDelTextClick() { SG->Edit(DeleteSelectionText); }
+// A deletion that changed a cell is an edit to be saved, like any other.
+void TfmMain::mmDelClick() {
+    bool changed = false;
+    SG->Edit([&changed](TGridCells& cells) { changed = DeleteSelection(cells); });
+    if (changed)
+        SetModified(true);
+}
+
+void TfmMain::mmDelTextClick() {
+    bool changed = false;
+    SG->Edit([&changed](TGridCells& cells) { changed = DeleteSelectionText(cells); });
+    if (changed)
+        SetModified(true);
+}
+
 void TfmMain::mmSelectAllClick() { SG->Edit(SelectAll); }
 
 void TfmMain::mmAddSLClick() { AddEdge(*this, TGridEdge::Left); }

@@ -5,13 +5,18 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
+#include "platform/Cool.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
+#include "tests/support/WindowMouse.h"
 
 using namespace mainwindow_test;
 
@@ -167,6 +172,41 @@ TEST_F(GridEditing, EnterAndDoubleClickAskForAWordAndMarkTheChange) {
         QTest::mouseDClick(fmMain->SG->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
     });
     EXPECT_EQ(Panel(1), QStringLiteral("Изменён"));
+}
+
+TEST_F(GridEditing, FindWithoutACurrentCellChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"Enter", [] { QTest::keyClick(fmMain->SG, Qt::Key_Return); }},
+        {"toolbar", [] {
+             TCool* picture = fmMain->ToolImages[10];
+             window_mouse::Click(picture, Qt::LeftButton, picture->rect().center());
+         }},
+        {"menu", [] { fmMain->mmFind->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGrid({"·А", "Б·"});
+        fmMain->SG->SetSelection({-1, -1, -1, -1});
+        int windowsShown = 0;
+        ClosingModals([&] {
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&windowsShown] {
+                if (QApplication::activeModalWidget())
+                    ++windowsShown;
+            });
+            watch.start(5);
+            c.ask();
+        });
+        EXPECT_EQ(windowsShown, 0);
+        EXPECT_EQ(RowText(0), "·А");
+        EXPECT_EQ(RowText(1), "Б·");
+        EXPECT_FALSE(Modified);
+        EXPECT_EQ(Panel(1), QString());
+    }
 }
 
 TEST_F(GridEditing, MenuShortcutsComeBeforeTheGrid) {
