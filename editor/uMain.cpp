@@ -256,8 +256,8 @@ void TfmMain::CreateMenus() {
     mmOptions = AddHidden(mmCrossword, QStringLiteral("&Настройки..."));
 
     mmDictions = bar->addMenu(QStringLiteral("&Словарь"));
+    // A plain separator: the styles draw a separator's text beside its line.
     N2 = mmDictions->addSeparator();
-    N2->setText(QStringLiteral("-"));
     mmChangeDic = mmDictions->addAction(QStringLiteral("Сменить словарь..."));
 
     mmGrid = AddMainMenu(bar, QStringLiteral("С&етка"), QStringLiteral("Команды для работы с сеткой кроссворда"));
