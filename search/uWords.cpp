@@ -15,6 +15,7 @@
 
 #include "dialogs/uMessage.h"
 #include "basics/CellKinds.h"
+#include "basics/Letters.h"
 #include "editor/uMainDic.h"
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"
@@ -351,10 +352,26 @@ bool TfmWords::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = keyEvent->key();
         FormKeyDown(key);
         if (key == 0)
             return true;
+        if (watched == LB1 && LB1TypedLetter(*keyEvent))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TfmWords::LB1TypedLetter(const QKeyEvent& event) {
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || event.text().size() != 1)
+        return false;
+    char typed = 0;
+    if (!QCharToCp1251(event.text().front(), typed))
+        return false;
+    const char letter = isEngToRus ? EngToRus(typed) : typed;
+    if (letter == typed)
+        return false;
+    LB1->keyboardSearch(ToQt(std::string(1, letter)));
+    return true;
 }

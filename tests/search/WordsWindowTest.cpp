@@ -1,5 +1,6 @@
 // The word choice window: its caption, "Нет вариантов", the definitions of the selected word,
-// focus switching, messages of the search with the cursor put back, and the split layout.
+// focus switching, the jump to a typed letter, messages of the search with the cursor put
+// back, and the split layout with its least size.
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -162,6 +163,35 @@ TEST_F(WordsWindow, LeftAndRightSwitchTheFocusBetweenTheLists) {
                      }}});
     EXPECT_EQ(focus, (std::vector<QWidget*>{fmWords->LB2, fmWords->LB1, fmWords->LB2, fmWords->LB1}));
     EXPECT_EQ(row, 0);
+}
+
+TEST_F(WordsWindow, ATypedLetterJumpsToItsWordInEitherLayout) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        const char16_t* text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Latin key of я", Qt::Key_Z, u"z", QStringLiteral("яр")},
+        {"Russian layout", static_cast<Qt::Key>(0x042F), u"я", QStringLiteral("яр")},
+        {"Latin key of ё, shifted", Qt::Key_AsciiTilde, u"~", QStringLiteral("ёж")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString current;
+        ShowWith("  ", {{fmWords, [&] {
+                             // Letters typed apart from each other start a new search.
+                             QTest::qWait(QApplication::keyboardInputInterval() + 50);
+                             fmWords->LB1->setFocus();
+                             QTest::sendKeyEvent(QTest::Click, fmWords->LB1, c.key, QString::fromUtf16(c.text),
+                                                 Qt::NoModifier);
+                             if (const QListWidgetItem* item = fmWords->LB1->currentItem())
+                                 current = item->text();
+                             PressKey(fmWords, Qt::Key_Escape);
+                         }}});
+        EXPECT_EQ(current, c.expected);
+    }
 }
 
 TEST_F(WordsWindow, MessagesOfTheSearchComeWithTheNormalCursorAndTheOthersAreSearched) {
