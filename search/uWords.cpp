@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -260,9 +261,13 @@ void TfmWords::FormKeyDown(int& key) {
     }
 }
 
-// The window's smallest client size is kept by the minimum size set at creation; a resize
-// lays the controls out anew.
-void TfmWords::FormResize() { ArrangeWordsWindow(); }
+// The minimum size set at creation asks the window manager to keep the least size; without
+// one nothing refuses a smaller size, so the window restores it itself.
+void TfmWords::FormResize() {
+    if (width() < MinClientWidth || height() < MinClientHeight)
+        resize(std::max(width(), MinClientWidth), std::max(height(), MinClientHeight));
+    ArrangeWordsWindow();
+}
 
 void TfmWords::ArrangeWordsWindow() {
     const int W = width();

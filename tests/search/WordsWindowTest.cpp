@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -276,6 +277,16 @@ TEST_F(WordsLayout, ButtonsSitCentredUnderTheRightColumn) {
 TEST_F(WordsLayout, TheWindowSpringsBackToItsLeastSize) {
     fmWords->resize(300, 50);
     EXPECT_EQ(fmWords->size(), QSize(420, 100));
+}
+
+// Without a window manager nothing refuses a smaller size: the window restores its own.
+TEST_F(WordsLayout, TheLeastSizeHoldsWhenTheWindowSystemShrinksIt) {
+    fmWords->resize(460, 278);
+    fmWords->windowHandle()->resize(300, 50);
+    EXPECT_TRUE(QTest::qWaitFor([] { return fmWords->size() == QSize(420, 100); }, 1000)) << fmWords->width() << "x"
+                                                                                         << fmWords->height();
+    EXPECT_EQ(fmWords->LB1->height(), 100 - 28);
+    EXPECT_EQ(fmWords->PanelOK->y(), 100 - 29);
 }
 
 TEST_F(WordsLayout, BarsMoveTheSplitWithinItsLimitsAndShowThePercentage) {
