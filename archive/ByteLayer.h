@@ -7,7 +7,6 @@
 // the output may not pass the byte budget it was given (EExpandedTooLarge).
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 
 #include "archive/Limits.h"
 #include "archive/Streams.h"
@@ -25,6 +24,30 @@ public:
         return Refill();
     }
 
+    // Puts as many whole packed bytes as fit into a 64-bit bit buffer that holds `bits` valid
+    // bits, left-aligned, and returns the new count. Only bytes already read in are taken:
+    // the source is not read and no padding is given, so a reader that looks ahead takes no
+    // data it may not need. Bits below the new count may hold the next byte's first bits;
+    // adding that byte later sets the same bits.
+    int FillBits(std::uint64_t& buffer, int bits) {
+        if (inBmax_ - inBptr_ >= 8) {
+            const unsigned char* p = inBptr_;
+            const std::uint64_t next8 = std::uint64_t{p[0]} << 56 | std::uint64_t{p[1]} << 48 |
+                                        std::uint64_t{p[2]} << 40 | std::uint64_t{p[3]} << 32 |
+                                        std::uint64_t{p[4]} << 24 | std::uint64_t{p[5]} << 16 |
+                                        std::uint64_t{p[6]} << 8 | std::uint64_t{p[7]};
+            buffer |= next8 >> bits;
+            const int taken = (63 - bits) >> 3;
+            inBptr_ += taken;
+            return bits + 8 * taken;
+        }
+        while (bits <= 56 && inBptr_ != inBmax_) {
+            buffer |= std::uint64_t{*inBptr_++} << (56 - bits);
+            bits += 8;
+        }
+        return bits;
+    }
+
     // A zero byte standing in for data past the end; counts against MaxPaddingBytes.
     unsigned char Padding();
 
@@ -34,18 +57,14 @@ public:
         *outBptr_++ = ch;
     }
 
-    // PutChar of each of n bytes, a buffer at a time.
-    void PutBytes(const unsigned char* bytes, int n) {
-        while (n > 0) {
-            if (outBptr_ == outEnd())
-                WriteBlock(ChunkSize);
-            const int room = static_cast<int>(outEnd() - outBptr_);
-            const int chunk = n < room ? n : room;
-            std::memcpy(outBptr_, bytes, static_cast<std::size_t>(chunk));
-            outBptr_ += chunk;
-            bytes += chunk;
-            n -= chunk;
-        }
+    // Room for the next n output bytes when the buffer has that much left, else nullptr. The
+    // caller writes all n bytes there; they count as given to PutChar.
+    unsigned char* Claim(int n) {
+        if (n < 0 || outEnd() - outBptr_ < n)
+            return nullptr;
+        unsigned char* claimed = outBptr_;
+        outBptr_ += n;
+        return claimed;
     }
 
     // Writes the bytes still waiting in the output buffer and returns the checksum of all

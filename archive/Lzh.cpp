@@ -6,6 +6,7 @@
 
 #include "archive/ByteLayer.h"
 #include "archive/Decoders.h"
+#include "archive/LzhCodeTable.h"
 #include "archive/LzhFormat.h"
 #include "archive/MatchCopy.h"
 
@@ -19,41 +20,69 @@ struct TLzhDecoder {
     TByteLayer& layer;
     TLzhTree tree;
     unsigned char text_buf[N];
-    std::uint32_t getbuf = 0;  // valid bits left-aligned
+    std::uint64_t getbuf = 0;  // valid bits left-aligned
     int getlen = 0;
+    TCodeTable codes;
 
     void Need(int bits) {
+        if (getlen >= bits)
+            return;
+        getlen = layer.FillBits(getbuf, getlen);
         while (getlen < bits) {
-            getbuf |= static_cast<std::uint32_t>(layer.GetChar()) << (24 - getlen);
+            getbuf |= static_cast<std::uint64_t>(layer.GetChar()) << (56 - getlen);
             getlen += 8;
         }
     }
 
     unsigned Take(int bits) {
         Need(bits);
-        const unsigned x = getbuf >> (32 - bits);
+        const auto x = static_cast<unsigned>(getbuf >> (64 - bits));
         getbuf <<= bits;
         getlen -= bits;
         return x;
     }
 
     int DecodeChar() {
+        if (getlen < TCodeTable::Bits)
+            getlen = layer.FillBits(getbuf, getlen);
+        // Near the end of the data there may be fewer bits than the table looks at; the walk
+        // then goes bit by bit and asks for a byte only when it needs one.
+        if (getlen < TCodeTable::Bits) {
+            const std::int16_t root[1] = {R};
+            return WalkOn(root, 1);
+        }
+        const TCodePrefix& prefix = codes[static_cast<unsigned>(getbuf >> (64 - TCodeTable::Bits))];
+        getbuf <<= prefix.bits;
+        getlen -= prefix.bits;
+        const int depth = prefix.bits + 1;
+        if (tree.son[prefix.nodes[depth - 1]] < T)
+            return WalkOn(prefix.nodes, depth);
+        return Counted(prefix.nodes, depth);
+    }
+
+    // Walks on bit by bit from the last of the `depth` nodes passed so far down to a leaf.
+    int WalkOn(const std::int16_t* passed, int depth) {
         // A path is at most T nodes deep; the tree of frequencies below MAX_FREQ keeps it far
         // shorter, but the bound holds for any tree.
         std::int16_t path[T];
-        int depth = 0;
-        path[depth++] = R;
-        int node = R;
+        std::memcpy(path, passed, sizeof path[0] * static_cast<std::size_t>(depth));
+        int node = path[depth - 1];
         while (tree.son[node] < T) {
-            if (getlen == 0)
-                Need(1);
-            node = tree.son[node] + static_cast<int>(getbuf >> 31);
+            Need(1);
+            node = tree.son[node] + static_cast<int>(getbuf >> 63);
             getbuf <<= 1;
             --getlen;
             path[depth++] = static_cast<std::int16_t>(node);
         }
-        const int c = tree.son[node] - T;
+        return Counted(path, depth);
+    }
+
+    // The symbol at the end of the path, counted in the tree, which the table then follows.
+    int Counted(const std::int16_t* path, int depth) {
+        const int c = tree.son[path[depth - 1]] - T;
         tree.updatePath(c, path, depth);
+        if (tree.shapeRebuilt || tree.movedCount > 0)
+            codes.Follow(tree);
         return c;
     }
 
@@ -67,6 +96,7 @@ struct TLzhDecoder {
 
     void Run(std::int32_t textsize) {
         tree.StartHuff();
+        codes.Follow(tree);
         // Positions N-F..N-1 are never read by a sound stream before they are written; they
         // start as blanks like the rest so that a damaged one reads defined bytes.
         std::memset(text_buf, 0x20, sizeof text_buf);

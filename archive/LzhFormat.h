@@ -59,13 +59,39 @@ struct TLzhTree {
     std::uint16_t freq[T + 1];
     std::int16_t son[T];
     std::int16_t prnt[T + N_CHAR];
+    // Where the shape changed, for a decoder that keeps the top levels in a lookup table: the
+    // positions whose children were exchanged since the decoder last looked, or shapeRebuilt
+    // when the whole tree was built anew or the changes were too many to list. The decoder
+    // empties the list; nothing else reads it.
+    static constexpr int MovedCapacity = 12;
+    std::int16_t moved[MovedCapacity];
+    int movedCount = 0;
+    bool shapeRebuilt = true;
 
     void StartHuff();
     // Counts one occurrence of symbol c and restores the sibling order.
     void update(int c);
     // The same, given the nodes from the root to c's leaf (path[0] = R) that were just walked
-    // to decode c; faster, same result.
-    void updatePath(int c, const std::int16_t* path, int depth);
+    // to decode c; faster, same result. Defined here so that the decoder's loop takes it in.
+    void updatePath(int c, const std::int16_t* path, int depth) {
+        if (freq[R] == MAX_FREQ) {
+            update(c);
+            return;
+        }
+        // Up the recorded path while no node moves: the parent of path[i] is path[i - 1], so
+        // the walk need not wait for each parent link to load. A node moves when one more
+        // would take it past its neighbour, which, the counts being in order, has its count.
+        for (int level = depth - 1; level > 0; --level) {
+            const int n = path[level];
+            if (freq[n] >= freq[n + 1]) {
+                Count(n);
+                return;
+            }
+            ++freq[n];
+        }
+        // The root has the stop mark above it and never moves.
+        ++freq[R];
+    }
 
 private:
     void reconst();

@@ -17,6 +17,7 @@ void TLzhTree::StartHuff() {
     }
     freq[T] = 0xFFFF;
     prnt[R] = 0;
+    shapeRebuilt = true;
 }
 
 // Halves every leaf frequency and rebuilds the internal nodes, keeping the frequencies sorted;
@@ -47,6 +48,7 @@ void TLzhTree::reconst() {
         if (k < T)
             prnt[k + 1] = static_cast<std::int16_t>(i);
     }
+    shapeRebuilt = true;
 }
 
 // The highest node at or above `from` whose frequency is below k, given freq[from] < k. The
@@ -79,29 +81,17 @@ void TLzhTree::update(int c) {
     Count(prnt[c + T]);
 }
 
-void TLzhTree::updatePath(int c, const std::int16_t* path, int depth) {
-    if (freq[R] == MAX_FREQ) {
-        update(c);
-        return;
-    }
-    // Up the recorded path while no node moves: the parent of path[i] is path[i - 1], so the
-    // walk need not wait for each parent link to load.
-    for (int level = depth - 1; level >= 0; --level) {
-        const int n = path[level];
-        const std::uint16_t k = ++freq[n];
-        if (k > freq[n + 1]) {
-            --freq[n];
-            Count(n);
-            return;
-        }
-    }
-}
-
 void TLzhTree::Count(int n) {
     do {
         const std::uint16_t k = ++freq[n];
         if (k > freq[n + 1]) {
             const int l = LastBelow(n + 1, k);
+            if (movedCount + 2 <= MovedCapacity) {
+                moved[movedCount++] = static_cast<std::int16_t>(n);
+                moved[movedCount++] = static_cast<std::int16_t>(l);
+            } else {
+                shapeRebuilt = true;
+            }
             freq[n] = freq[l];
             freq[l] = k;
             const int i = son[n];

@@ -101,6 +101,15 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view utf8) {
+    std::size_t pos = 0;
+    char32_t cp = 0;
+    while (pos < utf8.size())  // each pass takes at least one byte or stops
+        if (!NextUtf8(utf8, pos, cp))
+            return false;
+    return true;
+}
+
 std::string Utf8ToCp1251(std::string_view utf8, bool* ok) {
     std::string out;
     out.reserve(utf8.size());

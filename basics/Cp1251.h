@@ -10,6 +10,9 @@ std::string Cp1251ToUtf8(std::string_view cp1251);
 // and *ok (when given) false. Malformed UTF-8 fails the same way.
 std::string Utf8ToCp1251(std::string_view utf8, bool* ok = nullptr);
 
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or points past U+10FFFF).
+bool IsValidUtf8(std::string_view utf8);
+
 // The same for single Unicode code points; false when the point has no Windows-1251 byte.
 bool CodePointToCp1251(char32_t point, char& out);
 char32_t Cp1251ToCodePoint(char c);

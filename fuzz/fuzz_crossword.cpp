@@ -1,6 +1,9 @@
 // libFuzzer target: the crossword file reader over arbitrary file contents. A refused file
-// leaves the grid as it was; a loaded one holds the file's counts (raised to at least 1) and
-// its cell bytes column by column, and writing it out and reading that back gives it again.
+// leaves the grid and the clues as they were; a loaded one holds the file's counts (raised to
+// at least 1) and its cell bytes column by column, and writing it out and reading that back
+// gives it again. The bytes after the cells are the clues' section: read, it is written back
+// as the same bytes; missing or damaged, it leaves no clues; a written file reads back with
+// the same clues.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "editor/core/CrosswordFile.h"
 #include "fuzz/FuzzCheck.h"
+#include "puzzle/PuzzleFile.h"
 
 namespace {
 
@@ -44,11 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view image(reinterpret_cast<const char*>(data), size);
     const TGridCells before = StartingGrid();
     TGridCells grid = before;
-    const TCrosswordRead result = ParseCrosswordImage(image, grid);
+    TClues clues;
+    const std::vector<TClue> startingClues = {{0, 0, TSlotDirection::Down, "x"}};
+    clues.Assign(startingClues);
+    const TPuzzleRead read = ParsePuzzleImage(image, grid, clues);
+    const TCrosswordRead result = read.Grid;
     FuzzCheck(result == TCrosswordRead::Loaded || result == TCrosswordRead::NotCrossword,
               "parsing gives Loaded or NotCrossword");
     if (result == TCrosswordRead::NotCrossword) {
         FuzzCheck(SameCells(grid, before), "a refused file leaves the grid untouched");
+        FuzzCheck(clues.All() == startingClues, "a refused file leaves the clues untouched");
         return 0;
     }
 
@@ -66,10 +75,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int r = 0; r < grid.RowCount(); ++r)
             FuzzCheck(grid.Cell(c, r) == std::string(1, image[at++]), "each cell holds its byte of the file");
 
-    const std::string written = CrosswordImage(grid);
-    FuzzCheck(written.size() == kCrosswordHeaderBytes + cells, "the written image has one byte per cell");
+    const std::string_view trailer = image.substr(kCrosswordHeaderBytes + cells);
+    const std::string section = ClueSectionImage(clues.All());
+    if (read.Clues == TClueSectionRead::Loaded)
+        FuzzCheck(!clues.Empty() && trailer.substr(0, section.size()) == section,
+                  "a section read is written back as the same bytes");
+    else
+        FuzzCheck(clues.Empty(), "a missing or damaged section leaves no clues");
+
+    const std::string written = PuzzleImage(grid, clues);
+    FuzzCheck(written.size() == kCrosswordHeaderBytes + cells + section.size(),
+              "the written image has one byte per cell, then the clues' section");
     TGridCells again = StartingGrid();
-    FuzzCheck(ParseCrosswordImage(written, again) == TCrosswordRead::Loaded, "a written image loads");
+    TClues cluesAgain;
+    const TPuzzleRead readAgain = ParsePuzzleImage(written, again, cluesAgain);
+    FuzzCheck(readAgain.Grid == TCrosswordRead::Loaded, "a written image loads");
     FuzzCheck(SameCells(again, grid), "a written image loads as the same grid");
+    FuzzCheck(cluesAgain.All() == clues.All(), "a written image loads with the same clues");
     return 0;
 }

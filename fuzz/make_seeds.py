@@ -3,7 +3,7 @@
 by its SHA-1. They come from the shapes the tests use: the archive fixture files whole, and
 the packed data of their first member for the decoder of its method, and again behind
 paddings that move their members across the file stream's first 64 KB; crossword images of
-every header case; dictionary texts with every kind of line break; search patterns of
+every header case, and with clue sections sound and damaged after their cells; dictionary texts with every kind of line break; search patterns of
 letters, blanks and odd bytes. Merge them into fuzz/corpus with -merge=1.
 
 usage: make_seeds.py OUT"""
@@ -27,8 +27,26 @@ def crossword(cols, rows, cells=None, magic=b"Lexi!0"):
     return magic + struct.pack("<ii", cols, rows) + cells
 
 
+def clue_section(clues, version=1):
+    """clues: (direction, col, row, UTF-8 text bytes) tuples."""
+    body = struct.pack("<I", len(clues))
+    for direction, col, row, text in clues:
+        body += struct.pack("<Bhh", direction, col, row) + struct.pack("<I", len(text)) + text
+    return b"LexiClue" + struct.pack("<HI", version, len(body)) + body
+
+
 def crossword_seeds():
+    grid = crossword(3, 3, b"\xc0\xc1\xc2 \xb7 \xc3\xc4\xc5")
+    clues = [(0, 0, 0, "Домашнее животное".encode()), (1, 2, 0, b"down"), (1, -1, -1, b"lost")]
+    section = clue_section(clues)
     return [
+        grid + section,
+        grid + section + b"after",
+        grid + section[:-3],                         # text cut short
+        grid + clue_section(clues, version=2),
+        grid + b"Lexi",                              # tag cut short
+        grid + clue_section([(0, 0, 0, b"\xd0(")]),  # not UTF-8
+        grid + clue_section([(2, 0, 0, b"x")]),      # no such direction
         crossword(2, 2, b"\xb7" * 4),
         crossword(2, 3, b"\xc0\xc1 \xb7\xdf\xa8"),
         crossword(0, 3, b"xyz"),

@@ -8,6 +8,9 @@
 
 #include <filesystem>
 
+#include "basics/IniLines.h"
+#include "basics/UserFolders.h"
+
 namespace {
 
 bool IsControl(QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F; }
@@ -37,35 +40,26 @@ void SkipRestOfLine(QFile& file) {
 }
 
 bool IsSectionLine(const QString& line, QString& name) {
-    const QString t = line.trimmed();
-    if (t.size() < 2 || !t.startsWith(u'[') || !t.endsWith(u']'))
-        return false;
-    name = t.mid(1, t.size() - 2).trimmed();
-    return true;
+    const auto section = IniSectionName(line.toStdString());
+    if (section)
+        name = QString::fromStdString(*section);
+    return section.has_value();
 }
 
 bool IsKeyLine(const QString& line, QString& key, QString& value) {
-    const QString t = line.trimmed();
-    if (t.isEmpty() || t.startsWith(u';'))
+    const auto keyLine = IniKeyLine(line.toStdString());
+    if (!keyLine)
         return false;
-    const qsizetype eq = t.indexOf(u'=');
-    if (eq <= 0)
-        return false;
-    key = t.left(eq).trimmed();
-    value = t.mid(eq + 1).trimmed();
+    key = QString::fromStdString(keyLine->Key);
+    value = QString::fromStdString(keyLine->Value);
     return true;
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(const QString& a, const QString& b) { return SameIniName(a.toStdString(), b.toStdString()); }
 
 }  // namespace
 
-QString TIniFile::ConfigFolder() {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
-        return xdg;
-    return QDir::homePath() + QStringLiteral("/.config");
-}
+QString TIniFile::ConfigFolder() { return QFile::decodeName(QByteArray::fromStdString(ConfigHomeFolder())); }
 
 TIniFile::TIniFile(const QString& fileName)
     : path_(fileName.contains(u'/') ? fileName : ConfigFolder() + u'/' + fileName) {

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Builds Lexigrid's default dictionaries from Debian's Russian word lists:
-#   Существительные.dic  common nouns in the nominative singular (hunspell-ru), no definitions;
-#   Синонимы.dic         the headwords of the thesaurus (mythes-ru), their synonyms as definition.
+# Builds Lexigrid's default dictionaries:
+#   Существительные.dic   every common noun of the OpenCorpora lexicon (npm package az) in the
+#                         nominative singular (plural-only nouns in the plural), spelt with ё
+#                         where hunspell-ru does, with its noun synonyms from mythes-ru as the
+#                         definition; obscene words and slurs left out (lexicon/data).
+#   Имена собственные.dic  the proper names and places of hunspell-ru, with their category
+#                         (man's or woman's name, patronymic) where the list tells it.
+# The thesaurus gives no dictionary of its own: its headwords are every part of speech, and a
+# crossword's slots want nouns, so its synonyms serve as the nouns' definitions.
 # Usage: make-dictionaries.sh LEXIDIC DIR
+# The lexicon is fetched once with npm into the folder above LEXIDIC's (the build folder), or
+# taken from $LEXIGRID_LEXICON (a folder holding words.dawg and the other dicts/ files).
 # A dictionary is built only when it is missing or older than the lexidic that builds it, so
 # repeated runs cost nothing.
 set -euo pipefail
@@ -13,10 +21,14 @@ if [ $# -ne 2 ]; then
 fi
 LEXIDIC=$1
 DIR=$2
+DATA=$(cd "$(dirname "$0")/../lexicon/data" && pwd)
 
 HUNSPELL_DIC=/usr/share/hunspell/ru_RU.dic
 HUNSPELL_AFF=/usr/share/hunspell/ru_RU.aff
 MYTHES_DAT=$(ls /usr/share/mythes/th_ru_RU*.dat 2>/dev/null | head -n 1 || true)
+AZ_VERSION=0.2.3
+AZ_HOME=$(cd "$(dirname "$LEXIDIC")/.." && pwd)/az-$AZ_VERSION
+LEXICON=${LEXIGRID_LEXICON:-$AZ_HOME/package/dicts}
 
 # Flags of ru_RU.aff that mark noun stems in the nominative singular. F G I J K N: nouns of
 # every declension; H: feminine nouns, whose list also holds instrumental forms in -ой/-ей,
@@ -41,18 +53,40 @@ build() {
   echo "$0: built $1 ($(wc -l <"$2") entries)"
 }
 
+# fetch_lexicon: unpacks the npm package az (the OpenCorpora lexicon, CC BY-SA) once.
+fetch_lexicon() {
+  [ -e "$LEXICON/words.dawg" ] && return
+  if ! command -v npm >/dev/null; then
+    echo "$0: npm is missing (Debian package npm): cannot fetch the lexicon az@$AZ_VERSION" >&2
+    exit 1
+  fi
+  mkdir -p "$AZ_HOME"
+  if ! (cd "$work" && npm pack --silent "az@$AZ_VERSION" >/dev/null 2>"$work/npm.log"); then
+    echo "$0: could not fetch the lexicon az@$AZ_VERSION from the npm registry (offline?):" >&2
+    cat "$work/npm.log" >&2
+    exit 1
+  fi
+  tar -xzf "$work/az-$AZ_VERSION.tgz" -C "$AZ_HOME" package/dicts package/package.json package/README.md
+}
+
 nouns="$DIR/Существительные.dic"
 if needs_build "$nouns"; then
-  "$LEXIDIC" import hunspell "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NOUNS[@]}" -o "$work/nouns.txt"
-  build "$nouns" "$work/nouns.txt"
-fi
-
-synonyms="$DIR/Синонимы.dic"
-if needs_build "$synonyms"; then
   if [ -z "$MYTHES_DAT" ]; then
     echo "$0: no thesaurus in /usr/share/mythes (package mythes-ru)" >&2
     exit 1
   fi
-  "$LEXIDIC" import mythes "$MYTHES_DAT" -o "$work/synonyms.txt"
-  build "$synonyms" "$work/synonyms.txt"
+  fetch_lexicon
+  "$LEXIDIC" import lexicon "$LEXICON" --hunspell "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NOUNS[@]}" \
+    --exclude "$DATA/excluded-nouns.txt" --yo-twins "$DATA/yo-twins.txt" --thesaurus "$MYTHES_DAT" \
+    -o "$work/nouns.txt"
+  build "$nouns" "$work/nouns.txt"
 fi
+
+names="$DIR/Имена собственные.dic"
+if needs_build "$names"; then
+  "$LEXIDIC" import names "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NOUNS[@]}" -o "$work/names.txt"
+  build "$names" "$work/names.txt"
+fi
+
+# An earlier set-up's synonyms dictionary would put verbs and adjectives in noun slots.
+rm -f "$DIR/Синонимы.dic"

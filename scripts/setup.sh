@@ -13,6 +13,10 @@ PACKAGES=(
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db
 )
+# npm fetches the morphological lexicon (the npm package az) for the default dictionaries.
+# A machine whose Node.js came from elsewhere already has its client; Debian's npm would
+# conflict with that Node.js, so it is installed only where no npm is found.
+command -v npm >/dev/null || PACKAGES+=(npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

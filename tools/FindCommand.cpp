@@ -1,6 +1,7 @@
 // lexidic find PATTERN [--dir DIR] [--definitions]
 // The word search of the program over the dictionaries of a folder, all of them ticked, in
-// the order of the dictionary menu. PATTERN is UTF-8, with '?' or '.' for a letter still to
+// the order of the dictionary menu; without --dir over the folders the program lists
+// ("Dictions" under the working folder, then the user's own dictionaries folder). PATTERN is UTF-8, with '?' or '.' for a letter still to
 // be found; the words go to standard output one per line (UTF-8) as the word list holds them,
 // with --definitions each followed by its definitions, one per line after a tab. The search's
 // messages go to standard error. Exit 0 when the search ran, 1 when the pattern was refused.
@@ -9,7 +10,7 @@
 
 #include "basics/Cp1251.h"
 #include "search/core/Definitions.h"
-#include "search/core/DictionaryFolder.h"
+#include "search/core/DictionaryFolders.h"
 #include "search/core/Entry.h"
 #include "search/core/FindWords.h"
 #include "tools/Commands.h"
@@ -19,7 +20,7 @@ namespace {
 
 struct TFindOptions {
     std::string pattern;
-    std::string folder = "Dictions";
+    std::string folder;  // empty: the program's folders
     bool definitions = false;
 };
 
@@ -63,11 +64,12 @@ int FindCommand(const TArgs& args) {
         return ExitFailure;
     }
 
-    // The dictionary menu puts every new item on top: its order is the listing's reversed.
-    const std::vector<std::string> names = ListDictionaryNames(options.folder);
+    const std::vector<std::string> folders =
+        options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
+                               : std::vector<std::string>{options.folder};
     std::vector<TDictionaryFile> dictionaries;
-    for (auto it = names.rbegin(); it != names.rend(); ++it)
-        dictionaries.push_back({options.folder + "/" + *it, true});
+    for (const std::string& path : DictionaryPaths(folders))
+        dictionaries.push_back({path, true});
 
     TStringList foundLines;
     TStringList words;

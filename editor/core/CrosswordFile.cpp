@@ -28,18 +28,21 @@ int GetInt32(std::string_view bytes, std::size_t at) {
     return static_cast<std::int32_t>(bits);
 }
 
-// Reads up to `limit` bytes; false when the file cannot be opened or read. Opened without
-// blocking so that a named pipe cannot stall the program before it is refused.
+}  // namespace
+
 bool ReadFileHead(const std::string& path, std::size_t limit, std::string& out) {
+    out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    out.assign(ok ? limit : 0, '\0');
+    // The buffer grows with what the file holds, not with the limit.
+    constexpr std::size_t kChunk = 64 * 1024;
     std::size_t got = 0;
     while (ok && got < limit) {  // each pass reads at least one byte or ends the loop
-        const ssize_t n = ::read(fd, out.data() + got, limit - got);
+        out.resize(got + std::min(kChunk, limit - got));
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -50,11 +53,9 @@ bool ReadFileHead(const std::string& path, std::size_t limit, std::string& out) 
             got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    out.resize(got);
+    out.resize(ok ? got : 0);
     return ok;
 }
-
-}  // namespace
 
 std::string CrosswordImage(const TGridCells& grid) {
     std::string image(kMagic);
@@ -70,7 +71,7 @@ std::string CrosswordImage(const TGridCells& grid) {
     return image;
 }
 
-TCrosswordRead ParseCrosswordImage(std::string_view image, TGridCells& grid) {
+TCrosswordRead ParseCrosswordImage(std::string_view image, TGridCells& grid, std::size_t* end) {
     if (image.size() < kCrosswordHeaderBytes || image.substr(0, kMagic.size()) != kMagic)
         return TCrosswordRead::NotCrossword;
     const int cols = GetInt32(image, 6);
@@ -90,6 +91,8 @@ TCrosswordRead ParseCrosswordImage(std::string_view image, TGridCells& grid) {
     for (int c = 0; c < usedCols; ++c)
         for (int r = 0; r < usedRows; ++r)
             grid.SetCell(c, r, std::string(1, image[at++]));
+    if (end)
+        *end = at;
     return TCrosswordRead::Loaded;
 }
 

@@ -27,8 +27,13 @@ std::string CrosswordImage(const TGridCells& grid);
 
 // Fills the grid from a file image: counts, then cells (which also collapses the selection
 // onto the current cell, as any count change does). Loaded or NotCrossword; on NotCrossword
-// the grid is untouched.
-TCrosswordRead ParseCrosswordImage(std::string_view image, TGridCells& grid);
+// the grid is untouched. When loaded and `end` is given, *end is the offset after the last cell.
+TCrosswordRead ParseCrosswordImage(std::string_view image, TGridCells& grid, std::size_t* end = nullptr);
+
+// Reads up to `limit` bytes of a regular file; false when it cannot be opened or read (out is
+// then empty). Opened without blocking so that a named pipe cannot stall the program before
+// it is refused.
+bool ReadFileHead(const std::string& path, std::size_t limit, std::string& out);
 
 // Reads at most kMaxCrosswordFileBytes of the named file and parses them. Anything but a
 // regular file (a folder, a pipe, a device) counts as a file that cannot be opened.

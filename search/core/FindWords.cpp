@@ -5,14 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "archive/Compress.h"
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
 #include "search/core/CollationOrder.h"
+#include "search/core/DictionaryLines.h"
 #include "search/core/Entry.h"
 #include "search/core/FoundLineStore.h"
 #include "search/core/SearchLimits.h"
-#include "search/core/StreamLineCutter.h"
 
 namespace {
 
@@ -20,67 +19,15 @@ std::string Text(const char* utf8) {
     return Utf8ToCp1251(utf8);
 }
 
-// Feeds the whole file, read in pieces, to the cutter. False when it cannot be read or is
-// larger than a plain-text dictionary may be.
-bool FeedWholeFile(const std::string& path, TStreamLineCutter& cutter) {
-    try {
-        TFileStream file(path);
-        const std::int64_t size = file.Size();
-        if (size < 0 || size > kMaxPlainTextBytes)
-            return false;
-        std::string piece(64 * 1024, '\0');
-        for (std::int64_t left = size; left > 0;) {
-            const std::int64_t n = file.Read(piece.data(), std::min<std::int64_t>(left, piece.size()));
-            if (n <= 0)
-                return false;
-            cutter.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)));
-            left -= n;
-        }
-        cutter.Finish();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-enum class TDictionaryRead { Read, Unreadable, Full };
-
 // Adds the fitting entry lines of one dictionary to the store: those of its member for the
 // pattern's length, or, when the member cannot be expanded, those of the whole file read as
-// plain text without its first line. Lines come as the archive reader expands them or as the
-// file is read, so the dictionary's text is never held whole. Full: the store took no more.
+// plain text without its first line.
 TDictionaryRead CollectFromDictionary(const std::string& path, std::string_view pattern, TFoundLineStore& store) {
     const TFoundLineStore::TMark mark = store.Mark();
-    bool full = false;
-    const auto keep = [&](std::string_view line, bool whole) {
-        // A line longer than kMaxEntryLineBytes is no entry line.
-        if (full || !whole || !FitsPattern(pattern, line))
-            return;
-        full = !store.Add(line);
-    };
-    try {
-        TStreamLineCutter cutter(kMaxEntryLineBytes, keep);
-        TLineCutterStream member(cutter);
-        TCompress().ExpandStreamFromArchive(path, member, std::to_string(pattern.size()) + ".dic");
-        cutter.Finish();
-        return full ? TDictionaryRead::Full : TDictionaryRead::Read;
-    } catch (...) {
-        // Not an archive, or a member that cannot be expanded: the file may be a plain list.
-    }
-    store.Restore(mark);
-    full = false;
-    bool title = true;
-    TStreamLineCutter cutter(kMaxEntryLineBytes, [&](std::string_view line, bool whole) {
-        if (title)
-            title = false;
-        else
-            keep(line, whole);
-    });
-    if (!FeedWholeFile(path, cutter)) {
-        store.Restore(mark);
-        return TDictionaryRead::Unreadable;
-    }
-    return full ? TDictionaryRead::Full : TDictionaryRead::Read;
+    return ReadDictionaryLines(
+        path, std::to_string(pattern.size()) + ".dic",
+        [&](std::string_view line) { return !FitsPattern(pattern, line) || store.Add(line); },
+        [&] { store.Restore(mark); });
 }
 
 }  // namespace

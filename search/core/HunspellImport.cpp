@@ -6,19 +6,6 @@
 #include "search/core/Entry.h"
 #include "search/core/LineCutter.h"
 
-namespace {
-
-struct TGroup {
-    std::string Flags;
-    std::string Endings;  // cp1251
-};
-
-bool Accepts(const TGroup& group, const std::string& word) {
-    return group.Endings.empty() || group.Endings.find(word.back()) != std::string::npos;
-}
-
-}  // namespace
-
 std::string HunspellEncoding(std::string_view affText) {
     TLineCutter cutter(affText);
     std::string_view line;
@@ -35,41 +22,53 @@ std::string HunspellEncoding(std::string_view affText) {
     return "ISO8859-1";
 }
 
-std::vector<std::string> HunspellNouns(std::string_view dicUtf8, const std::vector<TNounFlags>& nouns) {
-    std::vector<TGroup> groups;
-    for (const TNounFlags& n : nouns)
-        groups.push_back({n.Flags, Utf8ToCp1251(n.Endings)});
-
-    std::vector<std::string> words;
+void ForEachHunspellStem(std::string_view dicUtf8,
+                         const std::function<void(const std::string& word, std::string_view flags)>& visit) {
     TLineCutter cutter(dicUtf8);
     std::string_view line;
     cutter.Next(line);  // the word count
     while (cutter.Next(line)) {
-        // "word/FLAGS", possibly followed by morphological fields after a tab or blank.
+        // "word/FLAGS" or "word", possibly followed by morphological fields after a tab or blank.
         line = line.substr(0, line.find_first_of("\t "));
         const std::size_t slash = line.find('/');
-        if (slash == std::string_view::npos)
-            continue;  // a word without flags: any form of any word
-        const std::string_view flags = line.substr(slash + 1);
+        const std::string_view flags = slash == std::string_view::npos ? std::string_view() : line.substr(slash + 1);
         bool ok = false;
-        std::string word = Utf8ToCp1251(line.substr(0, slash), &ok);
-        if (!ok || flags.empty() || !IsDictionaryWord(word))
-            continue;
-        bool allNoun = true;
-        bool accepted = false;
-        for (char flag : flags) {
-            bool inGroup = false;
-            for (const TGroup& group : groups) {
-                if (group.Flags.find(flag) == std::string::npos)
-                    continue;
-                inGroup = true;
-                accepted = accepted || Accepts(group, word);
-            }
-            allNoun = allNoun && inGroup;
-        }
-        if (allNoun && accepted)
-            words.push_back(std::move(word));
+        const std::string word = Utf8ToCp1251(line.substr(0, slash), &ok);
+        if (ok && !word.empty())
+            visit(word, flags);
     }
+}
+
+TNounFlagGroups::TNounFlagGroups(const std::vector<TNounFlags>& nouns) {
+    for (const TNounFlags& n : nouns)
+        groups_.push_back({n.Flags, Utf8ToCp1251(n.Endings)});
+}
+
+bool TNounFlagGroups::IsNounStem(const std::string& word, std::string_view flags) const {
+    if (flags.empty() || word.empty())
+        return false;
+    bool accepted = false;
+    for (char flag : flags) {
+        bool inGroup = false;
+        for (const TGroup& group : groups_) {
+            if (group.Flags.find(flag) == std::string::npos)
+                continue;
+            inGroup = true;
+            accepted = accepted || group.Endings.empty() || group.Endings.find(word.back()) != std::string::npos;
+        }
+        if (!inGroup)
+            return false;
+    }
+    return accepted;
+}
+
+std::vector<std::string> HunspellNouns(std::string_view dicUtf8, const std::vector<TNounFlags>& nouns) {
+    const TNounFlagGroups groups(nouns);
+    std::vector<std::string> words;
+    ForEachHunspellStem(dicUtf8, [&](const std::string& word, std::string_view flags) {
+        if (IsDictionaryWord(word) && groups.IsNounStem(word, flags))
+            words.push_back(word);
+    });
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
     return words;

@@ -117,6 +117,83 @@ TEST(LzhTree, UpdateAlongTheDecodedPathMatchesTheParentWalk) {
     ExpectSoundTree(byPath);
 }
 
+// The decoder written as plainly as it can be: one bit at a time down from the root, the tree
+// counted by walking up the parents, a bit past the data read as 0.
+std::string PlainExpand(const std::string& packed, std::size_t size) {
+    std::size_t bit = 0;
+    const auto next = [&] {
+        const std::size_t byte = bit / 8;
+        const int b = byte < packed.size() ? (static_cast<unsigned char>(packed[byte]) >> (7 - bit % 8)) & 1 : 0;
+        ++bit;
+        return b;
+    };
+    const auto take = [&](int n) {
+        unsigned x = 0;
+        for (int k = 0; k < n; ++k)
+            x = x << 1 | static_cast<unsigned>(next());
+        return x;
+    };
+    TLzhTree tree;
+    tree.StartHuff();
+    std::string window(N, ' ');
+    int r = N - F;
+    std::string out;
+    const auto put = [&](char ch) {
+        out += ch;
+        window[static_cast<std::size_t>(r)] = ch;
+        r = (r + 1) & (N - 1);
+    };
+    while (out.size() < size) {
+        int node = tree.son[R];
+        while (node < T)
+            node = tree.son[node + next()];
+        const int c = node - T;
+        tree.update(c);
+        if (c < 256) {
+            put(static_cast<char>(c));
+            continue;
+        }
+        const unsigned b = take(8);
+        const int extra = Positions.d_len[b] - 2;
+        const unsigned x = b << extra | take(extra);
+        const int from = r - (Positions.d_code[b] * 64 + static_cast<int>(x & 0x3F)) - 1;
+        for (int k = 0; k < c - 253; ++k)
+            put(window[static_cast<std::size_t>((from + k) & (N - 1))]);
+    }
+    return out;
+}
+
+// Packed data that is mostly zero bits: codes run down the same side of the tree, so the tree
+// grows deep there and many codes are longer than the decoder's lookup table.
+std::string MostlyZeroBits(std::size_t size) {
+    std::string bytes = sample::RandomBytes(size, 3);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 5 != 0)
+            bytes[i] = 0;
+    }
+    return bytes;
+}
+
+TEST(Lzh, DecodesAsTheBitByBitWalk) {
+    // Arbitrary data decodes to arbitrary symbols: the tree changes shape near its root as
+    // well as deep down, and is rebuilt several times.
+    struct Case {
+        const char* name;
+        std::string packed;
+        std::size_t size;
+    };
+    for (const Case& c : {Case{"dictionary text", PackLZH(sample::DictionaryText(300000)), 300000},
+                          Case{"random bytes", sample::RandomBytes(120000), 400000},
+                          Case{"mostly zero bits", MostlyZeroBits(60000), 200000}}) {
+        SCOPED_TRACE(c.name);
+        const std::string plain = PlainExpand(c.packed, c.size);
+        const ExpandResult result = ExpandPacked(coLZH, c.packed, static_cast<std::int32_t>(c.size));
+        EXPECT_EQ(result.failure, "");
+        ASSERT_EQ(result.output.size(), plain.size());
+        EXPECT_TRUE(result.output == plain);
+    }
+}
+
 TEST(Lzh, DamagedStreams) {
     const std::string text = sample::DictionaryText(50000);
     const std::string packed = PackLZH(text);

@@ -89,6 +89,7 @@ check_installed_layout() {
         [ ! -s "$SCRATCH/expand.txt" ] || fail "$(cat "$SCRATCH/expand.txt")"
     done
     [ "$dictionaries" -ge 2 ] || fail "share/lexigrid/Dictions holds $dictionaries dictionaries, fewer than 2"
+    grep -q 'OpenCorpora' "$base/share/doc/lexigrid/copyright" 2>/dev/null || fail "share/doc/lexigrid/copyright does not credit the lexicon"
 
     # Nothing else is installed: no test programs, benchmarks or build leftovers. The desktop's
     # caches (share/mime, mimeinfo.cache) are made by a real install and by Debian's triggers.
@@ -98,6 +99,7 @@ check_installed_layout() {
         -e '^share/mime/' \
         -e '^share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/lexigrid\.(svg|png)$' \
         -e '^share/man/man1/(lexigrid|lexidic)\.1\.gz$' \
-        -e '^share/lexigrid/Dictions/[^/]+\.dic$' > "$SCRATCH/stray.txt"
+        -e '^share/lexigrid/Dictions/[^/]+\.dic$' \
+        -e '^share/doc/lexigrid/copyright$' > "$SCRATCH/stray.txt"
     [ ! -s "$SCRATCH/stray.txt" ] || fail "unexpected files installed: $(tr '\n' ' ' < "$SCRATCH/stray.txt")"
 }

@@ -7,6 +7,7 @@
 
 #include "archive/ArchiveWriter.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToolRunHelpers.h"
 
@@ -128,4 +129,35 @@ TEST(ImportCommandTest, WrongUseExitsWithTwoAndAMissingFileWithOne) {
     const TToolRun missing = Lexidic({"import", "mythes", "/nonexistent/th.dat"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err, "");
+}
+
+TEST(FindCommandFoldersTest, WithoutDirTheWorkingDictionsThenTheUsersOwnFolderAreSearched) {
+    TempDir work;
+    TempDir data;
+    TempDir config;
+    const TScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
+    const TScopedEnv configHome("XDG_CONFIG_HOME", config.path().c_str());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(work.path());
+
+    const std::string user = data.file("lexigrid/Dictions");
+    std::filesystem::create_directories(user);
+    WriteFileBytes(user + "/mine.dic", BuildArchive({{"3.dic", W("кот мой\r\n"), coLZH5}}));
+    // Run from a folder that has no Dictions: the user's dictionary alone.
+    EXPECT_EQ(Lexidic({"find", "к?т", "--definitions"}).out, "кот\n\tмой\n");
+
+    // Dictions of the working folder comes first, in the order of the found lines' words.
+    std::filesystem::create_directory("Dictions");
+    WriteFileBytes("Dictions/work.dic", BuildArchive({{"3.dic", W("кот рабочий\r\nкит\r\n"), coLZH5}}));
+    EXPECT_EQ(Lexidic({"find", "к?т", "--definitions"}).out, "кит\nкот\n\tмой\n\tрабочий\n");
+
+    // The folder named in the settings replaces the default one; --dir names the only folder.
+    const std::string other = work.file("other");
+    std::filesystem::create_directory(other);
+    WriteFileBytes(other + "/other.dic", BuildArchive({{"3.dic", W("кот другой\r\n"), coRLE}}));
+    WriteFileBytes(config.file("Lexigrid.ini"), "[options]\nuser_dictions=" + other + "\n");
+    EXPECT_EQ(Lexidic({"find", "к?т", "--definitions"}).out, "кит\nкот\n\tдругой\n\tрабочий\n");
+    EXPECT_EQ(Lexidic({"find", "к?т", "--dir", user}).out, "кот\n");
+
+    std::filesystem::current_path(previous);
 }

@@ -1,0 +1,72 @@
+#include "lexicon/CommonNouns.h"
+
+#include <algorithm>
+
+#include "lexicon/Lexicon.h"
+#include "lexicon/YoSpelling.h"
+#include "search/core/Entry.h"
+
+namespace {
+
+// Names of people, patronymics, surnames, places, organisations, trade marks; abbreviations
+// and initials; misspellings and distorted forms.
+const std::vector<std::string_view> LeftOut = {"Name", "Patr", "Surn", "Geox", "Orgn", "Trad",
+                                               "Abbr", "Init", "Erro", "Dist"};
+
+// Letters a plural must share with its singular to count as made from it: люди and дети are
+// words of their own (человек, ребёнок), столы and псы are forms of стол and пёс.
+constexpr std::size_t SharedStemLetters = 1;
+
+// Spelling variants of a form are tagged V-be (ликованье beside ликование), V-ey and so on.
+constexpr std::string_view VariantMark = "V-";
+
+void SortOnce(std::vector<std::string>& words) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+}
+
+// The dictionary form (form 0) of a noun is a headword, and so are: the nominative singular
+// where the lexicon files the noun under its abbreviation (месяц under мес), and the
+// nominative plural of another stem than the singular's (люди beside человек). Other forms
+// in the nominative are old or colloquial variants (огнь, тыща) or forms of another gender.
+bool IsNounHeadword(const TLexicon& lexicon, const TWordForm& form) {
+    const TTag& tag = lexicon.Tag(form);
+    if (!tag.Has("NOUN") || !tag.Has("nomn") || tag.HasAny(LeftOut) || !IsDictionaryWord(form.Word))
+        return false;
+    if (form.Form == 0)
+        return true;
+    if (tag.HasAnyStartingWith(VariantMark))
+        return false;
+    if (tag.Has("sing"))
+        return lexicon.Tag(form.Paradigm, 0).Has("Abbr");
+    const std::size_t forms = lexicon.FormCount(form.Paradigm);
+    for (std::size_t other = 0; other < forms; ++other) {
+        const TTag& otherTag = lexicon.Tag(form.Paradigm, other);
+        if (otherTag.Has("nomn") && otherTag.Has("sing") && !otherTag.Has("Abbr"))
+            return WithoutYo(lexicon.Inflect(form, other).substr(0, SharedStemLetters)) !=
+                   WithoutYo(form.Word.substr(0, SharedStemLetters));
+    }
+    return false;
+}
+
+}  // namespace
+
+TCommonNouns CommonNouns(const TLexicon& lexicon) {
+    TCommonNouns result;
+    lexicon.ForEachForm([&](const TWordForm& form) {
+        if (IsNounHeadword(lexicon, form))
+            result.Nouns.emplace_back(form.Word);
+    });
+    SortOnce(result.Nouns);
+    // The lexicon writes some forms with ё (шлём) and some with е, so a form counts for the
+    // noun with the same letters in either spelling.
+    lexicon.ForEachForm([&](const TWordForm& form) {
+        if (lexicon.Tag(form).Has("NOUN"))
+            return;
+        std::string plain = WithoutYo(form.Word);
+        if (std::binary_search(result.Nouns.begin(), result.Nouns.end(), plain))
+            result.AlsoOtherWords.push_back(std::move(plain));
+    });
+    SortOnce(result.AlsoOtherWords);
+    return result;
+}

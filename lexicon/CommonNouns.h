@@ -1,0 +1,21 @@
+#pragma once
+// The common nouns of the morphological lexicon in their dictionary form: the nominative
+// singular (месяц, also where the lexicon files it under its abbreviation), or the nominative
+// plural of a noun that has no singular (часы, очки) or one of another stem (люди, дети);
+// indeclinable nouns included (кофе, пальто).
+#include <string>
+#include <vector>
+
+class TLexicon;
+
+struct TCommonNouns {
+    // Sorted by byte, without repeats, each 2 to 30 small Cyrillic letters (cp1251). Left out:
+    // proper names and places, abbreviations, initials, and what the lexicon marks as an error
+    // or a distorted form.
+    std::vector<std::string> Nouns;
+    // Those of the nouns that are also a form of another part of speech, in either spelling
+    // (берег: also берёг, a past tense of беречь), written with е, sorted by byte.
+    std::vector<std::string> AlsoOtherWords;
+};
+
+TCommonNouns CommonNouns(const TLexicon& lexicon);

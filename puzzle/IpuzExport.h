@@ -1,0 +1,15 @@
+#pragma once
+// The crossword in ipuz, the open JSON format that crossword programs and solving apps read
+// (version 2, kind crossword): dimensions, the puzzle with its numbers, 0 for an open cell and
+// "#" for a block, the solution with each cell's letter ("#" for a block, null for a cell with
+// no letter yet), and the clues "Across" and "Down" as [number, text] in number order, one for
+// every slot (its text empty when it has no clue). The title is given by the caller.
+#include <string>
+
+#include "basics/GridCells.h"
+#include "puzzle/PuzzleView.h"
+
+std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8);
+
+// The text as a JSON string literal, quotes included; control characters escaped.
+std::string JsonString(const std::string& utf8);

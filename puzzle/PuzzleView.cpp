@@ -1,0 +1,56 @@
+#include "puzzle/PuzzleView.h"
+
+#include <map>
+#include <tuple>
+
+#include "basics/CellKinds.h"
+#include "basics/Cp1251.h"
+
+namespace {
+
+using TKey = std::tuple<int, int, TSlotDirection>;
+
+std::string AnswerOf(const TGridCells& cells, const TSlot& slot) {
+    std::string answer;
+    for (int k = 0; k < slot.Length; ++k) {
+        const std::string letter = CellLetter(cells, slot.CellCol(k), slot.CellRow(k));
+        answer += letter.empty() ? "\u00B7" : letter;
+    }
+    return answer;
+}
+
+std::vector<TClueLine> Lines(const TGridCells& cells, const std::vector<TNumberedSlot>& slots,
+                             const std::map<TKey, std::string>& texts) {
+    std::vector<TClueLine> lines;
+    lines.reserve(slots.size());
+    for (const TNumberedSlot& numbered : slots) {
+        const TSlot& slot = numbered.Slot;
+        const auto text = texts.find({slot.Col, slot.Row, slot.Direction});
+        lines.push_back({numbered.Number, slot, AnswerOf(cells, slot), text == texts.end() ? std::string() : text->second});
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string CellLetter(const TGridCells& cells, int col, int row) {
+    const std::string& text = cells.Cell(col, row);
+    if (text.empty() || IsEmptyCell(text))
+        return {};
+    return Cp1251ToUtf8(text.substr(0, 1));
+}
+
+TPuzzleView ViewPuzzle(const TGridCells& cells, const TClues& clues) {
+    TPuzzleView view;
+    view.Numbering = NumberGrid(cells);
+    std::map<TKey, std::string> texts;
+    for (std::size_t i : clues.Placed(cells)) {
+        const TClue& clue = clues.All()[i];
+        texts.emplace(TKey{clue.Col, clue.Row, clue.Direction}, clue.Text);
+    }
+    view.Across = Lines(cells, view.Numbering.Across, texts);
+    view.Down = Lines(cells, view.Numbering.Down, texts);
+    for (std::size_t i : clues.Unplaced(cells))
+        view.Unplaced.push_back(clues.All()[i]);
+    return view;
+}

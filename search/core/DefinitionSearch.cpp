@@ -1,0 +1,110 @@
+#include "search/core/DefinitionSearch.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "basics/Cp1251.h"
+#include "basics/Letters.h"
+#include "search/core/DictionaryLines.h"
+#include "search/core/Entry.h"
+#include "search/core/SearchLimits.h"
+
+std::string FoldCase(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        c = LowRus(c);
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+TDefinitionIndex::TDefinitionIndex() : store_(std::make_unique<TFoundLineStore>(kMaxIndexedLines, kMaxIndexedBytes)) {}
+
+bool TDefinitionIndex::LoadedFrom(const std::vector<TDictionaryFile>& dictionaries) const {
+    if (dictionaries.size() != source_.size() || !store_)
+        return false;
+    for (std::size_t i = 0; i < dictionaries.size(); ++i) {
+        if (dictionaries[i].Path != source_[i].Path || dictionaries[i].Checked != source_[i].Checked)
+            return false;
+    }
+    return true;
+}
+
+void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, const TSearchMessage& message) {
+    source_ = dictionaries;
+    store_ = std::make_unique<TFoundLineStore>(kMaxIndexedLines, kMaxIndexedBytes);
+    lines_.clear();
+    definitions_.clear();
+    words_.clear();
+    const auto report = [&](const char* utf8, const std::string& path) {
+        if (message)
+            message(Utf8ToCp1251(utf8) + DisplayPath(path));
+    };
+    const auto take = [this](std::string_view line) {
+        const std::string definition = FoldCase(EntryDefinition(line));
+        if (definition.empty())
+            return true;
+        if (!store_->Add(line) || !store_->Add(definition))
+            return false;
+        const std::vector<std::string_view>& kept = store_->Lines();
+        lines_.push_back(kept[kept.size() - 2]);
+        definitions_.push_back(kept.back());
+        words_.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(EntryWord(line).size(), 255)));
+        return true;
+    };
+    for (const TDictionaryFile& dictionary : dictionaries) {
+        if (!dictionary.Checked)
+            continue;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(dictionary.Path, error)) {
+            report("Не могу найти файл ", dictionary.Path);
+            continue;
+        }
+        // A file whose first member cannot be expanded is a plain text that holds every
+        // length; in an archive a damaged member gives nothing here.
+        for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
+            const std::size_t memberStart = lines_.size();
+            const TFoundLineStore::TMark memberMark = store_->Mark();
+            const auto dropMember = [&] {
+                store_->Restore(memberMark);
+                lines_.resize(memberStart);
+                definitions_.resize(memberStart);
+                words_.resize(memberStart);
+            };
+            const TDictionaryRead read =
+                ReadDictionaryLines(dictionary.Path, std::to_string(length) + ".dic", take, dropMember);
+            if (read == TDictionaryRead::Unreadable && length == kMinWordLength)
+                report("Не могу прочитать файл ", dictionary.Path);
+            if (read == TDictionaryRead::Full) {
+                if (message)
+                    message(Utf8ToCp1251("Словари слишком велики для поиска по определению: прочитаны не все"));
+                return;
+            }
+            if (read != TDictionaryRead::Member && (length == kMinWordLength || read == TDictionaryRead::Unreadable))
+                break;
+            if (read == TDictionaryRead::PlainText)
+                dropMember();
+        }
+    }
+}
+
+bool TDefinitionIndex::Find(std::string_view text, int length, TStringList& foundLines, TStringList& words) const {
+    const std::string folded = FoldCase(text);
+    std::vector<std::string_view> matches;
+    bool complete = true;
+    for (std::size_t i = 0; !folded.empty() && i < lines_.size(); ++i) {
+        if (length != 0 && words_[i] != length)
+            continue;
+        if (definitions_[i].find(folded) == std::string_view::npos)
+            continue;
+        if (matches.size() == kMaxDefinitionMatches) {
+            complete = false;
+            break;
+        }
+        matches.push_back(lines_[i]);
+    }
+    SortFoundLines(matches, foundLines);
+    BuildWordList(foundLines, words);
+    return complete;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Where a word found apart from the grid (the global search) goes: a slot through the current
+// cell whose length is the word's, across first, then down. A word is never cut to a slot or
+// left shorter than it.
+#include <cstddef>
+#include <vector>
+
+#include "basics/GridCells.h"
+#include "search/core/SlotFinder.h"
+
+std::vector<TSlot> SlotsForLength(const TGridCells& cells, int col, int row, std::size_t length);

@@ -1,0 +1,69 @@
+// The default dictionaries as the build makes them (scripts/make-dictionaries.sh): the noun
+// dictionary holds the crossword staples that word lists without morphology miss, and no
+// word stands both with ё and with е.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "archive/Compress.h"
+#include "archive/Streams.h"
+#include "lexicon/YoSpelling.h"
+#include "search/core/Entry.h"
+#include "search/core/LineCutter.h"
+#include "search/core/SearchLimits.h"
+#include "tests/support/Cp1251Literal.h"
+
+namespace {
+
+const std::string kDictions = LEXI_DEFAULT_DICTIONS;
+
+// The words of every member of a dictionary file.
+std::set<std::string> DictionaryWords(const std::string& name) {
+    const std::string path = kDictions + "/" + name;  // file names are UTF-8
+    EXPECT_TRUE(std::filesystem::exists(path)) << "build the dictionaries first (target lexi_dictionaries): " << path;
+    std::set<std::string> words;
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
+        TMemoryStream member;
+        TCompress().ExpandStreamFromArchive(path, member, std::to_string(length) + ".dic");
+        TLineCutter cutter(member.Bytes());
+        std::string_view line;
+        while (cutter.Next(line)) {
+            const std::string word = EntryWord(line);
+            EXPECT_EQ(word.size(), static_cast<std::size_t>(length)) << U(std::string(line));
+            words.insert(word);
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+TEST(DefaultDictionaryTest, NounDictionaryHoldsIrregularAndIndeclinableNouns) {
+    const std::set<std::string> nouns = DictionaryWords("Существительные.dic");
+    for (const char* word : {"ёж", "лёд", "пёс", "ухо", "дочь", "лён", "угол", "мох", "ковёр", "кофе", "пальто",
+                             "часы", "очки", "люди", "месяц", "шофёр", "щёголь", "небо", "берег"})
+        EXPECT_TRUE(nouns.count(W(word))) << word;
+    for (const char* word : {"еж", "лед", "пес", "лен", "ковер", "шофер", "бежать", "читать", "быстро", "красивый", "москва", "ухом"})
+        EXPECT_FALSE(nouns.count(W(word))) << word;
+}
+
+TEST(DefaultDictionaryTest, NoWordStandsWithYoAndWithYe) {
+    for (const char* name : {"Существительные.dic", "Имена собственные.dic"}) {
+        const std::set<std::string> words = DictionaryWords(name);
+        for (const std::string& word : words) {
+            if (word != WithoutYo(word)) {
+                EXPECT_FALSE(words.count(WithoutYo(word))) << name << ": " << U(word);
+            }
+        }
+    }
+}
+
+TEST(DefaultDictionaryTest, ProperNamesStandApart) {
+    const std::set<std::string> names = DictionaryWords("Имена собственные.dic");
+    for (const char* word : {"обь", "нил", "урал", "байкал", "париж", "иван", "анна", "пётр", "москва"})
+        EXPECT_TRUE(names.count(W(word))) << word;
+    EXPECT_FALSE(names.count(W("петр")));
+    EXPECT_FALSE(std::filesystem::exists(kDictions + "/Синонимы.dic"));
+}

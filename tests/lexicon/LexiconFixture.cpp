@@ -1,0 +1,65 @@
+#include "tests/lexicon/LexiconFixture.h"
+
+#include "tests/support/Cp1251Literal.h"
+#include "tests/support/DawgBuilder.h"
+
+namespace {
+
+void AppendUint16(std::string& out, std::uint16_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8));
+}
+
+struct TForm {
+    std::uint16_t suffix, tag, prefix;
+};
+
+std::string Paradigms(const std::vector<std::vector<TForm>>& paradigms) {
+    std::string bytes;
+    AppendUint16(bytes, static_cast<std::uint16_t>(paradigms.size()));
+    for (const auto& forms : paradigms) {
+        AppendUint16(bytes, static_cast<std::uint16_t>(3 * forms.size()));
+        for (const TForm& f : forms)
+            AppendUint16(bytes, f.suffix);
+        for (const TForm& f : forms)
+            AppendUint16(bytes, f.tag);
+        for (const TForm& f : forms)
+            AppendUint16(bytes, f.prefix);
+    }
+    return bytes;
+}
+
+std::vector<std::string> FixtureKeys() {
+    return {WordKey(W("кот"), pKot, 0),        WordKey(W("кота"), pKot, 1),
+            WordKey(W("коты"), pKot, 2),       WordKey(W("берег"), pKot, 0),
+            WordKey(W("берега"), pKot, 1),     WordKey(W("часы"), pPlural, 0),
+            WordKey(W("мес"), pAbbr, 0),       WordKey(W("месяц"), pAbbr, 1),
+            WordKey(W("человек"), pPerson, 0), WordKey(W("люди"), pPerson, 1),
+            WordKey(W("бежать"), pInfinitive, 0), WordKey(W("москва"), pPlace, 0),
+            WordKey(W("берёг"), pPast, 0),     WordKey(W("ликование"), pVariant, 0),
+            WordKey(W("ликованье"), pVariant, 1)};
+}
+
+}  // namespace
+
+TLexiconFiles LexiconFixtureFiles(const std::vector<std::string>& keys) {
+    // Endings: 0 "", 1 "а", 2 "ы", 3 "яц", 4 "человек", 5 "люди", 6 "ие", 7 "ье".
+    const std::string suffixes = R"(["", "\u0430", "ы", "яц", "человек", "люди", "ие", "ье"])";
+    const std::string tags = R"([
+        "NOUN,anim,masc sing,nomn", "NOUN,anim,masc sing,gent", "NOUN,anim,masc plur,nomn",
+        "NOUN,inan,GNdr,Pltm plur,nomn", "NOUN,inan,masc,Abbr sing,nomn", "NOUN,inan,masc sing,nomn",
+        "INFN,impf,intr", "NOUN,inan,femn,Sgtm,Geox sing,nomn", "VERB,impf,tran masc,sing,past,indc",
+        "NOUN,inan,neut sing,nomn,V-be"])";
+    const std::string meta = R"([["format_version", "2.4"], ["compile_options", {"paradigm_prefixes": ["", "по", "наи"]}]])";
+    const std::string paradigms = Paradigms({
+        {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}},  // pKot
+        {{0, 3, 0}},                        // pPlural
+        {{0, 4, 0}, {3, 5, 0}},             // pAbbr
+        {{4, 0, 0}, {5, 2, 0}},             // pPerson
+        {{0, 6, 0}},                        // pInfinitive
+        {{0, 7, 0}},                        // pPlace
+        {{0, 8, 0}},                        // pPast
+        {{6, 5, 0}, {7, 9, 0}},             // pVariant
+    });
+    return {BuildDawg(keys.empty() ? FixtureKeys() : keys), paradigms, suffixes, tags, meta};
+}

@@ -1,0 +1,38 @@
+#include "tools/ImportFiles.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "tools/ToolOutput.h"
+
+std::string ReadImportFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw std::runtime_error("cannot read " + path);
+    return bytes;
+}
+
+void WriteImportLines(const std::vector<std::string>& lines, const std::string& output) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    if (output.empty()) {
+        if (!WriteStdout(text))
+            throw std::runtime_error("cannot write the standard output");
+        return;
+    }
+    std::ofstream file(output, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    if (!file)
+        throw std::runtime_error("cannot write " + output);
+}
+
+TNounFlags ParseNounFlags(const std::string& option) {
+    const std::size_t colon = option.find(':');
+    return {option.substr(0, colon), colon == std::string::npos ? "" : option.substr(colon + 1)};
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The file reading, writing and option reading that the imports share.
+#include <string>
+#include <vector>
+
+#include "search/core/HunspellImport.h"
+
+// The whole file; throws std::runtime_error naming it when it cannot be read.
+std::string ReadImportFile(const std::string& path);
+
+// The lines, each ended by CR LF, to the file, or to standard output when output is empty.
+// Throws std::runtime_error when they cannot be written.
+void WriteImportLines(const std::vector<std::string>& lines, const std::string& output);
+
+// "FLAGS[:ENDINGS]" of a --nouns option: the noun flags, and the UTF-8 letters a stem of
+// theirs may end in.
+TNounFlags ParseNounFlags(const std::string& option);
