@@ -3,6 +3,7 @@
 
 #include "app/AppWindows.h"
 #include "app/ExportCommand.h"
+#include "app/ToolkitTranslation.h"
 #include "resources/Pictures.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("1.11"));
     QApplication::setDesktopFileName(QStringLiteral("lexigrid"));
     QApplication::setWindowIcon(ApplicationIcon());
+    if (!InstallToolkitTranslation())
+        qWarning("Qt's Russian translations were not found: the file and font dialogs stay in English");
     QStringList args = QApplication::arguments();
     args.removeFirst();
     CreateApplicationWindows(args);

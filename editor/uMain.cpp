@@ -27,6 +27,7 @@
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
 #include "platform/Colors.h"
+#include "platform/FontCellHeight.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
 #include "platform/StatusBar.h"
@@ -269,8 +270,8 @@ void TfmMain::CreateMenus() {
     mmOptions = AddHidden(mmCrossword, QStringLiteral("&Настройки..."));
 
     mmDictions = bar->addMenu(QStringLiteral("&Словарь"));
+    // A plain separator: the styles draw a separator's text beside its line.
     N2 = mmDictions->addSeparator();
-    N2->setText(QStringLiteral("-"));
     mmChangeDic = mmDictions->addAction(QStringLiteral("Сменить словарь..."));
     mmOpenDicFolder = AddItem(mmDictions, QStringLiteral("Открыть папку словарей"),
                               QStringLiteral("Открыть папку своих словарей в файловом менеджере"));
@@ -489,7 +490,7 @@ void TfmMain::FormResize() {
     const int side = CellSide(SG->width(), SG->height(), SG->ColCount(), SG->RowCount());
     SG->SetDefaultColWidth(side);
     SG->SetDefaultRowHeight(side);
-    SG->CanvasFont().setPixelSize(LetterHeight(side));
+    SetFontCellHeight(SG->CanvasFont(), LetterHeight(side));
     SG->Repaint();
 }
 
@@ -622,8 +623,9 @@ void TfmMain::PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCell
 }
 
 QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {
+    // The font's whole cell, ascent and descent, is centred: its height is the letter height.
     TCanvasText& canvasText = SG->CanvasText();
-    const int h = font.pixelSize() > 0 ? font.pixelSize() : canvasText.Height(font);
+    const int h = canvasText.Height(font);
     const int w = canvasText.Width(font, letter);
     const TTextOrigin at = LetterOrigin(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), w, h);
     return QRect(at.x, at.y, w, h);
@@ -640,6 +642,9 @@ QRect TfmMain::CellReach(const QFont& font, const QRect& rect, const TCellLook& 
 }
 
 void TfmMain::mmFindClick() {
+    // Without a current cell there is no slot to ask about, and nothing changes.
+    if (!SG->Cells().Contains(SG->Col(), SG->Row()))
+        return;
     BeginChange();
     GetMeWord(SG->Col(), SG->Row());
     EndChange();
@@ -653,6 +658,8 @@ void TfmMain::mmFontClick() {
 void TfmMain::FontDialogApply() {
     TIniFile settings(SettingsFile);
     SG->CanvasFont().setFamily(FontDialog->Font().family());
+    // Another typeface takes another size for the same cell height.
+    SetFontCellHeight(SG->CanvasFont(), LetterHeight(SG->DefaultRowHeight()));
     SG->SetCanvasFontColor(FontDialog->Color());
     settings.WriteString(FontSection, NameKey, SG->CanvasFont().family());
     settings.WriteInteger(FontSection, ColorKey, SG->CanvasFontColor());

@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "dialogs/uMessage.h"
 #include "basics/CellKinds.h"
+#include "basics/Letters.h"
 #include "editor/uMainDic.h"
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"
@@ -267,9 +269,13 @@ void TfmWords::FormKeyDown(int& key) {
     }
 }
 
-// The window's smallest client size is kept by the minimum size set at creation; a resize
-// lays the controls out anew.
-void TfmWords::FormResize() { ArrangeWordsWindow(); }
+// The minimum size set at creation asks the window manager to keep the least size; without
+// one nothing refuses a smaller size, so the window restores it itself.
+void TfmWords::FormResize() {
+    if (width() < MinClientWidth || height() < MinClientHeight)
+        resize(std::max(width(), MinClientWidth), std::max(height(), MinClientHeight));
+    ArrangeWordsWindow();
+}
 
 void TfmWords::ArrangeWordsWindow() {
     const int W = width();
@@ -359,10 +365,26 @@ bool TfmWords::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = keyEvent->key();
         FormKeyDown(key);
         if (key == 0)
             return true;
+        if (watched == LB1 && LB1TypedLetter(*keyEvent))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TfmWords::LB1TypedLetter(const QKeyEvent& event) {
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || event.text().size() != 1)
+        return false;
+    char typed = 0;
+    if (!QCharToCp1251(event.text().front(), typed))
+        return false;
+    const char letter = isEngToRus ? EngToRus(typed) : typed;
+    if (letter == typed)
+        return false;
+    LB1->keyboardSearch(ToQt(std::string(1, letter)));
+    return true;
 }

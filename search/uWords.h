@@ -66,6 +66,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A key typed in the word list: a Latin letter key jumps to the words beginning with the
+    // Cyrillic letter on that key, as the grid maps it. False for keys the list handles itself.
+    bool LB1TypedLetter(const QKeyEvent& event);
     void FillWordList(const TStringList& words);
     void ShowDefinitions();
     // The cp1251 word of the selected row, or nullptr ("Нет вариантов", or nothing selected).
