@@ -27,7 +27,6 @@ TClues Clues;
 
 namespace {
 
-const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 const QString OptionsSection = QStringLiteral("options");
 const QString NumbersKey = QStringLiteral("numbers");
 const QColor NumberColor(96, 96, 96);
