@@ -17,13 +17,17 @@
 #include "dialogs/uMessage.h"
 #include "editor/core/Caption.h"
 #include "basics/CellKinds.h"
+#include "basics/GridRules.h"
 #include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
 #include "editor/uMainPrompt.h"
+#include "history/EditHistory.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
 #include "platform/Colors.h"
+#include "platform/FontCellHeight.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
 #include "platform/StatusBar.h"
@@ -104,6 +108,8 @@ QFrame* AddBevel(QWidget* parent, QFrame::Shadow shadow, const QRect& bounds) {
 // or not, selected or not) and the character it shows, if any. Block cells show none.
 constexpr int LetterSlots = 257;  // no character, then each cp1251 byte
 constexpr int CellKeyCount = 4 * LetterSlots;
+// Numbered cells: each number, selected or not. No grid has more numbers than cells.
+constexpr int NumberedKeyCount = 2 * (kMaxGridSide * kMaxGridSide + 1);
 
 int CellKey(const TCellLook& look, const std::string& letter, bool selected) {
     const int lookIndex = (look.hasLetter ? 2 : 0) + (selected ? 1 : 0);
@@ -120,7 +126,10 @@ void SetModified(bool value) {
 }
 
 TfmMain::TfmMain(const QStringList& args, QWidget* parent)
-    : QMainWindow(parent), cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)) {
+    : QMainWindow(parent), history_(std::make_unique<TEditHistory>()),
+      cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)),
+      numberedImages_(std::make_unique<TCellImageCache>(NumberedKeyCount)),
+      numberedLetters_(NumberedKeyCount, -1) {
     // FormCreate's steps reach this window through fmMain (SetModified, the message box),
     // so the global names it from the start of its creation.
     fmMain = this;
@@ -201,7 +210,7 @@ void TfmMain::CreateMenus() {
                      QKeySequence(Qt::CTRL | Qt::Key_O));
     mmOld = AddMenu(mmFile, QStringLiteral("Стар&ый"), QStringLiteral("Открыть старый кроссворд"));
     for (int i = 0; i < 5; ++i)
-        AddHidden(mmOld, QString());
+        connect(AddHidden(mmOld, QString()), &QAction::triggered, this, [this, i] { mmOldItemClick(i); });
     Hide(mmOld->menuAction());
     mmSave = AddItem(mmFile, QStringLiteral("&Сохранить"),
                      QStringLiteral("Сохранить кроссворд на диск под текущим именем"),
@@ -214,17 +223,18 @@ void TfmMain::CreateMenus() {
 
     mmEdit = AddMainMenu(bar, QStringLiteral("&Правка"),
                          QStringLiteral("Операции с выделенным фрагментом"));
-    mmUndo = AddHidden(mmEdit, QStringLiteral("Undo"));
-    mmRedo = AddHidden(mmEdit, QStringLiteral("Redo"));
-    N3 = AddHiddenSeparator(mmEdit);
-    mmCut = AddHidden(mmEdit, QStringLiteral("&Вырезать"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    mmCopy = AddHidden(mmEdit, QStringLiteral("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    mmPaste = AddHidden(mmEdit, QStringLiteral("Вст&авить"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    mmCut->setStatusTip(QStringLiteral("Скопировать выделенный фрагмент в буфер обмена и удалить"));
-    mmCopy->setStatusTip(QStringLiteral("Скопировать выделенный фрагмент в буфер обмена"));
-    mmPaste->setStatusTip(QStringLiteral("Вставить фрагмент из буфер обмена"));
-    mmUndo->setStatusTip(QStringLiteral("Анду"));
-    mmRedo->setStatusTip(QStringLiteral("Реду"));
+    mmUndo = AddItem(mmEdit, QStringLiteral("Undo"), QStringLiteral("Анду"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mmRedo = AddItem(mmEdit, QStringLiteral("Redo"), QStringLiteral("Реду"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mmRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    N3 = mmEdit->addSeparator();
+    mmCut = AddItem(mmEdit, QStringLiteral("&Вырезать"),
+                    QStringLiteral("Скопировать выделенный фрагмент в буфер обмена и удалить"));
+    mmCopy = AddItem(mmEdit, QStringLiteral("&Копировать"), QStringLiteral("Скопировать выделенный фрагмент в буфер обмена"));
+    mmPaste = AddItem(mmEdit, QStringLiteral("Вст&авить"), QStringLiteral("Вставить фрагмент из буфер обмена"));
+    // The classic keys first (the menu shows them), then the ones every desktop knows.
+    mmCut->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)});
+    mmCopy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_C)});
+    mmPaste->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_V)});
     mmDel = AddItem(mmEdit, QStringLiteral("&Удалить"), QStringLiteral("Удалить выделенный фрагмент"),
                     QKeySequence(Qt::Key_Delete));
     mmDelText = AddItem(mmEdit, QStringLiteral("Удалить &Текст"),
@@ -243,7 +253,11 @@ void TfmMain::CreateMenus() {
         item->setCheckable(true);
         item->setChecked(true);
     }
-    mmDrawMode = AddHidden(mmView, QStringLiteral("Режим Рисования"));
+    mmDrawMode = AddItem(mmView, QStringLiteral("Режим Рисования"), QStringLiteral("Стрелки рисуют, как с Ctrl"));
+    mmSymmetry = AddItem(mmView, QStringLiteral("Симметрия"),
+                         QStringLiteral("Пробел, Insert и рисование меняют и симметричную клетку"));
+    mmDrawMode->setCheckable(true);
+    mmSymmetry->setCheckable(true);
 
     mmCrossword = AddMainMenu(bar, QStringLiteral("&Кроссворд"), QStringLiteral("Кроссворд"));
     mmFind = AddItem(mmCrossword, QStringLiteral("&Подобрать Слово..."),
@@ -256,9 +270,11 @@ void TfmMain::CreateMenus() {
     mmOptions = AddHidden(mmCrossword, QStringLiteral("&Настройки..."));
 
     mmDictions = bar->addMenu(QStringLiteral("&Словарь"));
+    // A plain separator: the styles draw a separator's text beside its line.
     N2 = mmDictions->addSeparator();
-    N2->setText(QStringLiteral("-"));
     mmChangeDic = mmDictions->addAction(QStringLiteral("Сменить словарь..."));
+    mmOpenDicFolder = AddItem(mmDictions, QStringLiteral("Открыть папку словарей"),
+                              QStringLiteral("Открыть папку своих словарей в файловом менеджере"));
 
     mmGrid = AddMainMenu(bar, QStringLiteral("С&етка"), QStringLiteral("Команды для работы с сеткой кроссворда"));
     mmAdd = AddMenu(mmGrid, QStringLiteral("&Добавить"),
@@ -281,16 +297,20 @@ void TfmMain::CreateMenus() {
                       QStringLiteral("Удалить строчку с верхней границы поля кроссворда"));
     mmDelSD = AddItem(mmDelete, QStringLiteral("Строчку С&низу"),
                       QStringLiteral("Удалить строчку с нижней границы поля кроссворда"));
-    mmAddRow = AddHidden(mmGrid, QStringLiteral("Добавить Ст&року"));
-    mmAddCol = AddHidden(mmGrid, QStringLiteral("Добавить Ст&олбец"));
-    N6 = AddHiddenSeparator(mmGrid);
-    mmDelRow = AddHidden(mmGrid, QStringLiteral("Удалить Строку"));
-    mmDelCol = AddHidden(mmGrid, QStringLiteral("Удалить Стролбец"));
-    N7 = AddHiddenSeparator(mmGrid);
-    mmMoveAll = mmGrid->addMenu(QStringLiteral("&Переместить Всё"));
-    for (const char16_t* caption : {u"Влево", u"Вправо", u"Вверх", u"Вниз"})
-        AddHidden(mmMoveAll, QString::fromUtf16(caption));
-    Hide(mmMoveAll->menuAction());
+    mmAddRow = AddItem(mmGrid, QStringLiteral("Добавить Ст&року"), QStringLiteral("Вставить строку над текущей ячейкой"));
+    mmAddCol = AddItem(mmGrid, QStringLiteral("Добавить Ст&олбец"),
+                       QStringLiteral("Вставить столбец слева от текущей ячейки"));
+    N6 = mmGrid->addSeparator();
+    mmDelRow = AddItem(mmGrid, QStringLiteral("Удалить Строку"), QStringLiteral("Удалить строку текущей ячейки"));
+    mmDelCol = AddItem(mmGrid, QStringLiteral("Удалить Столбец"), QStringLiteral("Удалить столбец текущей ячейки"));
+    N7 = mmGrid->addSeparator();
+    mmMoveAll = AddMenu(mmGrid, QStringLiteral("&Переместить Всё"), QStringLiteral("Сдвинуть весь кроссворд на одну клетку"));
+    mmMoveUp = AddItem(mmMoveAll, QStringLiteral("Вверх"), QStringLiteral("Сдвинуть весь кроссворд на клетку вверх"));
+    mmMoveDown = AddItem(mmMoveAll, QStringLiteral("Вниз"), QStringLiteral("Сдвинуть весь кроссворд на клетку вниз"));
+    mmMoveLeft = AddItem(mmMoveAll, QStringLiteral("Влево"), QStringLiteral("Сдвинуть весь кроссворд на клетку влево"));
+    mmMoveRight = AddItem(mmMoveAll, QStringLiteral("Вправо"), QStringLiteral("Сдвинуть весь кроссворд на клетку вправо"));
+
+    CreatePuzzleMenus();
 
     mmHelp = AddMainMenu(bar, QStringLiteral("П&омощь"), QStringLiteral("Помощь"));
     mmOpenWWW = AddItem(mmHelp, QStringLiteral("Домашняя Страница"), QStringLiteral("Открыть домашнюю страницу"));
@@ -304,6 +324,21 @@ void TfmMain::CreateMenus() {
     connect(mmSave, &QAction::triggered, this, &TfmMain::mmSaveClick);
     connect(mmSaveAs, &QAction::triggered, this, &TfmMain::mmSaveAsClick);
     connect(mmExit, &QAction::triggered, this, &TfmMain::mmExitClick);
+    connect(mmUndo, &QAction::triggered, this, &TfmMain::mmUndoClick);
+    connect(mmRedo, &QAction::triggered, this, &TfmMain::mmRedoClick);
+    connect(mmCut, &QAction::triggered, this, &TfmMain::mmCutClick);
+    connect(mmCopy, &QAction::triggered, this, &TfmMain::mmCopyClick);
+    connect(mmPaste, &QAction::triggered, this, &TfmMain::mmPasteClick);
+    connect(mmDrawMode, &QAction::triggered, this, &TfmMain::mmDrawModeClick);
+    connect(mmSymmetry, &QAction::triggered, this, &TfmMain::mmSymmetryClick);
+    connect(mmAddRow, &QAction::triggered, this, &TfmMain::mmAddRowClick);
+    connect(mmAddCol, &QAction::triggered, this, &TfmMain::mmAddColClick);
+    connect(mmDelRow, &QAction::triggered, this, &TfmMain::mmDelRowClick);
+    connect(mmDelCol, &QAction::triggered, this, &TfmMain::mmDelColClick);
+    connect(mmMoveUp, &QAction::triggered, this, &TfmMain::mmMoveUpClick);
+    connect(mmMoveDown, &QAction::triggered, this, &TfmMain::mmMoveDownClick);
+    connect(mmMoveLeft, &QAction::triggered, this, &TfmMain::mmMoveLeftClick);
+    connect(mmMoveRight, &QAction::triggered, this, &TfmMain::mmMoveRightClick);
     connect(mmDel, &QAction::triggered, this, &TfmMain::mmDelClick);
     connect(mmDelText, &QAction::triggered, this, &TfmMain::mmDelTextClick);
     connect(mmSelectAll, &QAction::triggered, this, &TfmMain::mmSelectAllClick);
@@ -312,6 +347,7 @@ void TfmMain::CreateMenus() {
     connect(mmFind, &QAction::triggered, this, &TfmMain::mmFindClick);
     connect(mmFont, &QAction::triggered, this, &TfmMain::mmFontClick);
     connect(mmChangeDic, &QAction::triggered, this, &TfmMain::mmChangeDicClick);
+    connect(mmOpenDicFolder, &QAction::triggered, this, &TfmMain::mmOpenDicFolderClick);
     connect(mmAddSL, &QAction::triggered, this, &TfmMain::mmAddSLClick);
     connect(mmAddSR, &QAction::triggered, this, &TfmMain::mmAddSRClick);
     connect(mmAddSU, &QAction::triggered, this, &TfmMain::mmAddSUClick);
@@ -323,6 +359,7 @@ void TfmMain::CreateMenus() {
     connect(mmOpenWWW, &QAction::triggered, this, &TfmMain::mmOpenWWWClick);
     connect(mmSendMail, &QAction::triggered, this, &TfmMain::mmSendMailClick);
     connect(mmAbout, &QAction::triggered, this, &TfmMain::mmAboutClick);
+    ConnectSearchOptionsHelp();
 }
 
 void TfmMain::CreatePopupMenus() {
@@ -390,6 +427,8 @@ void TfmMain::FormCreate(const QStringList& args) {
         settings.WriteInteger(FontSection, ColorKey, SG->CanvasFontColor());
     }
 
+    ReadDrawAids();
+    ReadRecentFiles();
     BuildDictionaryMenu();
     ExtendLinkHints();
     // Through fmMain: the handler outlives any one window object.
@@ -406,6 +445,8 @@ void TfmMain::FormCreate(const QStringList& args) {
     if (!args.isEmpty()) {
         SavedFileName = args.first();
         loaded = LoadCrossword(SavedFileName);
+        if (loaded)
+            RememberRecentFile(SavedFileName);
     }
     if (!loaded) {
         // Without a crossword from the command line (or when it could not be read) the
@@ -423,6 +464,7 @@ void TfmMain::FormCreate(const QStringList& args) {
     FitGridToClient();
     SetCaptionFromFileName();
     BuildToolBar();
+    ResetHistory();
 }
 
 void TfmMain::FitGridToClient() {
@@ -448,7 +490,7 @@ void TfmMain::FormResize() {
     const int side = CellSide(SG->width(), SG->height(), SG->ColCount(), SG->RowCount());
     SG->SetDefaultColWidth(side);
     SG->SetDefaultRowHeight(side);
-    SG->CanvasFont().setPixelSize(LetterHeight(side));
+    SetFontCellHeight(SG->CanvasFont(), LetterHeight(side));
     SG->Repaint();
 }
 
@@ -469,12 +511,13 @@ void TfmMain::closeEvent(QCloseEvent* e) {
 }
 
 void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    NoteTypingKey(key);
     TKeyDownOutcome outcome;
+    BeginChange();
     SG->Edit([&](TGridCells& cells) {
-        outcome = GridKeyDown(cells, key, shift.testFlag(Qt::ControlModifier), toDraw);
+        outcome = GridKeyDown(cells, key, ArrowsDraw(shift), toDraw, Symmetric());
     });
-    if (outcome.modified)
-        SetModified(true);
+    EndChange();
     if (outcome.closeWindow)
         close();
     if (outcome.findWord)
@@ -483,9 +526,11 @@ void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
 
 void TfmMain::SGKeyPress(char& key) {
     bool written = false;
-    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key); });
+    BeginChange();
+    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key, Symmetric()); });
+    EndChange();
     if (written)
-        SetModified(true);
+        AdvanceAfterLetter();
 }
 
 void TfmMain::SGMouseMove(const QPoint& pos) {
@@ -501,6 +546,10 @@ void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, 
     const std::string letter = text.substr(0, 1);
     const QColor ink = ToQColor(SG->CanvasFontColor());
     // The grid paints row by row, left to right: a cell's right and lower neighbours come later.
+    if (const int number = ShownNumberAt(col, row)) {
+        PaintNumberedCell(canvas, rect, look, letter, selected, number);
+        return;
+    }
     const int paintedOver = (col + 1 < SG->ColCount() ? TCellImageCache::Right : 0) |
                             (row + 1 < SG->RowCount() ? TCellImageCache::Bottom : 0);
     cellImages_->Draw(
@@ -540,9 +589,43 @@ void TfmMain::PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook
     canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
 }
 
-QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {
+void TfmMain::PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                                bool selected, int number) {
+    // A number belongs to one cell, so its images are kept by number and selection, each with
+    // the letter it was painted with; a cell that now shows another letter paints it anew.
+    const int key = number * 2 + (selected ? 1 : 0);
+    const int slot = look.hasLetter && !letter.empty() ? 1 + static_cast<unsigned char>(letter[0]) : 0;
+    if (key >= 0 && static_cast<std::size_t>(key) < numberedLetters_.size() &&
+        numberedLetters_[static_cast<std::size_t>(key)] != slot) {
+        numberedImages_->Forget(key);
+        numberedLetters_[static_cast<std::size_t>(key)] = slot;
+    }
+    const QColor ink = ToQColor(SG->CanvasFontColor());
+    numberedImages_->Draw(
+        canvas, rect, key, ink.rgba(), TCellImageCache::Right | TCellImageCache::Bottom,
+        [&](QPainter& painter, const QRect& cell) { PaintNumberedLook(painter, cell, look, letter, number); },
+        [&](const QRect& cell) {
+            return CellReach(canvas.font(), cell, look, letter).united(CellNumberBox(cell, number));
+        });
+}
+
+void TfmMain::PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                                int number) {
+    PaintCellLook(canvas, rect, look, look.hasLetter ? EmptyCell : std::string());
+    PaintCellNumber(canvas, rect, number);
+    if (!look.hasLetter || letter.empty() || IsEmptyCell(letter))
+        return;
+    // The letter over the number, without the opaque box that would hide it.
+    const QRect box = LetterBox(canvas.font(), rect, letter);
+    canvas.setPen(ToQColor(SG->CanvasFontColor()));
     TCanvasText& canvasText = SG->CanvasText();
-    const int h = font.pixelSize() > 0 ? font.pixelSize() : canvasText.Height(font);
+    canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
+}
+
+QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {
+    // The font's whole cell, ascent and descent, is centred: its height is the letter height.
+    TCanvasText& canvasText = SG->CanvasText();
+    const int h = canvasText.Height(font);
     const int w = canvasText.Width(font, letter);
     const TTextOrigin at = LetterOrigin(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), w, h);
     return QRect(at.x, at.y, w, h);
@@ -559,8 +642,12 @@ QRect TfmMain::CellReach(const QFont& font, const QRect& rect, const TCellLook& 
 }
 
 void TfmMain::mmFindClick() {
+    // Without a current cell there is no slot to ask about, and nothing changes.
+    if (!SG->Cells().Contains(SG->Col(), SG->Row()))
+        return;
+    BeginChange();
     GetMeWord(SG->Col(), SG->Row());
-    SetModified(true);
+    EndChange();
 }
 
 void TfmMain::mmFontClick() {
@@ -571,6 +658,8 @@ void TfmMain::mmFontClick() {
 void TfmMain::FontDialogApply() {
     TIniFile settings(SettingsFile);
     SG->CanvasFont().setFamily(FontDialog->Font().family());
+    // Another typeface takes another size for the same cell height.
+    SetFontCellHeight(SG->CanvasFont(), LetterHeight(SG->DefaultRowHeight()));
     SG->SetCanvasFontColor(FontDialog->Color());
     settings.WriteString(FontSection, NameKey, SG->CanvasFont().family());
     settings.WriteInteger(FontSection, ColorKey, SG->CanvasFontColor());

@@ -7,7 +7,10 @@
 // The handlers are split over files by role: uMain.cpp (window, start-up, layout, editing,
 // drawing, font), uMainFiles.cpp (file commands), uMainShape.cpp (selection and edge
 // commands), uMainDic.cpp (dictionary catalogue), uMainBars.cpp (toolbar, status-bar hints),
-// uMainLinks.cpp (web links, about box).
+// uMainLinks.cpp (web links, about box), uMainHistory.cpp (undo and redo), uMainClipboard.cpp
+// (cut, copy, paste), uMainLines.cpp (rows and columns at the cursor, moving everything),
+// uMainRecent.cpp (recent files), uMainDrawAids.cpp (drawing mode, symmetry), uMainPuzzle.cpp
+// (numbers, clues, export, print).
 //
 // Qt toggles a checkable action by itself before `triggered` arrives; handlers of such items
 // (mmToolBar, mmStatusBar, the dictionary items) set the check mark explicitly afterwards.
@@ -21,8 +24,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "basics/GridLineChange.h"
+#include "editor/core/TypingAdvance.h"
 
 class QAction;
 class QCloseEvent;
@@ -35,6 +40,7 @@ class QFont;
 class TCellImageCache;
 struct TCellLook;
 class TCool;
+class TEditHistory;
 class TFontDialog;
 class TStatusBar;
 class TStringGrid;
@@ -67,19 +73,19 @@ public:
     QMenu* mmFile = nullptr;       // "&Файл"
     QAction* mmNew = nullptr;
     QAction* mmOpen = nullptr;
-    QMenu* mmOld = nullptr;        // "Стар&ый": hidden, disabled, five empty sub-items
+    QMenu* mmOld = nullptr;        // "Стар&ый": the recent files; hidden while there are none
     QAction* mmSave = nullptr;
     QAction* mmSaveAs = nullptr;
     QAction* N1 = nullptr;         // separator before Exit
     QAction* mmExit = nullptr;
 
     QMenu* mmEdit = nullptr;       // "&Правка"
-    QAction* mmUndo = nullptr;     // hidden, disabled
-    QAction* mmRedo = nullptr;     // hidden, disabled
-    QAction* N3 = nullptr;         // hidden separator
-    QAction* mmCut = nullptr;      // hidden, disabled
-    QAction* mmCopy = nullptr;     // hidden, disabled
-    QAction* mmPaste = nullptr;    // hidden, disabled
+    QAction* mmUndo = nullptr;     // enabled while there is something to undo
+    QAction* mmRedo = nullptr;     // enabled while there is something to redo
+    QAction* N3 = nullptr;
+    QAction* mmCut = nullptr;
+    QAction* mmCopy = nullptr;
+    QAction* mmPaste = nullptr;
     QAction* mmDel = nullptr;
     QAction* mmDelText = nullptr;
     QAction* mmSelectAll = nullptr;
@@ -87,7 +93,8 @@ public:
     QMenu* mmView = nullptr;       // "&Вид"
     QAction* mmToolBar = nullptr;
     QAction* mmStatusBar = nullptr;
-    QAction* mmDrawMode = nullptr; // hidden, disabled
+    QAction* mmDrawMode = nullptr; // check item: plain arrows draw
+    QAction* mmSymmetry = nullptr; // check item: drawing is mirrored through the centre
 
     QMenu* mmCrossword = nullptr;  // "&Кроссворд"
     QAction* mmFind = nullptr;
@@ -101,6 +108,7 @@ public:
     QMenu* mmDictions = nullptr;   // "&Словарь": dictionary items, then N2, then mmChangeDic
     QAction* N2 = nullptr;         // the "-" item ending the dictionary items
     QAction* mmChangeDic = nullptr;
+    QAction* mmOpenDicFolder = nullptr; // "Открыть папку словарей": the user's own folder
 
     QMenu* mmGrid = nullptr;       // "С&етка"
     QMenu* mmAdd = nullptr;        // "&Добавить"
@@ -113,13 +121,24 @@ public:
     QAction* mmDelSR = nullptr;
     QAction* mmDelSU = nullptr;
     QAction* mmDelSD = nullptr;
-    QAction* mmAddRow = nullptr;   // hidden, disabled
-    QAction* mmAddCol = nullptr;   // hidden, disabled
-    QAction* N6 = nullptr;         // hidden separator
-    QAction* mmDelRow = nullptr;   // hidden, disabled
-    QAction* mmDelCol = nullptr;   // hidden, disabled
-    QAction* N7 = nullptr;         // hidden separator
-    QMenu* mmMoveAll = nullptr;    // "&Переместить Всё": hidden, disabled, four items
+    QAction* mmAddRow = nullptr;   // above the current row
+    QAction* mmAddCol = nullptr;   // left of the current column
+    QAction* N6 = nullptr;
+    QAction* mmDelRow = nullptr;
+    QAction* mmDelCol = nullptr;
+    QAction* N7 = nullptr;
+    QMenu* mmMoveAll = nullptr;    // "&Переместить Всё"
+    QAction* mmMoveUp = nullptr;
+    QAction* mmMoveDown = nullptr;
+    QAction* mmMoveLeft = nullptr;
+    QAction* mmMoveRight = nullptr;
+
+    // Puzzle items (uMainPuzzle.cpp): "Номера" under "&Вид", "Определения..." under
+    // "&Кроссворд", "Экспорт..." and "Печать..." under "&Файл".
+    QAction* mmNumbers = nullptr;
+    QAction* mmClues = nullptr;
+    QAction* mmExport = nullptr;
+    QAction* mmPrint = nullptr;
 
     QMenu* mmHelp = nullptr;       // "П&омощь"
     QAction* mmOpenWWW = nullptr;
@@ -184,6 +203,10 @@ public:
     bool SaveCrossword(const QString& fileName);
     bool LoadCrossword(const QString& fileName);
     bool SaveCrosswordAs();
+    // Open's steps after its dialog: the save prompt, then the file. Unreadable: the loader
+    // reported that the file does not open; Kept: the prompt stopped it.
+    enum class TOpenOutcome { Opened, Kept, Unreadable };
+    TOpenOutcome OpenChosenFile(const QString& fileName);
     void mmNewClick();
     void mmOpenClick();
     void mmSaveClick();
@@ -206,6 +229,9 @@ public:
     void BuildDictionaryMenu();
     void mmDicsClick(QAction* sender);
     void mmChangeDicClick();
+    // Lists the dictionary folders again (the user's folder changed); marks are kept.
+    void RebuildDictionaryMenu();
+    void mmOpenDicFolderClick();
 
     // ---- Toolbar and status-bar hints (uMainBars.cpp) --------------------------------
     void BuildToolBar();
@@ -234,6 +260,61 @@ public:
     void mmSendMailClick();
     void mmAboutClick();
 
+    // ---- Edit history (uMainHistory.cpp) ---------------------------------------------
+    // Every command that changes the crossword's cells runs between these two (pairs may
+    // nest; the outermost makes the step). EndChange records one undo step when the cells,
+    // the size or DocumentExtra changed, and sets Modified by the history's saved place.
+    void BeginChange();
+    void EndChange();
+    // New and Open: the history starts empty, and the crossword as it stands counts as saved.
+    void ResetHistory();
+    void mmUndoClick();
+    void mmRedoClick();
+
+    // ---- Clipboard (uMainClipboard.cpp) ----------------------------------------------
+    void mmCutClick();
+    void mmCopyClick();
+    void mmPasteClick();
+
+    // ---- Rows, columns, moving everything (uMainLines.cpp) ---------------------------
+    void mmAddRowClick();
+    void mmAddColClick();
+    void mmDelRowClick();
+    void mmDelColClick();
+    void mmMoveUpClick();
+    void mmMoveDownClick();
+    void mmMoveLeftClick();
+    void mmMoveRightClick();
+
+    // ---- Recent files (uMainRecent.cpp) ----------------------------------------------
+    void ReadRecentFiles();
+    void RememberRecentFile(const QString& fileName);
+    void ForgetRecentFile(const QString& fileName);
+    void mmOldItemClick(int index);
+
+    // ---- Drawing aids (uMainDrawAids.cpp) --------------------------------------------
+    void ReadDrawAids();
+    void mmDrawModeClick();
+    void mmSymmetryClick();
+    // Whether arrow keys with these modifiers draw: with Ctrl, or plain in drawing mode.
+    bool ArrowsDraw(Qt::KeyboardModifiers shift) const;
+    bool Symmetric() const;
+    // ---- Puzzle: numbers, clues, export, print (uMainPuzzle.cpp) ----------------------
+    void CreatePuzzleMenus();
+    void mmNumbersClick();
+    void mmCluesClick();
+    void mmExportClick();
+    void mmPrintClick();
+    // ---- Global search, settings, manual (uMainSearchHelp.cpp) -----------------------
+    void ConnectSearchOptionsHelp();
+    void mmGlobalSearchClick();
+    void mmOptionsClick();
+    void mmHelpTopicsClick();
+    // A typed letter moves the cursor on along the slot (the "advance" option).
+    bool AdvanceTyping = false;
+    void NoteTypingKey(int key);
+    void AdvanceAfterLetter();
+
     // Caption by the rule: "Lexigrid - " and the name after the last "/".
     void SetCaptionFromFileName();
     // Lets the grid take the client area left between the bars, as laid out now.
@@ -254,10 +335,30 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    std::unique_ptr<TEditHistory> history_;
+    std::string CurrentExtra() const;
+    void HistorySaved();  // the crossword as it stands reached the disk
+    void StepHistory(bool forward);
+    void UpdateHistoryItems();
+    std::vector<std::string> recentFiles_;  // UTF-8 absolute paths, newest first
+    void WriteRecentFiles();
+    void ShowRecentFiles();
+    TTypingDirection typingDirection_ = TTypingDirection::Across;
+
     // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
     std::unique_ptr<TCellImageCache> cellImages_;
+    // The numbered cells' images while the numbers are shown, and the letter slot (0 none, else
+    // 1 + the cp1251 byte) each image was painted with; -1 for none yet.
+    std::unique_ptr<TCellImageCache> numberedImages_;
+    std::vector<int> numberedLetters_;
 
     void PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter);
+    // A numbered cell, copied from its image once painted by PaintNumberedLook: the look
+    // without the letter, the number, then the letter over it.
+    void PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                           bool selected, int number);
+    void PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                           int number);
     // Where the letter's text cell lies, and the pixels a cell's painting may touch.
     QRect LetterBox(const QFont& font, const QRect& rect, const std::string& letter);
     QRect CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter);

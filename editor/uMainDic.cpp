@@ -4,17 +4,19 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QUrl>
 
 #include <string>
 
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
-#include "search/core/DictionaryFolder.h"
+#include "editor/Options.h"
+#include "platform/Shell.h"
+#include "search/core/DictionaryFolders.h"
 #include "search/uDic.h"
-
-const QString DictionaryFolder = QStringLiteral("Dictions");
 
 namespace {
 
@@ -50,18 +52,24 @@ std::vector<QAction*> DictionaryItems() {
 std::vector<TDictionaryFile> DictionaryFiles() {
     std::vector<TDictionaryFile> files;
     for (const QAction* item : DictionaryItems()) {
-        const std::string fileName = item->data().toByteArray().toStdString();
-        files.push_back({DictionaryFolder.toStdString() + "/" + fileName, item->isChecked()});
+        files.push_back({item->data().toByteArray().toStdString(), item->isChecked()});
     }
     return files;
 }
 
+QString UserDictionaryFolderPath() {
+    const std::string setting = QFile::encodeName(ReadOptions().UserDictions).toStdString();
+    return QFile::decodeName(QByteArray::fromStdString(UserDictionaryFolder(setting)));
+}
+
 void TfmMain::BuildDictionaryMenu() {
-    // The item keeps the name as the file system spells it: its caption may have been lowered.
-    for (const std::string& name : ListDictionaryNames(DictionaryFolder.toStdString())) {
-        const QByteArray fileName = QByteArray::fromStdString(name);
+    // The item keeps the path as the file system spells it: its caption may have been lowered.
+    const std::string userFolder = QFile::encodeName(UserDictionaryFolderPath()).toStdString();
+    for (const std::string& path : DictionaryPaths(DictionaryFolders(userFolder))) {
+        const QByteArray filePath = QByteArray::fromStdString(path);
+        const QByteArray fileName = filePath.mid(filePath.lastIndexOf('/') + 1);
         auto* item = new QAction(LowerLatin(QFile::decodeName(fileName)), this);
-        item->setData(fileName);
+        item->setData(filePath);
         item->setCheckable(true);
         item->setChecked(true);
         connect(item, &QAction::triggered, this, [this, item](bool checkedNow) {
@@ -70,9 +78,31 @@ void TfmMain::BuildDictionaryMenu() {
             item->setChecked(!checkedNow);
             mmDicsClick(item);
         });
-        const QList<QAction*> present = mmDictions->actions();
-        mmDictions->insertAction(present.isEmpty() ? nullptr : present.first(), item);
+        mmDictions->insertAction(N2, item);
     }
+}
+
+void TfmMain::RebuildDictionaryMenu() {
+    // A dictionary still listed keeps its check mark.
+    QList<QByteArray> unticked;
+    for (QAction* item : DictionaryItems()) {
+        if (!item->isChecked())
+            unticked.append(item->data().toByteArray());
+        mmDictions->removeAction(item);
+        item->deleteLater();
+    }
+    BuildDictionaryMenu();
+    for (QAction* item : DictionaryItems())
+        item->setChecked(!unticked.contains(item->data().toByteArray()));
+}
+
+void TfmMain::mmOpenDicFolderClick() {
+    const QString folder = UserDictionaryFolderPath();
+    if (!QDir().mkpath(folder)) {
+        ShowMessage(QStringLiteral("Не могу создать папку ") + folder);
+        return;
+    }
+    ShellOpener()(QUrl::fromLocalFile(QDir(folder).absolutePath()));
 }
 
 void TfmMain::mmDicsClick(QAction* sender) {

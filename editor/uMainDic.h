@@ -1,8 +1,9 @@
 #pragma once
 // The dictionary catalogue as the word search reads it: the items of the main window's
-// "&Словарь" menu before its "-" separator, one per entry of the dictionary folder, each
-// ticked when that dictionary is searched. An item's caption is the file name with A-Z
-// lowered; the item keeps the file's real name, which opens it.
+// "&Словарь" menu before its "-" separator, one per entry of the dictionary folders ("Dictions"
+// under the working folder, then the user's own folder), each ticked when that dictionary is
+// searched. An item's caption is the file name with A-Z lowered; the item keeps the file's
+// path, which opens it.
 #include <QString>
 
 #include <vector>
@@ -11,11 +12,11 @@
 
 class QAction;
 
-// The dictionary folder, relative to the working directory.
-extern const QString DictionaryFolder;
+// The user's own dictionaries folder now in effect (the setting, or the default).
+QString UserDictionaryFolderPath();
 
 // The items before the separator, in menu order.
 std::vector<QAction*> DictionaryItems();
 
-// Every dictionary item as the search takes it: "Dictions/<real file name>" and its mark.
+// Every dictionary item as the search takes it: "<folder>/<real file name>" and its mark.
 std::vector<TDictionaryFile> DictionaryFiles();

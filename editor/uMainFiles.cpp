@@ -11,10 +11,12 @@
 
 #include "dialogs/uMessage.h"
 #include "editor/core/CrosswordFile.h"
+#include "editor/uMainPuzzle.h"
 #include "editor/uMain.h"
 #include "editor/uMainPrompt.h"
 #include "editor/uNew.h"
 #include "platform/StringGrid.h"
+#include "puzzle/PuzzleFile.h"
 
 namespace {
 
@@ -71,21 +73,26 @@ bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
 }  // namespace
 
 bool TfmMain::SaveCrossword(const QString& fileName) {
-    if (!WriteCrosswordFile(LocalPath(fileName), SG->Cells())) {
+    if (!WritePuzzleFile(LocalPath(fileName), SG->Cells(), Clues)) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;
     }
     Saved = true;
+    HistorySaved();
     SetModified(false);
+    RememberRecentFile(fileName);
     return true;
 }
 
 bool TfmMain::LoadCrossword(const QString& fileName) {
-    TCrosswordRead result = TCrosswordRead::CannotOpen;
-    // The reader leaves the cells untouched unless the whole file was sound.
-    SG->Edit([&](TGridCells& cells) { result = ReadCrosswordFile(LocalPath(fileName), cells); });
-    switch (result) {
+    TPuzzleRead result;
+    // The reader leaves the cells and clues untouched unless the grid was sound; a damaged
+    // clue section costs only the clues.
+    SG->Edit([&](TGridCells& cells) { result = ReadPuzzleFile(LocalPath(fileName), cells, Clues); });
+    switch (result.Grid) {
     case TCrosswordRead::Loaded:
+        if (result.Clues == TClueSectionRead::Damaged)
+            ShowMessage(QString::fromUtf8(kDamagedCluesMessage));
         return true;
     case TCrosswordRead::CannotOpen:
         ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName);
@@ -111,14 +118,24 @@ void TfmMain::mmNewClick() { fmNew->exec(); }
 void TfmMain::mmOpenClick() {
     // The file is chosen before any question about unsaved changes.
     QString chosen;
-    if (ChooseFile(OpenDlg, LastOpenName, chosen) && AskToSaveChanges() && LoadCrossword(chosen)) {
-        SavedFileName = chosen;
-        SetCaptionFromFileName();
-        Saved = true;
-        SetModified(false);
-        SG->SetSelection({-1, -1, -1, -1});
-    }
+    if (ChooseFile(OpenDlg, LastOpenName, chosen))
+        OpenChosenFile(chosen);
     FormResize();
+}
+
+TfmMain::TOpenOutcome TfmMain::OpenChosenFile(const QString& fileName) {
+    if (!AskToSaveChanges())
+        return TOpenOutcome::Kept;
+    if (!LoadCrossword(fileName))
+        return TOpenOutcome::Unreadable;
+    SavedFileName = fileName;
+    SetCaptionFromFileName();
+    Saved = true;
+    SetModified(false);
+    SG->SetSelection({-1, -1, -1, -1});
+    ResetHistory();
+    RememberRecentFile(fileName);
+    return TOpenOutcome::Opened;
 }
 
 void TfmMain::mmSaveClick() {

@@ -142,6 +142,12 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
         {fmMain->mmFont, u"Шрифт...", QKeySequence(), u"Сменить шрифт"},
         {fmMain->mmAutoFill, u"&Автозаполнение", QKeySequence(), u"Заполнить кроссворд словами из словарей"},
         {fmMain->mmChangeDic, u"Сменить словарь...", QKeySequence(), u""},
+        {fmMain->mmOpenDicFolder, u"Открыть папку словарей", QKeySequence(),
+         u"Открыть папку своих словарей в файловом менеджере"},
+        {fmMain->mmGlobalSearch, u"&Глобальный Поиск...", QKeySequence(Qt::CTRL | Qt::Key_F),
+         u"Найти слова по образцу или по определению"},
+        {fmMain->mmOptions, u"&Настройки...", QKeySequence(), u"Настройки программы"},
+        {fmMain->mmHelpTopics, u"&Помощь", QKeySequence(Qt::Key_F1), u"Руководство пользователя"},
         {fmMain->mmAddSL, u"Столбец С&лева", QKeySequence(),
          u"Добавление столбца к левой границе поля кроссворда"},
         {fmMain->mmDelSD, u"Строчку С&низу", QKeySequence(),
@@ -160,22 +166,11 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
     }
     EXPECT_TRUE(fmMain->mmToolBar->isChecked());
     EXPECT_TRUE(fmMain->mmStatusBar->isChecked());
-    EXPECT_EQ(fmMain->mmDictions->actions().last(), fmMain->mmChangeDic);
+    const QList<QAction*> dictionaryMenu = fmMain->mmDictions->actions();
+    ASSERT_GE(dictionaryMenu.size(), 3);
+    EXPECT_EQ(dictionaryMenu.mid(dictionaryMenu.size() - 3),
+              (QList<QAction*>{fmMain->N2, fmMain->mmChangeDic, fmMain->mmOpenDicFolder}));
     EXPECT_TRUE(fmMain->N2->isSeparator());
-}
-
-TEST(MainWindowMenus, ItemsNotYetInUseExistHiddenAndDisabled) {
-    for (QAction* item : {fmMain->mmOld->menuAction(), fmMain->mmUndo, fmMain->mmRedo, fmMain->mmCut,
-                          fmMain->mmCopy, fmMain->mmPaste, fmMain->mmDrawMode, fmMain->mmGlobalSearch,
-                          fmMain->mmOptions, fmMain->mmAddRow, fmMain->mmAddCol,
-                          fmMain->mmDelRow, fmMain->mmDelCol, fmMain->mmMoveAll->menuAction(),
-                          fmMain->mmHelpTopics}) {
-        EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
-        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-    }
-    EXPECT_EQ(fmMain->mmOld->actions().size(), 5);
-    EXPECT_EQ(fmMain->mmMoveAll->actions().size(), 4);
-    EXPECT_EQ(fmMain->mmHelpTopics->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST(MainWindowMenus, GridContextMenuHasItsDefaultFindItem) {

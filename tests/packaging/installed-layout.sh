@@ -73,6 +73,17 @@ check_installed_layout() {
         done < "$SCRATCH/commands.txt"
     fi
 
+    # The manual: its first page, and every picture it shows beside it.
+    manual=$base/share/doc/lexigrid/index.html
+    if [ -f "$manual" ]; then
+        grep -oE 'src="[^"]+"' "$manual" | sed 's/^src="//; s/"$//' | while read -r picture; do
+            [ -f "$base/share/doc/lexigrid/$picture" ] || echo "$picture"
+        done > "$SCRATCH/pictures.txt"
+        [ ! -s "$SCRATCH/pictures.txt" ] || fail "the manual's pictures are missing: $(tr '\n' ' ' < "$SCRATCH/pictures.txt")"
+    else
+        fail "share/doc/lexigrid/index.html is missing"
+    fi
+
     dictionaries=0
     data=$base/share/lexigrid/Dictions
     for dictionary in "$data"/*.dic; do
@@ -99,6 +110,7 @@ check_installed_layout() {
         -e '^share/mime/' \
         -e '^share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/lexigrid\.(svg|png)$' \
         -e '^share/man/man1/(lexigrid|lexidic)\.1\.gz$' \
+        -e '^share/doc/lexigrid/[^/]+\.(html|png)$' \
         -e '^share/lexigrid/Dictions/[^/]+\.dic$' \
         -e '^share/doc/lexigrid/copyright$' > "$SCRATCH/stray.txt"
     [ ! -s "$SCRATCH/stray.txt" ] || fail "unexpected files installed: $(tr '\n' ' ' < "$SCRATCH/stray.txt")"

@@ -1,23 +1,32 @@
 // The dictionary catalogue: the "&Словарь" menu built from the working folder's dictionary
-// folder, its check marks, and the change-dictionary command without dictionaries.
+// folder, its check marks, its separator, and the change-dictionary command without
+// dictionaries.
 #include <QAction>
 #include <QLabel>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
+#include "platform/Shell.h"
 #include "search/core/FindWords.h"
 #include "tests/search/SearchTestSupport.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WindowMouse.h"
 
 namespace {
 
 const QString ChangeCaption = QStringLiteral("Сменить словарь...");
+const QString OpenFolderCaption = QStringLiteral("Открыть папку словарей");
 
 }  // namespace
 
@@ -50,6 +59,7 @@ TEST(Catalogue, ListsTheDictionaryFolderNewestFirstWithLatinCapitalsLowered) {
         std::vector<QString> expected = c.captions;
         expected.push_back(QStringLiteral("-"));
         expected.push_back(ChangeCaption);
+        expected.push_back(OpenFolderCaption);
         EXPECT_EQ(DictionaryMenuCaptions(), expected);
 
         const std::vector<QAction*> items = DictionaryItems();
@@ -68,7 +78,51 @@ TEST(Catalogue, MissingFolderGivesOnlyTheFixedItems) {
     TWorkFolder work;
     std::filesystem::remove(work.Dictions());
     RebuildCatalogue();
-    EXPECT_EQ(DictionaryMenuCaptions(), (std::vector<QString>{QStringLiteral("-"), ChangeCaption}));
+    EXPECT_EQ(DictionaryMenuCaptions(), (std::vector<QString>{QStringLiteral("-"), ChangeCaption, OpenFolderCaption}));
+}
+
+TEST(Catalogue, TheUsersOwnFolderFollowsDictionsAndKeepsMarksWhenListedAgain) {
+    TWorkFolder work;
+    TempDir data;
+    const TScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
+    const std::string user = data.file("lexigrid/Dictions");
+    std::filesystem::create_directories(user);
+    for (const char* name : {"a.dic", "b.dic"})
+        WriteFileBytes(work.Dictionary(name), "x");
+    WriteArchiveDictionary(user + "/Мой.DIC", {{"3.dic", {"кот мой"}}});
+    RebuildCatalogue();
+    EXPECT_EQ(DictionaryMenuCaptions(), (std::vector<QString>{"b.dic", "a.dic", QStringLiteral("Мой.dic"), "-",
+                                                              ChangeCaption, OpenFolderCaption}));
+    const std::vector<TDictionaryFile> files = DictionaryFiles();
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[2].Path, user + "/Мой.DIC");
+
+    TStringList lines;
+    TStringList words;
+    ASSERT_TRUE(FindWords(W("К Т"), DictionaryFiles(), lines, words, nullptr));
+    EXPECT_EQ(lines.Strings(), (std::vector<std::string>{W("кот мой")}));
+
+    DictionaryItems()[0]->setChecked(false);
+    WriteFileBytes(work.Dictionary("c.dic"), "x");
+    fmMain->RebuildDictionaryMenu();
+    std::vector<bool> marks;
+    for (const QAction* item : DictionaryItems())
+        marks.push_back(item->isChecked());
+    EXPECT_EQ(DictionaryMenuCaptions().front(), QStringLiteral("c.dic"));
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, true, true}));
+}
+
+TEST(Catalogue, OpenDictionariesFolderCreatesTheUsersFolderAndHandsItToTheDesktop) {
+    TempDir data;
+    const TScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
+    std::vector<QUrl> opened;
+    const TShellOpener saved = ShellOpener();
+    ShellOpener() = [&opened](const QUrl& url) { opened.push_back(url); };
+    fmMain->mmOpenDicFolder->trigger();
+    ShellOpener() = saved;
+    const std::string user = data.file("lexigrid/Dictions");
+    EXPECT_TRUE(std::filesystem::is_directory(user));
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(user))}));
 }
 
 TEST(Catalogue, AnItemWithALoweredCaptionStillOpensItsFile) {
@@ -119,4 +173,30 @@ TEST(Catalogue, ChangeDictionaryWithoutDictionariesSaysSo) {
     EXPECT_TRUE(driver.Done());
     // The message box shows a text without alignment marker as it is.
     EXPECT_EQ(shown, QStringLiteral("Не найдены словари в каталоге Dictions !"));
+}
+
+// The separator before "Сменить словарь..." is a plain line like the one in "&Файл", with no
+// "-" drawn beside it: the left ends of both look the same, pixel for pixel.
+TEST(Catalogue, TheSeparatorIsAPlainLine) {
+    TWorkFolder work;
+    WriteFileBytes(work.Dictionary("a.dic"), "x");
+    RebuildCatalogue();
+    fmMain->show();
+    fmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
+    auto separatorImage = [](QMenu* menu, QAction* separator) {
+        QMenuBar* bar = fmMain->menuBar();
+        window_mouse::Click(bar, Qt::LeftButton, bar->actionGeometry(menu->menuAction()).center());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage image = menu->grab(menu->actionGeometry(separator)).toImage();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        return image;
+    };
+    const QImage file = separatorImage(fmMain->mmFile, fmMain->N1);
+    const QImage dictionaries = separatorImage(fmMain->mmDictions, fmMain->N2);
+    ASSERT_FALSE(file.isNull());
+    ASSERT_EQ(dictionaries.height(), file.height());
+    const QRect leftEnd(0, 0, std::min({file.width(), dictionaries.width(), 40}), file.height());
+    EXPECT_EQ(dictionaries.copy(leftEnd), file.copy(leftEnd));
 }

@@ -32,7 +32,7 @@ TEST(HostileDictionaryFolder, MenuListsEveryEntryAndTheSearchReportsEachUnusable
     EXPECT_EQ(DictionaryMenuCaptions(),
               (std::vector<QString>{QStringLiteral("слова.dic"), QStringLiteral("x.dic"), QStringLiteral("random.dic"),
                                     QStringLiteral("empty.dic"), QStringLiteral("closed.dic"), QStringLiteral("-"),
-                                    QStringLiteral("Сменить словарь...")}));
+                                    QStringLiteral("Сменить словарь..."), QStringLiteral("Открыть папку словарей")}));
 
     const UnreadableFile closed(work.Dictionary("closed.dic"));
     if (!closed.ok())

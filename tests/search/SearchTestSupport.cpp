@@ -59,7 +59,7 @@ void RebuildCatalogue() {
 std::vector<QString> DictionaryMenuCaptions() {
     std::vector<QString> captions;
     for (const QAction* item : fmMain->mmDictions->actions())
-        captions.push_back(item->text());
+        captions.push_back(item->isSeparator() ? QStringLiteral("-") : item->text());
     return captions;
 }
 
@@ -77,6 +77,7 @@ void SetGrid(const std::vector<std::string>& rows, int col, int row) {
     }
     grid->SetCol(col);
     grid->SetRow(row);
+    fmMain->ResetHistory();
 }
 
 std::vector<std::string> GridRows() {

@@ -1,0 +1,111 @@
+#include "dialogs/uOptions.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "dialogs/uMessage.h"
+#include "editor/Options.h"
+#include "editor/uMain.h"
+#include "editor/uMainDic.h"
+#include "platform/IniFile.h"
+#include "search/core/DictionaryFolders.h"
+
+TfmOptions* fmOptions = nullptr;
+
+namespace {
+
+QString DefaultUserFolder() { return QString::fromStdString(UserDictionaryFolder(std::string())); }
+
+}  // namespace
+
+TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Настройки"));
+
+    seAutofill = new QSpinBox(this);
+    seAutofill->setRange(kMinAutofillSeconds, kMaxAutofillSeconds);
+    seAutofill->setSuffix(QStringLiteral(" с"));
+    seAutofill->setFixedWidth(90);
+    cbAdvance = new QCheckBox(QStringLiteral("После &буквы переходить к следующей клетке слова"), this);
+    cbNumbers = new QCheckBox(QStringLiteral("Показывать &номера слов в сетке"), this);
+    edUserDictions = new QLineEdit(this);
+    pnBrowse = new QPushButton(QStringLiteral("&Обзор..."), this);
+    pnDefault = new QPushButton(QStringLiteral("По &умолчанию"), this);
+    pnOK = new QPushButton(QStringLiteral("OK"), this);
+    pnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    pnOK->setDefault(true);
+
+    auto* folder = new QHBoxLayout;
+    folder->addWidget(edUserDictions, 1);
+    folder->addWidget(pnBrowse);
+    folder->addWidget(pnDefault);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Время автозаполнения:"), seAutofill);
+    form->addRow(cbAdvance);
+    form->addRow(cbNumbers);
+    auto* lbUserDictions = new QLabel(QStringLiteral("&Папка своих словарей:"), this);
+    lbUserDictions->setBuddy(edUserDictions);
+    form->addRow(lbUserDictions);
+    form->addRow(folder);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pnOK);
+    buttons->addWidget(pnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(pnBrowse, &QPushButton::clicked, this, [this] { pnBrowseClick(); });
+    connect(pnDefault, &QPushButton::clicked, edUserDictions, &QLineEdit::clear);
+    connect(pnOK, &QPushButton::clicked, this, [this] { pnOKClick(); });
+    connect(pnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(520, sizeHint().height());
+}
+
+void TfmOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfmOptions::FormShow() {
+    const TOptions options = ReadOptions();
+    seAutofill->setValue(options.AutofillSeconds);
+    cbAdvance->setChecked(options.Advance);
+    cbNumbers->setChecked(options.Numbers);
+    edUserDictions->setText(options.UserDictions);
+    edUserDictions->setPlaceholderText(DefaultUserFolder());
+}
+
+void TfmOptions::pnBrowseClick() {
+    const QString start = edUserDictions->text().isEmpty() ? UserDictionaryFolderPath() : edUserDictions->text();
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка своих словарей"), start,
+                                                             QFileDialog::DontUseNativeDialog);
+    if (!chosen.isEmpty())
+        edUserDictions->setText(chosen);
+}
+
+void TfmOptions::pnOKClick() {
+    const TOptions before = ReadOptions();
+    TOptions options;
+    options.AutofillSeconds = seAutofill->value();
+    options.Advance = cbAdvance->isChecked();
+    options.Numbers = cbNumbers->isChecked();
+    options.UserDictions = edUserDictions->text().trimmed();
+    if (!WriteOptions(options)) {
+        ShowMessage(QStringLiteral("Не могу записать настройки в ") + TIniFile(QString::fromLatin1(kSettingsFileName)).FileName());
+        return;
+    }
+    fmMain->AdvanceTyping = options.Advance;
+    if (options.UserDictions != before.UserDictions)
+        fmMain->RebuildDictionaryMenu();
+    accept();
+}

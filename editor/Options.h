@@ -1,0 +1,20 @@
+#pragma once
+// The user's options kept in section "options" of the settings file Lexigrid.ini, read with
+// their defaults: each command reads what it needs when it runs, and the settings window
+// writes them all.
+#include <QString>
+
+struct TOptions {
+    int AutofillSeconds = 30;  // time limit of the autofill
+    bool Advance = false;      // a typed letter moves the cursor on along the slot
+    bool Numbers = false;      // slot numbers shown in the grid
+    QString UserDictions;      // the user's dictionaries folder; empty: the default
+};
+
+// Bounds of the autofill time limit, in seconds.
+inline constexpr int kMinAutofillSeconds = 1;
+inline constexpr int kMaxAutofillSeconds = 3600;
+
+TOptions ReadOptions();
+// False when the settings file could not be written.
+bool WriteOptions(const TOptions& options);

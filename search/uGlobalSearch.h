@@ -1,0 +1,63 @@
+#pragma once
+// The global search window `fmGlobalSearch` ("Глобальный поиск"): words of the ticked
+// dictionaries found apart from the grid, either by a pattern (letters and blanks, as a slot
+// would give it) or by a text their definitions hold, searched again at every change. The
+// selected word can be copied to the clipboard or written into the slot of the grid's current
+// cell that has its length.
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+#include "search/core/DefinitionSearch.h"
+#include "search/core/StringList.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+class TfmGlobalSearch : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmGlobalSearch(QWidget* parent = nullptr);
+
+    QRadioButton* rbPattern;     // "По образцу"
+    QRadioButton* rbDefinition;  // "По определению"
+    QLineEdit* edText;           // the pattern, or the text of the definitions
+    QSpinBox* seLength;          // definition mode: the word's length, 0 = any
+    QLabel* lbStatus;            // how many words, or why none
+    QListWidget* LB1;            // the words found
+    QListWidget* LB2;            // the definitions of the selected word
+    QPushButton* pnCopy;
+    QPushButton* pnWrite;
+    QPushButton* pnClose;
+
+    void FormShow();
+    void edTextChange();
+    void rbModeClick();
+    void LB1Click();
+    void pnCopyClick();
+    void pnWriteClick();
+
+    // The word of the selected row (cp1251), or nullptr.
+    const std::string* SelectedWord() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Search();
+    void SearchByPattern(const std::string& shown);
+    void SearchByDefinition(const std::string& text);
+    void ShowWords(const QString& status);
+
+    TStringList foundLines_;
+    std::vector<std::string> words_;
+    TDefinitionIndex index_;
+};
+
+// Created on first use, owned by the main window.
+extern TfmGlobalSearch* fmGlobalSearch;

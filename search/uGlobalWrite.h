@@ -1,0 +1,8 @@
+#pragma once
+// Writes a word found by the global search into the grid: into the slot through the current
+// cell that has the word's length (asking for the direction when both have it), in capitals,
+// as the word window's choice is written. When no slot through the cell has that length the
+// author is told so and nothing changes. Returns whether the word was written.
+#include <string>
+
+bool WriteWordThroughCurrentCell(const std::string& word);

@@ -1,0 +1,141 @@
+// The global search window, opened with Ctrl+F: a pattern typed with Latin keys, the search
+// by definition with and without a length, copying a word, and writing it into the grid.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "editor/uMain.h"
+#include "platform/StringGrid.h"
+#include "search/uGlobalSearch.h"
+#include "tests/search/SearchTestSupport.h"
+
+namespace {
+
+using modal_script::Step;
+
+// Types text as a Russian keyboard layout gives it: each key with its character.
+void TypeRussian(QWidget* widget, const QString& text) {
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch), {});
+}
+
+// Pattern mode, then the keys typed over whatever the field holds from the last showing.
+void TypePattern(TfmGlobalSearch* w, const char* keys) {
+    QTest::mouseClick(w->rbPattern, Qt::LeftButton);
+    QTest::keyClick(w->edText, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->edText, keys);
+}
+
+bool IsGlobalSearch(QWidget* w) { return w->windowTitle() == QStringLiteral("Глобальный поиск"); }
+
+std::vector<QString> Rows(const QListWidget* list) {
+    std::vector<QString> rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows.push_back(list->item(i)->text());
+    return rows;
+}
+
+class GlobalSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteArchiveDictionary(work.Dictionary("слова.dic"),
+                               {{"3.dic", {"кот домашнее животное", "кит морское животное", "ток электрический"}},
+                                {"4.dic", {"лось лесное животное", "торт сладкое"}}});
+        RebuildCatalogue();
+    }
+
+    // Ctrl+F on the grid, then the act inside the window; the window is closed afterwards
+    // unless the act closed it.
+    void InWindow(const std::function<void(TfmGlobalSearch*)>& act) {
+        // A shortcut reaches only the active window.
+        fmMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
+        const bool done = modal_script::RunAnswering(
+            [] { QTest::keyClick(fmMain->SG, Qt::Key_F, Qt::ControlModifier); },
+            {Step{"global search", IsGlobalSearch, [act](QWidget* w) {
+                      auto* window = static_cast<TfmGlobalSearch*>(w);
+                      act(window);
+                      if (window->isVisible())
+                          window->reject();
+                  }}});
+        EXPECT_TRUE(done);
+    }
+
+    TWorkFolder work;
+};
+
+TEST_F(GlobalSearchTest, PatternTypedWithLatinKeysFindsWordsWithTheirDefinitions) {
+    InWindow([](TfmGlobalSearch* w) {
+        TypePattern(w, "r");
+        EXPECT_FALSE(w->seLength->isEnabled());
+        EXPECT_TRUE(w->LB1->count() == 0);
+        EXPECT_EQ(w->lbStatus->text(), QStringLiteral("Длина образца: от 2 до 30 букв"));
+        QTest::keyClicks(w->edText, ".n");
+        EXPECT_EQ(w->edText->text(), QStringLiteral("К?Т"));
+        EXPECT_EQ(Rows(w->LB1), (std::vector<QString>{QStringLiteral("кит"), QStringLiteral("кот")}));
+        EXPECT_EQ(Rows(w->LB2), (std::vector<QString>{QStringLiteral("морское животное")}));
+        QTest::keyClick(w->LB1, Qt::Key_Down);
+        EXPECT_EQ(Rows(w->LB2), (std::vector<QString>{QStringLiteral("домашнее животное")}));
+        QTest::keyClick(w->edText, Qt::Key_Backspace);
+        QTest::keyClicks(w->edText, "r");
+        EXPECT_EQ(w->edText->text(), QStringLiteral("К?К"));
+        EXPECT_TRUE(w->LB1->count() == 0);
+        EXPECT_FALSE(w->pnWrite->isEnabled());
+    });
+}
+
+TEST_F(GlobalSearchTest, DefinitionTextFindsWordsOfAnyOrTheChosenLength) {
+    InWindow([](TfmGlobalSearch* w) {
+        QTest::mouseClick(w->rbDefinition, Qt::LeftButton);
+        EXPECT_TRUE(w->seLength->isEnabled());
+        TypeRussian(w->edText, QStringLiteral("ЖИВОТНОЕ"));
+        EXPECT_EQ(Rows(w->LB1),
+                  (std::vector<QString>{QStringLiteral("кит"), QStringLiteral("кот"), QStringLiteral("лось")}));
+        EXPECT_EQ(w->lbStatus->text(), QStringLiteral("Найдено слов: 3"));
+        w->seLength->setValue(4);
+        EXPECT_EQ(Rows(w->LB1), (std::vector<QString>{QStringLiteral("лось")}));
+        EXPECT_EQ(Rows(w->LB2), (std::vector<QString>{QStringLiteral("лесное животное")}));
+        QTest::mouseClick(w->pnCopy, Qt::LeftButton);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("лось"));
+    });
+}
+
+TEST_F(GlobalSearchTest, AWordGoesIntoTheSlotOfItsLengthThroughTheCurrentCell) {
+    SetGrid({"·    ·",
+             "· ····",
+             "· ····"}, 1, 0);
+    Modified = false;
+    InWindow([](TfmGlobalSearch* w) {
+        TypePattern(w, "kjcm");  // ЛОСЬ
+        ASSERT_EQ(Rows(w->LB1), (std::vector<QString>{QStringLiteral("лось")}));
+        // The across slot has four cells, the down slot three.
+        QTest::mouseClick(w->pnWrite, Qt::LeftButton);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"·ЛОСЬ·", "· ····", "· ····"}));
+    EXPECT_TRUE(Modified);
+}
+
+TEST_F(GlobalSearchTest, AWordWithoutASlotOfItsLengthIsRefusedWithAMessage) {
+    SetGrid({"·   ·",
+             "·····"}, 1, 0);
+    QString seen;
+    InWindow([&seen](TfmGlobalSearch* w) {
+        TypePattern(w, "kjcm");
+        const bool answered = modal_script::RunAnswering(
+            [w] { QTest::mouseClick(w->pnWrite, Qt::LeftButton); },
+            {modal_script::Message(QStringLiteral("Через текущую клетку нет места для слова из 4 букв"), &seen)});
+        EXPECT_TRUE(answered);
+        EXPECT_TRUE(w->isVisible());
+    });
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"·   ·", "·····"}));
+}
+
+}  // namespace
