@@ -60,19 +60,16 @@ void TfmMain::mmAutoFillClick() {
         ShowMessage(text + ToQt(FillFailureText(result, seconds)));
         return;
     }
-    bool changed = false;
+    BeginChange();
     SG->Edit([&](TGridCells& cells) {
         for (int c = 0; c < cells.ColCount(); ++c) {
             for (int r = 0; r < cells.RowCount(); ++r) {
-                if (cells.Cell(c, r) != result.Grid.Cell(c, r)) {
+                if (cells.Cell(c, r) != result.Grid.Cell(c, r))
                     cells.SetCell(c, r, result.Grid.Cell(c, r));
-                    changed = true;
-                }
             }
         }
     });
-    if (changed)
-        SetModified(true);
+    EndChange();
     if (!text.isEmpty())
         ShowMessage(text.trimmed());
 }

@@ -52,6 +52,8 @@ TEST_F(AutofillTest, FillsTheGridAsOneChangeKeepingItsLetters) {
     EXPECT_EQ(rows[0], "КИТ") << "КОТ leaves no word for the bottom row";
     EXPECT_TRUE(rows[2] == "КОТ" || rows[2] == "ТОК" || rows[2] == "ТИК") << rows[2];
     EXPECT_TRUE(Modified);
+    fmMain->mmUndo->trigger();  // the whole fill is one step
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"К Т", "···", "   "}));
 }
 
 TEST_F(AutofillTest, ASelectionLimitsTheFillAndANoFillIsReportedWithNothingWritten) {
