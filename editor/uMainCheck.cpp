@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "dialogs/uMessage.h"
 #include "editor/uCheck.h"
@@ -26,12 +27,14 @@ const QString DeadSlotsKey = QStringLiteral("dead_slots");
 const QColor DeadTint(255, 0, 0, 72);
 
 TWordCache CheckWords;
-TfmCheck* fmCheck = nullptr;
+// The check window of the main window that opened it last; gone with that window.
+QPointer<TfmCheck> fmCheck;
+const QString TintName = QStringLiteral("DeadSlotTint");
 
 // The cells of the dead slots, as found for the grid seen last.
 class TDeadSlotTint : public QObject {
 public:
-    explicit TDeadSlotTint(TfmMain* main) : QObject(main), main_(main) {}
+    explicit TDeadSlotTint(TfmMain* main) : QObject(main), main_(main) { setObjectName(TintName); }
 
     bool IsDead(int col, int row) const {
         if (!main_->mmDeadSlots->isChecked() || !seen_.Contains(col, row))
@@ -87,22 +90,26 @@ private:
     int generation_ = -1;
 };
 
-TDeadSlotTint* Tint = nullptr;
+// The tint of a main window: its child, living as long as the window.
+TDeadSlotTint* TintOf(const TfmMain* main) {
+    return static_cast<TDeadSlotTint*>(main->findChild<QObject*>(TintName, Qt::FindDirectChildrenOnly));
+}
 
 }  // namespace
 
-bool IsDeadSlotCell(int col, int row) {
-    return Tint && Tint->IsDead(col, row);
+bool IsDeadSlotCell(const TfmMain* main, int col, int row) {
+    const TDeadSlotTint* tint = TintOf(main);
+    return tint && tint->IsDead(col, row);
 }
 
 void InstallDeadSlotTint(TfmMain* main) {
-    Tint = new TDeadSlotTint(main);
-    main->SG->viewport()->installEventFilter(Tint);
+    auto* tint = new TDeadSlotTint(main);
+    main->SG->viewport()->installEventFilter(tint);
     auto draw = main->SG->OnDrawCell;
-    main->SG->OnDrawCell = [draw](QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
+    main->SG->OnDrawCell = [draw, tint](QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
         if (draw)
             draw(canvas, col, row, rect, selected);
-        if (IsDeadSlotCell(col, row))
+        if (tint->IsDead(col, row))
             canvas.fillRect(rect, DeadTint);
     };
     main->mmDeadSlots->setChecked(TIniFile(SettingsFile).ReadInteger(OptionsSection, DeadSlotsKey, 0) == 1);
@@ -122,6 +129,7 @@ void TfmMain::mmCheckClick() {
 
 void TfmMain::mmDeadSlotsClick() {
     TIniFile(SettingsFile).WriteInteger(OptionsSection, DeadSlotsKey, mmDeadSlots->isChecked() ? 1 : 0);
-    Tint->Refresh();
+    if (TDeadSlotTint* tint = TintOf(this))
+        tint->Refresh();
     SG->Repaint();
 }

@@ -7,5 +7,5 @@ class TfmMain;
 // the grid is checked again if its cells or the ticked dictionaries changed.
 void InstallDeadSlotTint(TfmMain* main);
 
-// True when the cell lies in a slot the last check found dead.
-bool IsDeadSlotCell(int col, int row);
+// True when the cell of the window's grid lies in a slot the last check found dead.
+bool IsDeadSlotCell(const TfmMain* main, int col, int row);

@@ -98,12 +98,12 @@ TEST_F(AutofillTest, DeadSlotsAreTintedAsTheAuthorTypes) {
     fmMain->mmDeadSlots->trigger();
     ASSERT_TRUE(fmMain->mmDeadSlots->isChecked());
     fmMain->SG->viewport()->repaint();
-    EXPECT_FALSE(IsDeadSlotCell(0, 0));
+    EXPECT_FALSE(IsDeadSlotCell(fmMain, 0, 0));
     QTest::keyClick(fmMain->SG, Qt::Key_F, Qt::NoModifier);  // А: no word begins КА
     fmMain->SG->viewport()->repaint();
-    EXPECT_TRUE(IsDeadSlotCell(0, 0));
-    EXPECT_TRUE(IsDeadSlotCell(2, 0));
-    EXPECT_FALSE(IsDeadSlotCell(0, 2));
+    EXPECT_TRUE(IsDeadSlotCell(fmMain, 0, 0));
+    EXPECT_TRUE(IsDeadSlotCell(fmMain, 2, 0));
+    EXPECT_FALSE(IsDeadSlotCell(fmMain, 0, 2));
     fmMain->mmDeadSlots->trigger();
-    EXPECT_FALSE(IsDeadSlotCell(0, 0)) << "no tint once switched off";
+    EXPECT_FALSE(IsDeadSlotCell(fmMain, 0, 0)) << "no tint once switched off";
 }
