@@ -42,10 +42,10 @@ QString SavedFileName = UntitledName;
 bool toDraw = false;
 
 TfmMain* fmMain = nullptr;
+const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 
 namespace {
 
-const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 const QString FontSection = QStringLiteral("font");
 const QString NameKey = QStringLiteral("name");
 const QString ColorKey = QStringLiteral("color");

@@ -50,6 +50,8 @@ extern bool toDraw;           // pen of Ctrl-arrow drawing: false lays blocks, t
 
 // The untitled crossword's name.
 extern const QString UntitledName;
+// The settings file, by bare name (platform/IniFile.h resolves it).
+extern const QString SettingsFile;
 // Built-in link targets: the home page and the author's mail link.
 extern const QString WWW;
 extern const QString eMail;
