@@ -46,24 +46,26 @@ bool ClipboardBlock(TCellBlock& block) {
     return false;
 }
 
-}  // namespace
-
-void TfmMain::mmCopyClick() {
+// Puts the selected cells on the clipboard in both forms; false when no cell is selected.
+bool CopyToClipboard(const TGridCells& cells) {
     TCellBlock block;
-    if (!CopySelection(SG->Cells(), block))
-        return;
+    if (!CopySelection(cells, block))
+        return false;
     auto* data = new QMimeData;
     data->setText(ToQt(BlockText(block)));
     const std::string bytes = BlockBytes(block);
     data->setData(CellsMimeType, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     QGuiApplication::clipboard()->setMimeData(data);
+    return true;
 }
 
+}  // namespace
+
+void TfmMain::mmCopyClick() { CopyToClipboard(SG->Cells()); }
+
 void TfmMain::mmCutClick() {
-    TCellBlock block;
-    if (!CopySelection(SG->Cells(), block))
+    if (!CopyToClipboard(SG->Cells()))
         return;
-    mmCopyClick();
     BeginChange();
     SG->Edit(ClearSelection);
     EndChange();
