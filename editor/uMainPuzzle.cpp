@@ -77,10 +77,11 @@ QFont CellNumberFont(const QRect& rect) {
 void ClearClues() { Clues.Clear(); }
 
 void ChangeClues(const std::function<void()>& change) {
-    const std::vector<TClue> before = Clues.All();
+    // The history takes the clues with the step (DocumentExtra) and records it only when they
+    // changed.
+    fmMain->BeginChange();
     change();
-    if (Clues.All() != before)
-        SetModified(true);
+    fmMain->EndChange();
 }
 
 int ShownNumberAt(int col, int row) { return NumbersShown ? ShownNumbering.NumberAt(col, row) : 0; }

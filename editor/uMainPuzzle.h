@@ -14,7 +14,8 @@ extern TClues Clues;
 // A new crossword has no clues.
 void ClearClues();
 
-// Runs a change of the clues as one step of the crossword's changes.
+// Runs a change of the clues as one step of the edit history (undone and redone like a change
+// of cells); nothing is recorded when the clues stay as they were.
 void ChangeClues(const std::function<void()>& change);
 
 // The number the grid shows in the cell: 0 when numbers are off or the cell has none. The

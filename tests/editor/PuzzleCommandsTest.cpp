@@ -61,6 +61,10 @@ TEST(PuzzleClues, FollowTheEdgeCommandsAndAreKeptWhenTheirSlotGoes) {
     fmMain->mmAddSUClick();
     EXPECT_EQ(Clues.TextOf(cells, 1, 1, D::Across), "animal");
     EXPECT_EQ(Clues.TextOf(cells, 3, 1, D::Down), "current");
+    fmMain->mmUndoClick();  // the clues go back with the cells
+    EXPECT_EQ(Clues.TextOf(cells, 1, 0, D::Across), "animal");
+    fmMain->mmRedoClick();
+    EXPECT_EQ(Clues.TextOf(cells, 1, 1, D::Across), "animal");
     fmMain->mmDelSUClick();
     fmMain->mmDelSLClick();
     fmMain->mmDelSLClick();  // the across slot's first cell goes; the down slot moves left
@@ -97,7 +101,7 @@ TEST(PuzzleClues, SavedWithTheCrosswordAndADamagedSectionCostsOnlyThem) {
     EXPECT_TRUE(Clues.Empty());
 }
 
-TEST(PuzzleClues, TheClueWindowListsBothDirectionsAndKeepsAnEditAsAChange) {
+TEST(PuzzleClues, TheClueWindowListsBothDirectionsAndKeepsAnEditAsAnUndoableStep) {
     SetGrid({"КОТ", "И  ", "Т  "});
     ClearClues();
     Clues.SetText(fmMain->SG->Cells(), 0, 0, D::Down, "Морской");
@@ -110,6 +114,11 @@ TEST(PuzzleClues, TheClueWindowListsBothDirectionsAndKeepsAnEditAsAChange) {
     window.tbAcross->item(0, 2)->setText(QString::fromUtf8("Мурлыка"));
     EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
     EXPECT_TRUE(Modified);
+    fmMain->mmUndoClick();
+    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "");
+    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Down), "Морской");
+    fmMain->mmRedoClick();
+    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
     ClearClues();
 }
 
