@@ -48,8 +48,8 @@ struct TLzhDecoder {
         // Near the end of the data there may be fewer bits than the table looks at; the walk
         // then goes bit by bit and asks for a byte only when it needs one.
         if (getlen < TCodeTable::Bits) {
-            const std::int16_t root[1] = {R};
-            return WalkOn(root, 1);
+            const TCodePrefix root{{R}, 0};
+            return WalkOn(root.nodes, 1);
         }
         const TCodePrefix& prefix = codes[static_cast<unsigned>(getbuf >> (64 - TCodeTable::Bits))];
         getbuf <<= prefix.bits;
@@ -60,12 +60,13 @@ struct TLzhDecoder {
         return Counted(prefix.nodes, depth);
     }
 
-    // Walks on bit by bit from the last of the `depth` nodes passed so far down to a leaf.
-    int WalkOn(const std::int16_t* passed, int depth) {
+    // Walks on bit by bit from the last of the `depth` nodes passed so far (a table entry's
+    // nodes) down to a leaf.
+    int WalkOn(const std::int16_t (&passed)[TCodeTable::Bits + 1], int depth) {
         // A path is at most T nodes deep; the tree of frequencies below MAX_FREQ keeps it far
         // shorter, but the bound holds for any tree.
         std::int16_t path[T];
-        std::memcpy(path, passed, sizeof path[0] * static_cast<std::size_t>(depth));
+        std::memcpy(path, passed, sizeof passed);
         int node = path[depth - 1];
         while (tree.son[node] < T) {
             Need(1);

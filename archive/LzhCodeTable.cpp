@@ -11,8 +11,11 @@ void TCodeTable::Follow(TLzhTree& tree) {
         Fill(tree, R, 0, walk);
         tree.shapeRebuilt = false;
     } else {
-        for (int i = 0; i < tree.movedCount; ++i)
-            FillAgain(tree, tree.moved[i]);
+        for (int i = 0; i < tree.movedCount; ++i) {
+            const int position = tree.moved[i];
+            if (visited_[position])
+                FillAgain(tree, position);
+        }
     }
     tree.movedCount = 0;
 }
@@ -20,8 +23,6 @@ void TCodeTable::Follow(TLzhTree& tree) {
 // A position keeps its own parent when its contents move, so its code is found by walking up
 // the parents; everything under it is then taken afresh.
 void TCodeTable::FillAgain(const TLzhTree& tree, int position) {
-    if (!visited_[position])
-        return;
     std::int16_t up[Bits];
     int depth = 0;
     unsigned code = 0;

@@ -27,6 +27,7 @@ public:
     const TCodePrefix& operator[](unsigned nextBits) const { return table_[nextBits & ((1u << Bits) - 1)]; }
 
 private:
+    // Fills the entries under a moved position again when it lies within the table's depth.
     void FillAgain(const TLzhTree& tree, int position);
     void Fill(const TLzhTree& tree, int node, unsigned prefix, TCodePrefix& walk);
 

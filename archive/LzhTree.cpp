@@ -1,5 +1,6 @@
 #include "archive/LzhFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lzh {
@@ -33,10 +34,8 @@ void TLzhTree::reconst() {
     }
     for (int i = 0, n = N_CHAR; n < T; i += 2, ++n) {
         const auto f = static_cast<std::uint16_t>(freq[i] + freq[i + 1]);
-        int k = n - 1;
-        while (k >= 0 && f < freq[k])
-            --k;
-        ++k;
+        // Nodes 0 to n - 1 are in order: the new node goes after the last one not above f.
+        const int k = static_cast<int>(std::upper_bound(freq, freq + n, f) - freq);
         std::memmove(&freq[k + 1], &freq[k], sizeof freq[0] * static_cast<std::size_t>(n - k));
         std::memmove(&son[k + 1], &son[k], sizeof son[0] * static_cast<std::size_t>(n - k));
         freq[k] = f;

@@ -21,6 +21,7 @@
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
 #include "editor/uMainPrompt.h"
+#include "history/EditHistory.h"
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
 #include "platform/Colors.h"
@@ -120,7 +121,8 @@ void SetModified(bool value) {
 }
 
 TfmMain::TfmMain(const QStringList& args, QWidget* parent)
-    : QMainWindow(parent), cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)) {
+    : QMainWindow(parent), history_(std::make_unique<TEditHistory>()),
+      cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)) {
     // FormCreate's steps reach this window through fmMain (SetModified, the message box),
     // so the global names it from the start of its creation.
     fmMain = this;
@@ -200,7 +202,7 @@ void TfmMain::CreateMenus() {
                      QKeySequence(Qt::CTRL | Qt::Key_O));
     mmOld = AddMenu(mmFile, QStringLiteral("Стар&ый"), QStringLiteral("Открыть старый кроссворд"));
     for (int i = 0; i < 5; ++i)
-        AddHidden(mmOld, QString());
+        connect(AddHidden(mmOld, QString()), &QAction::triggered, this, [this, i] { mmOldItemClick(i); });
     Hide(mmOld->menuAction());
     mmSave = AddItem(mmFile, QStringLiteral("&Сохранить"),
                      QStringLiteral("Сохранить кроссворд на диск под текущим именем"),
@@ -213,17 +215,18 @@ void TfmMain::CreateMenus() {
 
     mmEdit = AddMainMenu(bar, QStringLiteral("&Правка"),
                          QStringLiteral("Операции с выделенным фрагментом"));
-    mmUndo = AddHidden(mmEdit, QStringLiteral("Undo"));
-    mmRedo = AddHidden(mmEdit, QStringLiteral("Redo"));
-    N3 = AddHiddenSeparator(mmEdit);
-    mmCut = AddHidden(mmEdit, QStringLiteral("&Вырезать"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    mmCopy = AddHidden(mmEdit, QStringLiteral("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    mmPaste = AddHidden(mmEdit, QStringLiteral("Вст&авить"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    mmCut->setStatusTip(QStringLiteral("Скопировать выделенный фрагмент в буфер обмена и удалить"));
-    mmCopy->setStatusTip(QStringLiteral("Скопировать выделенный фрагмент в буфер обмена"));
-    mmPaste->setStatusTip(QStringLiteral("Вставить фрагмент из буфер обмена"));
-    mmUndo->setStatusTip(QStringLiteral("Анду"));
-    mmRedo->setStatusTip(QStringLiteral("Реду"));
+    mmUndo = AddItem(mmEdit, QStringLiteral("Undo"), QStringLiteral("Анду"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mmRedo = AddItem(mmEdit, QStringLiteral("Redo"), QStringLiteral("Реду"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mmRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    N3 = mmEdit->addSeparator();
+    mmCut = AddItem(mmEdit, QStringLiteral("&Вырезать"),
+                    QStringLiteral("Скопировать выделенный фрагмент в буфер обмена и удалить"));
+    mmCopy = AddItem(mmEdit, QStringLiteral("&Копировать"), QStringLiteral("Скопировать выделенный фрагмент в буфер обмена"));
+    mmPaste = AddItem(mmEdit, QStringLiteral("Вст&авить"), QStringLiteral("Вставить фрагмент из буфер обмена"));
+    // The classic keys first (the menu shows them), then the ones every desktop knows.
+    mmCut->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)});
+    mmCopy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_C)});
+    mmPaste->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_V)});
     mmDel = AddItem(mmEdit, QStringLiteral("&Удалить"), QStringLiteral("Удалить выделенный фрагмент"),
                     QKeySequence(Qt::Key_Delete));
     mmDelText = AddItem(mmEdit, QStringLiteral("Удалить &Текст"),
@@ -242,7 +245,11 @@ void TfmMain::CreateMenus() {
         item->setCheckable(true);
         item->setChecked(true);
     }
-    mmDrawMode = AddHidden(mmView, QStringLiteral("Режим Рисования"));
+    mmDrawMode = AddItem(mmView, QStringLiteral("Режим Рисования"), QStringLiteral("Стрелки рисуют, как с Ctrl"));
+    mmSymmetry = AddItem(mmView, QStringLiteral("Симметрия"),
+                         QStringLiteral("Пробел, Insert и рисование меняют и симметричную клетку"));
+    mmDrawMode->setCheckable(true);
+    mmSymmetry->setCheckable(true);
 
     mmCrossword = AddMainMenu(bar, QStringLiteral("&Кроссворд"), QStringLiteral("Кроссворд"));
     mmFind = AddItem(mmCrossword, QStringLiteral("&Подобрать Слово..."),
@@ -282,16 +289,18 @@ void TfmMain::CreateMenus() {
                       QStringLiteral("Удалить строчку с верхней границы поля кроссворда"));
     mmDelSD = AddItem(mmDelete, QStringLiteral("Строчку С&низу"),
                       QStringLiteral("Удалить строчку с нижней границы поля кроссворда"));
-    mmAddRow = AddHidden(mmGrid, QStringLiteral("Добавить Ст&року"));
-    mmAddCol = AddHidden(mmGrid, QStringLiteral("Добавить Ст&олбец"));
-    N6 = AddHiddenSeparator(mmGrid);
-    mmDelRow = AddHidden(mmGrid, QStringLiteral("Удалить Строку"));
-    mmDelCol = AddHidden(mmGrid, QStringLiteral("Удалить Стролбец"));
-    N7 = AddHiddenSeparator(mmGrid);
-    mmMoveAll = mmGrid->addMenu(QStringLiteral("&Переместить Всё"));
-    for (const char16_t* caption : {u"Влево", u"Вправо", u"Вверх", u"Вниз"})
-        AddHidden(mmMoveAll, QString::fromUtf16(caption));
-    Hide(mmMoveAll->menuAction());
+    mmAddRow = AddItem(mmGrid, QStringLiteral("Добавить Ст&року"), QStringLiteral("Вставить строку над текущей ячейкой"));
+    mmAddCol = AddItem(mmGrid, QStringLiteral("Добавить Ст&олбец"),
+                       QStringLiteral("Вставить столбец слева от текущей ячейки"));
+    N6 = mmGrid->addSeparator();
+    mmDelRow = AddItem(mmGrid, QStringLiteral("Удалить Строку"), QStringLiteral("Удалить строку текущей ячейки"));
+    mmDelCol = AddItem(mmGrid, QStringLiteral("Удалить Столбец"), QStringLiteral("Удалить столбец текущей ячейки"));
+    N7 = mmGrid->addSeparator();
+    mmMoveAll = AddMenu(mmGrid, QStringLiteral("&Переместить Всё"), QStringLiteral("Сдвинуть весь кроссворд на одну клетку"));
+    mmMoveUp = AddItem(mmMoveAll, QStringLiteral("Вверх"), QStringLiteral("Сдвинуть весь кроссворд на клетку вверх"));
+    mmMoveDown = AddItem(mmMoveAll, QStringLiteral("Вниз"), QStringLiteral("Сдвинуть весь кроссворд на клетку вниз"));
+    mmMoveLeft = AddItem(mmMoveAll, QStringLiteral("Влево"), QStringLiteral("Сдвинуть весь кроссворд на клетку влево"));
+    mmMoveRight = AddItem(mmMoveAll, QStringLiteral("Вправо"), QStringLiteral("Сдвинуть весь кроссворд на клетку вправо"));
 
     mmHelp = AddMainMenu(bar, QStringLiteral("П&омощь"), QStringLiteral("Помощь"));
     mmOpenWWW = AddItem(mmHelp, QStringLiteral("Домашняя Страница"), QStringLiteral("Открыть домашнюю страницу"));
@@ -305,6 +314,21 @@ void TfmMain::CreateMenus() {
     connect(mmSave, &QAction::triggered, this, &TfmMain::mmSaveClick);
     connect(mmSaveAs, &QAction::triggered, this, &TfmMain::mmSaveAsClick);
     connect(mmExit, &QAction::triggered, this, &TfmMain::mmExitClick);
+    connect(mmUndo, &QAction::triggered, this, &TfmMain::mmUndoClick);
+    connect(mmRedo, &QAction::triggered, this, &TfmMain::mmRedoClick);
+    connect(mmCut, &QAction::triggered, this, &TfmMain::mmCutClick);
+    connect(mmCopy, &QAction::triggered, this, &TfmMain::mmCopyClick);
+    connect(mmPaste, &QAction::triggered, this, &TfmMain::mmPasteClick);
+    connect(mmDrawMode, &QAction::triggered, this, &TfmMain::mmDrawModeClick);
+    connect(mmSymmetry, &QAction::triggered, this, &TfmMain::mmSymmetryClick);
+    connect(mmAddRow, &QAction::triggered, this, &TfmMain::mmAddRowClick);
+    connect(mmAddCol, &QAction::triggered, this, &TfmMain::mmAddColClick);
+    connect(mmDelRow, &QAction::triggered, this, &TfmMain::mmDelRowClick);
+    connect(mmDelCol, &QAction::triggered, this, &TfmMain::mmDelColClick);
+    connect(mmMoveUp, &QAction::triggered, this, &TfmMain::mmMoveUpClick);
+    connect(mmMoveDown, &QAction::triggered, this, &TfmMain::mmMoveDownClick);
+    connect(mmMoveLeft, &QAction::triggered, this, &TfmMain::mmMoveLeftClick);
+    connect(mmMoveRight, &QAction::triggered, this, &TfmMain::mmMoveRightClick);
     connect(mmDel, &QAction::triggered, this, &TfmMain::mmDelClick);
     connect(mmDelText, &QAction::triggered, this, &TfmMain::mmDelTextClick);
     connect(mmSelectAll, &QAction::triggered, this, &TfmMain::mmSelectAllClick);
@@ -393,6 +417,8 @@ void TfmMain::FormCreate(const QStringList& args) {
         settings.WriteInteger(FontSection, ColorKey, SG->CanvasFontColor());
     }
 
+    ReadDrawAids();
+    ReadRecentFiles();
     BuildDictionaryMenu();
     ExtendLinkHints();
     // Through fmMain: the handler outlives any one window object.
@@ -409,6 +435,8 @@ void TfmMain::FormCreate(const QStringList& args) {
     if (!args.isEmpty()) {
         SavedFileName = args.first();
         loaded = LoadCrossword(SavedFileName);
+        if (loaded)
+            RememberRecentFile(SavedFileName);
     }
     if (!loaded) {
         // Without a crossword from the command line (or when it could not be read) the
@@ -426,6 +454,7 @@ void TfmMain::FormCreate(const QStringList& args) {
     FitGridToClient();
     SetCaptionFromFileName();
     BuildToolBar();
+    ResetHistory();
 }
 
 void TfmMain::FitGridToClient() {
@@ -474,11 +503,11 @@ void TfmMain::closeEvent(QCloseEvent* e) {
 void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
     NoteTypingKey(key);
     TKeyDownOutcome outcome;
+    BeginChange();
     SG->Edit([&](TGridCells& cells) {
-        outcome = GridKeyDown(cells, key, shift.testFlag(Qt::ControlModifier), toDraw);
+        outcome = GridKeyDown(cells, key, ArrowsDraw(shift), toDraw, Symmetric());
     });
-    if (outcome.modified)
-        SetModified(true);
+    EndChange();
     if (outcome.closeWindow)
         close();
     if (outcome.findWord)
@@ -487,11 +516,11 @@ void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
 
 void TfmMain::SGKeyPress(char& key) {
     bool written = false;
-    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key); });
-    if (written) {
-        SetModified(true);
+    BeginChange();
+    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key, Symmetric()); });
+    EndChange();
+    if (written)
         AdvanceAfterLetter();
-    }
 }
 
 void TfmMain::SGMouseMove(const QPoint& pos) {
@@ -565,8 +594,9 @@ QRect TfmMain::CellReach(const QFont& font, const QRect& rect, const TCellLook& 
 }
 
 void TfmMain::mmFindClick() {
+    BeginChange();
     GetMeWord(SG->Col(), SG->Row());
-    SetModified(true);
+    EndChange();
 }
 
 void TfmMain::mmFontClick() {

@@ -7,7 +7,9 @@
 // The handlers are split over files by role: uMain.cpp (window, start-up, layout, editing,
 // drawing, font), uMainFiles.cpp (file commands), uMainShape.cpp (selection and edge
 // commands), uMainDic.cpp (dictionary catalogue), uMainBars.cpp (toolbar, status-bar hints),
-// uMainLinks.cpp (web links, about box).
+// uMainLinks.cpp (web links, about box), uMainHistory.cpp (undo and redo), uMainClipboard.cpp
+// (cut, copy, paste), uMainLines.cpp (rows and columns at the cursor, moving everything),
+// uMainRecent.cpp (recent files), uMainDrawAids.cpp (drawing mode, symmetry).
 //
 // Qt toggles a checkable action by itself before `triggered` arrives; handlers of such items
 // (mmToolBar, mmStatusBar, the dictionary items) set the check mark explicitly afterwards.
@@ -21,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "basics/GridLineChange.h"
 #include "editor/core/TypingAdvance.h"
@@ -36,6 +39,7 @@ class QFont;
 class TCellImageCache;
 struct TCellLook;
 class TCool;
+class TEditHistory;
 class TFontDialog;
 class TStatusBar;
 class TStringGrid;
@@ -66,19 +70,19 @@ public:
     QMenu* mmFile = nullptr;       // "&Файл"
     QAction* mmNew = nullptr;
     QAction* mmOpen = nullptr;
-    QMenu* mmOld = nullptr;        // "Стар&ый": hidden, disabled, five empty sub-items
+    QMenu* mmOld = nullptr;        // "Стар&ый": the recent files; hidden while there are none
     QAction* mmSave = nullptr;
     QAction* mmSaveAs = nullptr;
     QAction* N1 = nullptr;         // separator before Exit
     QAction* mmExit = nullptr;
 
     QMenu* mmEdit = nullptr;       // "&Правка"
-    QAction* mmUndo = nullptr;     // hidden, disabled
-    QAction* mmRedo = nullptr;     // hidden, disabled
-    QAction* N3 = nullptr;         // hidden separator
-    QAction* mmCut = nullptr;      // hidden, disabled
-    QAction* mmCopy = nullptr;     // hidden, disabled
-    QAction* mmPaste = nullptr;    // hidden, disabled
+    QAction* mmUndo = nullptr;     // enabled while there is something to undo
+    QAction* mmRedo = nullptr;     // enabled while there is something to redo
+    QAction* N3 = nullptr;
+    QAction* mmCut = nullptr;
+    QAction* mmCopy = nullptr;
+    QAction* mmPaste = nullptr;
     QAction* mmDel = nullptr;
     QAction* mmDelText = nullptr;
     QAction* mmSelectAll = nullptr;
@@ -86,7 +90,8 @@ public:
     QMenu* mmView = nullptr;       // "&Вид"
     QAction* mmToolBar = nullptr;
     QAction* mmStatusBar = nullptr;
-    QAction* mmDrawMode = nullptr; // hidden, disabled
+    QAction* mmDrawMode = nullptr; // check item: plain arrows draw
+    QAction* mmSymmetry = nullptr; // check item: drawing is mirrored through the centre
 
     QMenu* mmCrossword = nullptr;  // "&Кроссворд"
     QAction* mmFind = nullptr;
@@ -113,13 +118,17 @@ public:
     QAction* mmDelSR = nullptr;
     QAction* mmDelSU = nullptr;
     QAction* mmDelSD = nullptr;
-    QAction* mmAddRow = nullptr;   // hidden, disabled
-    QAction* mmAddCol = nullptr;   // hidden, disabled
-    QAction* N6 = nullptr;         // hidden separator
-    QAction* mmDelRow = nullptr;   // hidden, disabled
-    QAction* mmDelCol = nullptr;   // hidden, disabled
-    QAction* N7 = nullptr;         // hidden separator
-    QMenu* mmMoveAll = nullptr;    // "&Переместить Всё": hidden, disabled, four items
+    QAction* mmAddRow = nullptr;   // above the current row
+    QAction* mmAddCol = nullptr;   // left of the current column
+    QAction* N6 = nullptr;
+    QAction* mmDelRow = nullptr;
+    QAction* mmDelCol = nullptr;
+    QAction* N7 = nullptr;
+    QMenu* mmMoveAll = nullptr;    // "&Переместить Всё"
+    QAction* mmMoveUp = nullptr;
+    QAction* mmMoveDown = nullptr;
+    QAction* mmMoveLeft = nullptr;
+    QAction* mmMoveRight = nullptr;
 
     QMenu* mmHelp = nullptr;       // "П&омощь"
     QAction* mmOpenWWW = nullptr;
@@ -184,6 +193,10 @@ public:
     bool SaveCrossword(const QString& fileName);
     bool LoadCrossword(const QString& fileName);
     bool SaveCrosswordAs();
+    // Open's steps after its dialog: the save prompt, then the file. Unreadable: the loader
+    // reported that the file does not open; Kept: the prompt stopped it.
+    enum class TOpenOutcome { Opened, Kept, Unreadable };
+    TOpenOutcome OpenChosenFile(const QString& fileName);
     void mmNewClick();
     void mmOpenClick();
     void mmSaveClick();
@@ -239,6 +252,46 @@ public:
     void NoteTypingKey(int key);
     void AdvanceAfterLetter();
 
+    // ---- Edit history (uMainHistory.cpp) ---------------------------------------------
+    // Every command that changes the crossword's cells runs between these two (pairs may
+    // nest; the outermost makes the step). EndChange records one undo step when the cells,
+    // the size or DocumentExtra changed, and sets Modified by the history's saved place.
+    void BeginChange();
+    void EndChange();
+    // New and Open: the history starts empty, and the crossword as it stands counts as saved.
+    void ResetHistory();
+    void mmUndoClick();
+    void mmRedoClick();
+
+    // ---- Clipboard (uMainClipboard.cpp) ----------------------------------------------
+    void mmCutClick();
+    void mmCopyClick();
+    void mmPasteClick();
+
+    // ---- Rows, columns, moving everything (uMainLines.cpp) ---------------------------
+    void mmAddRowClick();
+    void mmAddColClick();
+    void mmDelRowClick();
+    void mmDelColClick();
+    void mmMoveUpClick();
+    void mmMoveDownClick();
+    void mmMoveLeftClick();
+    void mmMoveRightClick();
+
+    // ---- Recent files (uMainRecent.cpp) ----------------------------------------------
+    void ReadRecentFiles();
+    void RememberRecentFile(const QString& fileName);
+    void ForgetRecentFile(const QString& fileName);
+    void mmOldItemClick(int index);
+
+    // ---- Drawing aids (uMainDrawAids.cpp) --------------------------------------------
+    void ReadDrawAids();
+    void mmDrawModeClick();
+    void mmSymmetryClick();
+    // Whether arrow keys with these modifiers draw: with Ctrl, or plain in drawing mode.
+    bool ArrowsDraw(Qt::KeyboardModifiers shift) const;
+    bool Symmetric() const;
+
     // Caption by the rule: "Lexigrid - " and the name after the last "/".
     void SetCaptionFromFileName();
     // Lets the grid take the client area left between the bars, as laid out now.
@@ -260,6 +313,14 @@ protected:
 
 private:
     TTypingDirection typingDirection_ = TTypingDirection::Across;
+    std::unique_ptr<TEditHistory> history_;
+    std::string CurrentExtra() const;
+    void HistorySaved();  // the crossword as it stands reached the disk
+    void StepHistory(bool forward);
+    void UpdateHistoryItems();
+    std::vector<std::string> recentFiles_;  // UTF-8 absolute paths, newest first
+    void WriteRecentFiles();
+    void ShowRecentFiles();
 
     // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
     std::unique_ptr<TCellImageCache> cellImages_;

@@ -20,8 +20,6 @@ namespace {
 constexpr int PictureTop = 4;
 constexpr int PictureWidth = 24;
 constexpr int PictureHeight = 22;
-constexpr int FirstDisabledPicture = 5;
-constexpr int LastDisabledPicture = 9;
 
 struct TToolPicture {
     int left;
@@ -85,13 +83,16 @@ void TfmMain::BuildToolBar() {
         picture->show();
         ToolImages[k] = picture;
     }
-    for (int k = FirstDisabledPicture; k <= LastDisabledPicture; ++k)
-        ToolImages[k]->setEnabled(false);
 
     ToolImages[1]->OnClick = [this](TCool*) { mmNewClick(); };
     ToolImages[2]->OnClick = [this](TCool*) { mmOpenClick(); };
     ToolImages[3]->OnClick = [this](TCool*) { mmSaveClick(); };
     ToolImages[4]->OnClick = [this](TCool*) { mmDelClick(); };
+    ToolImages[5]->OnClick = [this](TCool*) { mmCutClick(); };
+    ToolImages[6]->OnClick = [this](TCool*) { mmCopyClick(); };
+    ToolImages[7]->OnClick = [this](TCool*) { mmPasteClick(); };
+    ToolImages[8]->OnClick = [this](TCool*) { mmUndoClick(); };
+    ToolImages[9]->OnClick = [this](TCool*) { mmRedoClick(); };
     ToolImages[10]->OnClick = [this](TCool*) { mmFindClick(); };
     ToolImages[11]->OnClick = [this](TCool*) { mmChangeDicClick(); };
 

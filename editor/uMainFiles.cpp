@@ -76,7 +76,9 @@ bool TfmMain::SaveCrossword(const QString& fileName) {
         return false;
     }
     Saved = true;
+    HistorySaved();
     SetModified(false);
+    RememberRecentFile(fileName);
     return true;
 }
 
@@ -111,14 +113,24 @@ void TfmMain::mmNewClick() { fmNew->exec(); }
 void TfmMain::mmOpenClick() {
     // The file is chosen before any question about unsaved changes.
     QString chosen;
-    if (ChooseFile(OpenDlg, LastOpenName, chosen) && AskToSaveChanges() && LoadCrossword(chosen)) {
-        SavedFileName = chosen;
-        SetCaptionFromFileName();
-        Saved = true;
-        SetModified(false);
-        SG->SetSelection({-1, -1, -1, -1});
-    }
+    if (ChooseFile(OpenDlg, LastOpenName, chosen))
+        OpenChosenFile(chosen);
     FormResize();
+}
+
+TfmMain::TOpenOutcome TfmMain::OpenChosenFile(const QString& fileName) {
+    if (!AskToSaveChanges())
+        return TOpenOutcome::Kept;
+    if (!LoadCrossword(fileName))
+        return TOpenOutcome::Unreadable;
+    SavedFileName = fileName;
+    SetCaptionFromFileName();
+    Saved = true;
+    SetModified(false);
+    SG->SetSelection({-1, -1, -1, -1});
+    ResetHistory();
+    RememberRecentFile(fileName);
+    return TOpenOutcome::Opened;
 }
 
 void TfmMain::mmSaveClick() {

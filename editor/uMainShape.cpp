@@ -30,22 +30,24 @@ TGridLineChange EdgeLineChange(const TGridCells& before, TGridEdge edge, bool in
 void AddEdge(TfmMain& window, TGridEdge edge) {
     bool added = false;
     TGridLineChange change;
+    window.BeginChange();
     window.SG->Edit([&](TGridCells& cells) {
         change = EdgeLineChange(cells, edge, true);
         added = AddEdgeLine(cells, edge);
     });
-    if (!added) {
-        ShowMessage(TooLargeMessage);
-        return;
+    if (added) {
+        window.FormResize();
+        emit window.GridLinesChanged(change);
     }
-    window.FormResize();
-    SetModified(true);
-    emit window.GridLinesChanged(change);
+    window.EndChange();
+    if (!added)
+        ShowMessage(TooLargeMessage);
 }
 
 void RemoveEdge(TfmMain& window, TGridEdge edge) {
     bool removed = false;
     TGridLineChange change;
+    window.BeginChange();
     window.SG->Edit([&](TGridCells& cells) {
         change = EdgeLineChange(cells, edge, false);
         const int before = cells.ColCount() * cells.RowCount();
@@ -53,15 +55,25 @@ void RemoveEdge(TfmMain& window, TGridEdge edge) {
         removed = cells.ColCount() * cells.RowCount() != before;
     });
     window.FormResize();
-    SetModified(true);
     if (removed)
         emit window.GridLinesChanged(change);
+    window.EndChange();
 }
 
 }  // namespace
 
-void TfmMain::mmDelClick() { SG->Edit(DeleteSelection); }
-void TfmMain::mmDelTextClick() { SG->Edit(DeleteSelectionText); }
+void TfmMain::mmDelClick() {
+    BeginChange();
+    SG->Edit(DeleteSelection);
+    EndChange();
+}
+
+void TfmMain::mmDelTextClick() {
+    BeginChange();
+    SG->Edit(DeleteSelectionText);
+    EndChange();
+}
+
 void TfmMain::mmSelectAllClick() { SG->Edit(SelectAll); }
 
 void TfmMain::mmAddSLClick() { AddEdge(*this, TGridEdge::Left); }

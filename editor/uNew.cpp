@@ -149,6 +149,7 @@ void TfmNew::CreateGrid(int cols, int rows) {
     BusyWindow busy(this);
     fmMain->SG->Edit([&](TGridCells& cells) { MakeBlockGrid(cells, cols, rows); });
     SetModified(false);
+    fmMain->ResetHistory();
     Saved = false;
     SavedFileName = UntitledName;
     fmMain->setWindowTitle(QStringLiteral("Lexigrid - ") + SavedFileName);

@@ -9,17 +9,20 @@ void TEditHistory::Clear() {
     bytes_ = 0;
     depth_ = 0;
     before_.reset();
+    extraBefore_.clear();
 }
 
 void TEditHistory::Begin(const TGridCells& grid, std::string extra) {
-    if (depth_++ == 0)
-        before_ = TDocumentState{grid, std::move(extra)};
+    if (depth_++ == 0) {
+        before_.emplace(grid);
+        extraBefore_ = std::move(extra);
+    }
 }
 
 bool TEditHistory::End(const TGridCells& grid, std::string extra) {
     if (depth_ == 0 || --depth_ > 0 || !before_)
         return false;
-    TEditStep step(*before_, TDocumentState{grid, std::move(extra)});
+    TEditStep step(*before_, extraBefore_, grid, extra);
     before_.reset();
     if (!step.ChangesDocument())
         return false;

@@ -55,5 +55,6 @@ private:
     std::optional<std::size_t> saved_ = 0;  // no value: the saved document is out of reach
     std::size_t bytes_ = 0;
     int depth_ = 0;
-    std::optional<TDocumentState> before_;
+    std::optional<TGridSnapshot> before_;
+    std::string extraBefore_;
 };

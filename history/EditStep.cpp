@@ -18,20 +18,16 @@ void RestoreShape(TGridCells& grid, int cols, int rows, const TGridCursor& curso
 
 }  // namespace
 
-TGridCursor CursorOf(const TGridCells& grid) {
-    return {grid.AnchorCol(), grid.AnchorRow(), grid.Col(), grid.Row()};
-}
-
-TEditStep::TEditStep(const TDocumentState& before, const TDocumentState& after)
-    : colsBefore_(before.Grid.ColCount()), rowsBefore_(before.Grid.RowCount()),
-      colsAfter_(after.Grid.ColCount()), rowsAfter_(after.Grid.RowCount()),
-      cursorBefore_(CursorOf(before.Grid)), cursorAfter_(CursorOf(after.Grid)) {
+TEditStep::TEditStep(const TGridSnapshot& before, const std::string& extraBefore, const TGridCells& after,
+                     const std::string& extraAfter)
+    : colsBefore_(before.ColCount()), rowsBefore_(before.RowCount()), colsAfter_(after.ColCount()),
+      rowsAfter_(after.RowCount()), cursorBefore_(before.Cursor()), cursorAfter_(CursorOf(after)) {
     const int cols = std::max(colsBefore_, colsAfter_);
     const int rows = std::max(rowsBefore_, rowsAfter_);
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r) {
-            const std::string& was = before.Grid.Cell(c, r);
-            const std::string& is = after.Grid.Cell(c, r);
+            const std::string_view was = before.Cell(c, r);
+            const std::string& is = after.Cell(c, r);
             if (was == is)
                 continue;
             PutVarint(cells_, static_cast<std::uint32_t>(c));
@@ -40,10 +36,10 @@ TEditStep::TEditStep(const TDocumentState& before, const TDocumentState& after)
             PutText(cells_, is);
         }
     cells_.shrink_to_fit();
-    if (before.Extra != after.Extra) {
+    if (extraBefore != extraAfter) {
         extraChanged_ = true;
-        extraBefore_ = before.Extra;
-        extraAfter_ = after.Extra;
+        extraBefore_ = extraBefore;
+        extraAfter_ = extraAfter;
     }
 }
 

@@ -7,30 +7,15 @@
 #include <string>
 
 #include "basics/GridCells.h"
-
-// Anchor and current cell; (-1, -1) for both is no selection.
-struct TGridCursor {
-    int AnchorCol = 0;
-    int AnchorRow = 0;
-    int Col = 0;
-    int Row = 0;
-
-    bool operator==(const TGridCursor&) const = default;
-};
-
-TGridCursor CursorOf(const TGridCells& grid);
-
-// The grid and the state beside it at one moment.
-struct TDocumentState {
-    TGridCells Grid;
-    std::string Extra;
-};
+#include "history/GridSnapshot.h"
 
 class TEditStep {
 public:
-    // The step leading from `before` to `after`. Cells are compared by place over both sizes,
-    // so cells that a smaller grid lacks count as holding no text.
-    TEditStep(const TDocumentState& before, const TDocumentState& after);
+    // The step leading from the grid and extra state as they were to the grid and extra state
+    // as they are. Cells are compared by place over both sizes, so cells that a smaller grid
+    // lacks count as holding no text.
+    TEditStep(const TGridSnapshot& before, const std::string& extraBefore, const TGridCells& after,
+              const std::string& extraAfter);
 
     // True when the cells, the size or the extra state differ; a moved cursor alone is no change.
     bool ChangesDocument() const;

@@ -12,7 +12,7 @@ void PutVarint(std::string& out, std::uint32_t value) {
     out.push_back(static_cast<char>(value));
 }
 
-void PutText(std::string& out, const std::string& text) {
+void PutText(std::string& out, std::string_view text) {
     PutVarint(out, static_cast<std::uint32_t>(text.size()));
     out += text;
 }

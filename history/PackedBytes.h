@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 void PutVarint(std::string& out, std::uint32_t value);
-void PutText(std::string& out, const std::string& text);
+void PutText(std::string& out, std::string_view text);
 
 class TPackedReader {
 public:

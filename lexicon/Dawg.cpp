@@ -71,13 +71,6 @@ std::optional<std::uint32_t> TDawg::Follow(std::uint32_t index, std::uint8_t lab
     return next;
 }
 
-std::optional<std::uint32_t> TDawg::Follow(std::uint32_t index, std::string_view text) const {
-    std::optional<std::uint32_t> at = index;
-    for (std::size_t i = 0; at && i < text.size(); ++i)
-        at = Follow(*at, static_cast<std::uint8_t>(text[i]));
-    return at;
-}
-
 bool TDawg::EndsKey(std::uint32_t index) const {
     return (Unit(index) & HasLeafBit) != 0;
 }

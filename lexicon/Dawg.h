@@ -28,8 +28,6 @@ public:
 
     // The unit reached from index by the label, or nothing when no such edge exists.
     std::optional<std::uint32_t> Follow(std::uint32_t index, std::uint8_t label) const;
-    // The unit reached from index by every byte of the text in turn.
-    std::optional<std::uint32_t> Follow(std::uint32_t index, std::string_view text) const;
     bool EndsKey(std::uint32_t index) const;
 
     // Calls visit with every key that begins at index (the bytes after it), in byte order.

@@ -1,8 +1,6 @@
 #include "lexicon/Lexicon.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "basics/Cp1251.h"
 #include "lexicon/JsonStrings.h"
@@ -42,14 +40,11 @@ bool EndsWith(std::string_view text, std::string_view part) {
     return text.size() >= part.size() && text.substr(text.size() - part.size()) == part;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw std::runtime_error("cannot read " + path);
-    return bytes;
+std::vector<TTag> ParseTags(std::string_view json) {
+    std::vector<TTag> tags;
+    for (const std::string& tag : JsonStringArray(json))
+        tags.emplace_back(tag);
+    return tags;
 }
 
 }  // namespace
@@ -80,10 +75,8 @@ TLexicon::TLexicon(const TLexiconFiles& files)
     : words_(files.Words),
       suffixes_(ToCp1251(JsonStringArray(files.Suffixes), "endings")),
       prefixes_(ToCp1251(JsonNamedStringArray(files.Meta, "paradigm_prefixes"), "prefixes")),
-      paradigms_(files.Paradigms, {suffixes_.size(), JsonStringArray(files.Tags).size(), prefixes_.size()}) {
-    for (const std::string& tag : JsonStringArray(files.Tags))
-        tags_.emplace_back(tag);
-}
+      tags_(ParseTags(files.Tags)),
+      paradigms_(files.Paradigms, {suffixes_.size(), tags_.size(), prefixes_.size()}) {}
 
 void TLexicon::ForEachForm(const std::function<void(const TWordForm& form)>& visit) const {
     const TDawgLimits limits{MaxWordKeyBytes, MaxStepsPerUnit * words_.Size()};
@@ -101,12 +94,6 @@ void TLexicon::ForEachForm(const std::function<void(const TWordForm& form)>& vis
             throw ELexiconError("word graph: a word that does not carry its paradigm's prefix and ending");
         visit({word, paradigm, form});
     });
-}
-
-TLexiconFiles ReadLexiconFolder(const std::string& folder) {
-    return {ReadFile(folder + "/words.dawg"), ReadFile(folder + "/paradigms.array"),
-            ReadFile(folder + "/suffixes.json"), ReadFile(folder + "/gramtab-opencorpora-int.json"),
-            ReadFile(folder + "/meta.json")};
 }
 
 const TTag& TLexicon::Tag(std::size_t paradigm, std::size_t form) const {

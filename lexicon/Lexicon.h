@@ -70,6 +70,3 @@ private:
     std::vector<TTag> tags_;
     TParadigms paradigms_;
 };
-
-// Reads the lexicon's files from its folder. Throws std::runtime_error naming a file it cannot read.
-TLexiconFiles ReadLexiconFolder(const std::string& folder);

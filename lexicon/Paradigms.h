@@ -26,7 +26,6 @@ public:
     // an index past its table, or bytes after the last paradigm.
     TParadigms(std::string_view bytes, const TTableSizes& sizes);
 
-    std::size_t Count() const { return starts_.size(); }
     std::size_t FormCount(std::size_t paradigm) const;
     // Throws ELexiconError for a paradigm or form past the table.
     TParadigmForm Form(std::size_t paradigm, std::size_t form) const;

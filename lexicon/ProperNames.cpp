@@ -1,28 +1,39 @@
 #include "lexicon/ProperNames.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
+#include "basics/Cp1251.h"
 #include "basics/Letters.h"
 #include "lexicon/YoSpelling.h"
 #include "search/core/Entry.h"
 
 namespace {
 
-// cp1251 endings and letters, written as bytes: the sources are UTF-8, the words Windows-1251.
-const std::vector<std::string> PatronymicEndings = {"\xE2\xE8\xF7", "\xE2\xED\xE0", "\xE8\xF7\xED\xE0", "\xFC\xE8\xF7"};  // вич вна ична ьич
-const std::vector<std::string> CaseEndings = {"\xE0", "\xF3", "\xE5"};                 // а у е
-const std::vector<std::string> AdjectiveCaseEndings = {"\xEE\xE3\xEE", "\xEE\xEC\xF3", "\xE5\xE3\xEE", "\xE5\xEC\xF3"};  // ого ому его ему
-const std::string Vowels = "\xE0\xE5\xB8\xE8\xEE\xF3\xFB\xFD\xFE\xFF";                 // а е ё и о у ы э ю я
-const std::string OvichEnding = "\xEE\xE2\xE8\xF7";                                   // ович
-const std::string EvichEnding = "\xE5\xE2\xE8\xF7";                                   // евич
-const std::string IchEnding = "\xE8\xF7";                                             // ич
-const std::string ShortI = "\xE9";                                                    // й
-const std::string SoftSign = "\xFC";                                                  // ь
-const std::string FeminineEnds = "\xE0\xFF";                                          // а я
-const std::string CategoryPatronymic = "\xEE\xF2\xF7\xE5\xF1\xF2\xE2\xEE";            // отчество
-const std::string CategoryMan = "\xEC\xF3\xE6\xF1\xEA\xEE\xE5 \xE8\xEC\xFF";           // мужское имя
-const std::string CategoryWoman = "\xE6\xE5\xED\xF1\xEA\xEE\xE5 \xE8\xEC\xFF";         // женское имя
+// The endings, letters and categories the rules use, in cp1251 (the sources are UTF-8).
+struct TNameText {
+    std::vector<std::string> PatronymicEndings = Cp1251List({"вич", "вна", "ична", "ьич"});
+    std::vector<std::string> CaseEndings = Cp1251List({"а", "у", "е"});
+    std::vector<std::string> AdjectiveCaseEndings = Cp1251List({"ого", "ому", "его", "ему"});
+    std::string Vowels = Utf8ToCp1251("аеёиоуыэюя");
+    std::string Ovich = Utf8ToCp1251("ович");
+    std::string Evich = Utf8ToCp1251("евич");
+    std::string Ich = Utf8ToCp1251("ич");
+    std::string ShortI = Utf8ToCp1251("й");
+    std::string SoftSign = Utf8ToCp1251("ь");
+    std::string FeminineEnds = Utf8ToCp1251("ая");
+    std::string Patronymic = Utf8ToCp1251("отчество");
+    std::string Man = Utf8ToCp1251("мужское имя");
+    std::string Woman = Utf8ToCp1251("женское имя");
+
+    static std::vector<std::string> Cp1251List(std::initializer_list<const char*> utf8) {
+        std::vector<std::string> list;
+        for (const char* s : utf8)
+            list.push_back(Utf8ToCp1251(s));
+        return list;
+    }
+};
 
 bool EndsWithAny(const std::string& word, const std::vector<std::string>& endings) {
     return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
@@ -39,22 +50,24 @@ std::string Lowered(const std::string& word) {
     return IsDictionaryWord(lowered) ? lowered : "";
 }
 
-bool IsPatronymic(const std::string& name) {
-    return EndsWithAny(name, PatronymicEndings);
+bool IsPatronymic(const TNameText& text, const std::string& name) {
+    return EndsWithAny(name, text.PatronymicEndings);
 }
 
-// True when a patronymic made from the man's name is among the names (all written with е).
-bool HasPatronymic(const std::string& plain, const std::set<std::string>& plainNames) {
+// True when a patronymic made from the man's name is among the names (all written with е):
+// Иван Иванович, Андрей Андреевич, Игорь Игоревич, Никита Никитич, Илья Ильич.
+bool HasPatronymic(const TNameText& text, const std::string& plain, const std::set<std::string>& plainNames) {
     const std::string stem = plain.substr(0, plain.size() - 1);
     const char last = plain.back();
-    return plainNames.count(plain + OvichEnding) || plainNames.count(plain + EvichEnding) ||
-           ((ShortI[0] == last || SoftSign[0] == last) && plainNames.count(stem + EvichEnding)) ||
-           (FeminineEnds.find(last) != std::string::npos && plainNames.count(stem + IchEnding));
+    return plainNames.count(plain + text.Ovich) || plainNames.count(plain + text.Evich) ||
+           ((text.ShortI[0] == last || text.SoftSign[0] == last) && plainNames.count(stem + text.Evich)) ||
+           (text.FeminineEnds.find(last) != std::string::npos && plainNames.count(stem + text.Ich));
 }
 
 }  // namespace
 
 std::vector<std::string> HunspellProperNames(std::string_view dicUtf8, const std::vector<TNounFlags>& nouns) {
+    const TNameText text;
     const TNounFlagGroups groups(nouns);
     std::vector<std::string> declining;
     std::vector<std::string> fixed;  // no flags: an indeclinable name, a case form, or an irregular name
@@ -79,15 +92,15 @@ std::vector<std::string> HunspellProperNames(std::string_view dicUtf8, const std
         return plain;
     }();
     const auto isMan = [&](const std::string& name) {
-        return !IsPatronymic(name) && HasPatronymic(WithoutYo(name), plainNames);
+        return !IsPatronymic(text, name) && HasPatronymic(text, WithoutYo(name), plainNames);
     };
 
     std::vector<std::string> names = declining;
     for (const std::string& name : fixed) {
         const std::string plain = WithoutYo(name);
-        const bool caseForm = EndsWithAny(name, AdjectiveCaseEndings) ||
-                              (EndsWithAny(name, CaseEndings) && plainNames.count(plain.substr(0, plain.size() - 1)));
-        if (isMan(name) || (!caseForm && Vowels.find(name.back()) != std::string::npos && !plainDeclining.count(plain)))
+        const bool caseForm = EndsWithAny(name, text.AdjectiveCaseEndings) ||
+                              (EndsWithAny(name, text.CaseEndings) && plainNames.count(plain.substr(0, plain.size() - 1)));
+        if (isMan(name) || (!caseForm && text.Vowels.find(name.back()) != std::string::npos && !plainDeclining.count(plain)))
             names.push_back(name);
     }
     names = PreferYo(names, {});
@@ -102,12 +115,12 @@ std::vector<std::string> HunspellProperNames(std::string_view dicUtf8, const std
         const std::string plain = WithoutYo(name);
         const std::string stem = plain.substr(0, plain.size() - 1);
         std::string category;
-        if (IsPatronymic(name))
-            category = CategoryPatronymic;
+        if (IsPatronymic(text, name))
+            category = text.Patronymic;
         else if (men.count(plain))
-            category = CategoryMan;
-        else if (FeminineEnds.find(name.back()) != std::string::npos && (men.count(stem) || men.count(stem + ShortI)))
-            category = CategoryWoman;
+            category = text.Man;
+        else if (text.FeminineEnds.find(name.back()) != std::string::npos && (men.count(stem) || men.count(stem + text.ShortI)))
+            category = text.Woman;
         lines.push_back(category.empty() ? name : name + ' ' + category);
     }
     return lines;

@@ -36,6 +36,9 @@ LEXICON=${LEXIGRID_LEXICON:-$AZ_HOME/package/dicts}
 # plurals (сны) and possessive adjectives (беличий), so only stems ending in a consonant or ь.
 # Every other flag marks verbs, adjectives or participles, and a stem carrying one is left out.
 NOUNS=(--nouns FGIJKN --nouns H:ая --nouns O:бвгджзклмнпрстфхцчшщь)
+# Capitalised stems with O ending in ы or и are the names of places that are plural (Альпы,
+# Афины, Химки), so the proper names take those too.
+NAMES=(--nouns FGIJKN --nouns H:ая --nouns O:бвгджзклмнпрстфхцчшщьыи)
 
 mkdir -p "$DIR"
 work=$(mktemp -d)
@@ -61,7 +64,7 @@ fetch_lexicon() {
     exit 1
   fi
   mkdir -p "$AZ_HOME"
-  if ! (cd "$work" && npm pack --silent "az@$AZ_VERSION" >/dev/null 2>"$work/npm.log"); then
+  if ! (cd "$work" && npm pack --loglevel=error "az@$AZ_VERSION" >/dev/null 2>"$work/npm.log"); then
     echo "$0: could not fetch the lexicon az@$AZ_VERSION from the npm registry (offline?):" >&2
     cat "$work/npm.log" >&2
     exit 1
@@ -84,7 +87,7 @@ fi
 
 names="$DIR/Имена собственные.dic"
 if needs_build "$names"; then
-  "$LEXIDIC" import names "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NOUNS[@]}" -o "$work/names.txt"
+  "$LEXIDIC" import names "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NAMES[@]}" -o "$work/names.txt"
   build "$names" "$work/names.txt"
 fi
 

@@ -17,22 +17,33 @@ bool SelectionHoldsBlock(const TGridCells& cells) {
     return false;
 }
 
-// Fills the selection; false when no cell of it lies inside the grid.
-bool FillSelected(TGridCells& cells, const std::string& text) {
+void SetMirrored(TGridCells& cells, int col, int row, const std::string& text) {
+    cells.SetCell(cells.ColCount() - 1 - col, cells.RowCount() - 1 - row, text);
+}
+
+// Fills the selection (and, when symmetric, the symmetric place of each of its cells);
+// false when no cell of it lies inside the grid.
+bool FillSelected(TGridCells& cells, const std::string& text, bool symmetric) {
     TGridRect inside;
     if (!cells.SelectedCells(inside))
         return false;
     cells.FillSelection(text);
+    if (symmetric)
+        for (int c = inside.Left; c <= inside.Right; ++c)
+            for (int r = inside.Top; r <= inside.Bottom; ++r)
+                SetMirrored(cells, c, r, text);
     return true;
 }
 
 bool IsArrow(int key) { return key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down; }
 
 // Paints the cell being left with the pen and moves one step, staying inside the grid.
-void DrawStroke(TGridCells& cells, int key, bool toDraw) {
+void DrawStroke(TGridCells& cells, int key, bool toDraw, bool symmetric) {
     const int col = cells.Col();
     const int row = cells.Row();
     cells.SetCell(col, row, toDraw ? EmptyCell : BlockCell);
+    if (symmetric)
+        SetMirrored(cells, col, row, toDraw ? EmptyCell : BlockCell);
     if (key == vk::Left && col > 0)
         cells.SetCol(col - 1);
     else if (key == vk::Right && col < cells.ColCount() - 1)
@@ -45,13 +56,13 @@ void DrawStroke(TGridCells& cells, int key, bool toDraw) {
 
 }  // namespace
 
-TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw) {
+TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw, bool symmetric) {
     TKeyDownOutcome out;
     if (key == vk::Escape)
         out.closeWindow = true;
     if (key == vk::Insert) {
         key = vk::None;
-        out.modified = FillSelected(cells, EmptyCell);
+        out.modified = FillSelected(cells, EmptyCell, symmetric);
     }
     if (key == vk::Return) {
         key = vk::None;
@@ -68,7 +79,7 @@ TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw
     if (ctrl && IsArrow(key)) {
         // Consumed either way, so the grid neither moves nor scrolls as well.
         if (cells.Contains(cells.Col(), cells.Row())) {
-            DrawStroke(cells, key, toDraw);
+            DrawStroke(cells, key, toDraw, symmetric);
             out.modified = true;
         }
         key = vk::None;
@@ -76,16 +87,16 @@ TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw
     return out;
 }
 
-bool GridKeyPress(TGridCells& cells, char key) {
+bool GridKeyPress(TGridCells& cells, char key, bool symmetric) {
     if (key == EmptyChar)
-        return FillSelected(cells, SelectionHoldsBlock(cells) ? EmptyCell : BlockCell);
+        return FillSelected(cells, SelectionHoldsBlock(cells) ? EmptyCell : BlockCell, symmetric);
     if (isEngToRus)
         key = EngToRus(key);
     if (Rus.contains(key))
         key = UpperCase(key);
     if (!Rus.contains(key))
         return false;
-    return FillSelected(cells, std::string(1, key));
+    return FillSelected(cells, std::string(1, key), false);
 }
 
 std::string CellPositionText(int col, int row, const TGridRect& selection) {

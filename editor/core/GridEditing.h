@@ -19,12 +19,15 @@ struct TKeyDownOutcome {
 
 // key: the virtual key code (basics/KeyCodes.h), set to 0 when the key is consumed so
 // the grid does not act on it. ctrl: the Control key is held. toDraw: the pen.
-TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw);
+// symmetric: Insert and strokes also change the cell in the centrally symmetric place
+// (column C - 1 - c, row R - 1 - r), as classic crosswords are drawn.
+TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw, bool symmetric = false);
 
 // A typed cp1251 character: Space toggles the selection between block and empty, a letter
 // (after the Latin-to-Cyrillic mapping while isEngToRus) fills the selection with its capital.
-// Returns whether cells were written.
-bool GridKeyPress(TGridCells& cells, char key);
+// symmetric: Space also writes the symmetric place of every selected cell. Returns whether
+// cells were written.
+bool GridKeyPress(TGridCells& cells, char key, bool symmetric = false);
 
 // Status-bar text for the cell under the mouse (col, row, -1 outside) and the selection:
 // "3:5", with " 4x2" appended while the selection spans more than one cell.

@@ -130,16 +130,22 @@ TEST_F(GridEditing, CtrlRightStrokesFromAnEmptyCellLayBlocks) {
     EXPECT_EQ(fmMain->SG->Col(), 2);
 }
 
-TEST_F(GridEditing, EnterAndDoubleClickAskForAWordAndMarkTheChange) {
-    // Whatever the search asks is cancelled; the crossword counts as changed all the same.
+TEST_F(GridEditing, EnterAndDoubleClickAskForAWordAndMarkOnlyAChange) {
+    // Whatever the search asks is cancelled: the crossword stays as it was, and unmarked.
     SetGrid({"АБ", "ВГ"});
     ClosingModals([] { QTest::keyClick(fmMain->SG, Qt::Key_Return); });
-    EXPECT_EQ(Panel(1), QStringLiteral("Изменён"));
+    EXPECT_EQ(Panel(1), QString());
     EXPECT_EQ(fmMain->SG->Row(), 0);  // Enter is consumed: the cursor stays
-    SetModified(false);
     ClosingModals([] {
         QTest::mouseDClick(fmMain->SG->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
     });
+    EXPECT_EQ(Panel(1), QString());
+    // On a block cell the search makes the cell empty: a change.
+    SetGrid({"А·"});
+    ClosingModals([] {
+        QTest::mouseDClick(fmMain->SG->viewport(), Qt::LeftButton, {}, CellCentre(1, 0));
+    });
+    EXPECT_EQ(RowText(0), "А ");
     EXPECT_EQ(Panel(1), QStringLiteral("Изменён"));
 }
 

@@ -173,15 +173,10 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
 }
 
 TEST(MainWindowMenus, ItemsNotYetInUseExistHiddenAndDisabled) {
-    for (QAction* item : {fmMain->mmOld->menuAction(), fmMain->mmUndo, fmMain->mmRedo, fmMain->mmCut,
-                          fmMain->mmCopy, fmMain->mmPaste, fmMain->mmDrawMode,
-                          fmMain->mmAutoFill, fmMain->mmAddRow, fmMain->mmAddCol,
-                          fmMain->mmDelRow, fmMain->mmDelCol, fmMain->mmMoveAll->menuAction()}) {
+    for (QAction* item : {fmMain->mmAutoFill}) {
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     }
-    EXPECT_EQ(fmMain->mmOld->actions().size(), 5);
-    EXPECT_EQ(fmMain->mmMoveAll->actions().size(), 4);
 }
 
 TEST(MainWindowMenus, GridContextMenuHasItsDefaultFindItem) {

@@ -19,7 +19,7 @@
 namespace mainwindow_test {
 
 // Sets the grid to the given rows (UTF-8, one character per cell), current cell (0, 0),
-// nothing modified.
+// nothing modified, nothing to undo.
 inline void SetGrid(const std::vector<std::string>& rows) {
     TStringGrid* sg = fmMain->SG;
     sg->SetColCount(static_cast<int>(W(rows.at(0)).size()));
@@ -33,6 +33,7 @@ inline void SetGrid(const std::vector<std::string>& rows) {
         cells.SetSelection({0, 0, 0, 0});
     });
     fmMain->FormResize();
+    fmMain->ResetHistory();
     SetModified(false);
 }
 

@@ -63,8 +63,10 @@ TEST(EdgeCommands, MenuAndContextMenuItemsRunTheSameCommandsOnAOneColumnGrid) {
         fmMain->SG->SetDefaultColWidth(3);
         RunAnswering([&] { (fmMain->*tc.item)->trigger(); }, {});
         EXPECT_EQ(Grid(), tc.expected);
-        EXPECT_TRUE(Modified);  // also when nothing could be removed
-        EXPECT_EQ(Indicator(), "Изменён");
+        // Only a command that changed the crossword marks it.
+        const bool changed = tc.expected != Rows{"А", "Б"};
+        EXPECT_EQ(Modified, changed);
+        EXPECT_EQ(Indicator(), changed ? "Изменён" : "");
         EXPECT_GE(fmMain->SG->DefaultColWidth(), 20);  // cells fitted again
     }
 }
@@ -108,15 +110,21 @@ TEST(EdgeCommands, AddingPastOneHundredFiftyShowsTheSizeMessageAndChangesNothing
     }
 }
 
-TEST(SelectionCommands, DeleteDeleteTextAndSelectAllLeaveTheIndicator) {
+TEST(SelectionCommands, DeleteAndDeleteTextMarkTheChangeTheyMake) {
     SetGrid({"АБ ", "·ВГ", "ДЕЖ"});
     fmMain->SG->SetSelection({0, 0, 1, 1});
     fmMain->mmDelText->trigger();
     EXPECT_EQ(Grid(), (Rows{"   ", "· Г", "ДЕЖ"}));
-    EXPECT_FALSE(Modified);
+    EXPECT_TRUE(Modified);
+    SetModified(false);
+    fmMain->ResetHistory();
     fmMain->SG->SetSelection({1, 1, 2, 2});
     fmMain->mmDel->trigger();
     EXPECT_EQ(Grid(), (Rows{"   ", "···", "Д··"}));
+    EXPECT_EQ(Indicator(), "Изменён");
+    SetModified(false);
+    fmMain->ResetHistory();
+    fmMain->mmDel->trigger();  // nothing left to change
     EXPECT_EQ(Indicator(), "");
 
     SetModified(true);

@@ -45,7 +45,7 @@ void MoveOnGrid() { window_mouse::Move(fmMain->SG->viewport(), fmMain->SG->viewp
 // A spot of the toolbar right of the last picture.
 void MoveOnEmptyToolBar() { window_mouse::Move(fmMain->ToolBar, QPoint(fmMain->ToolBar->width() - 20, 14)); }
 
-// A fresh grid of `cols` x `rows` letter cells, nothing modified.
+// A fresh grid of `cols` x `rows` letter cells, nothing modified, nothing to undo.
 void LetterGrid(int cols, int rows) {
     fmMain->SG->SetColCount(cols);
     fmMain->SG->SetRowCount(rows);
@@ -55,6 +55,7 @@ void LetterGrid(int cols, int rows) {
                 cells.SetCell(c, r, LetterA);
     });
     fmMain->FormResize();
+    fmMain->ResetHistory();
     SetModified(false);
 }
 
@@ -137,14 +138,15 @@ TEST_F(Bars, PicturesShowTheShortPartAsTooltip) {
 }
 
 TEST_F(Bars, HoverFrameFramesEnabledPicturesOnly) {
+    LetterGrid(2, 2);  // nothing to undo or redo: pictures 8 and 9 disabled
     QFrame* bv = fmMain->bv;
     EXPECT_FALSE(bv->isVisible());
-    for (int k : {1, 2, 4, 10, 11}) {
+    for (int k : {1, 2, 4, 5, 6, 7, 10, 11}) {
         window_mouse::Move(Picture(k), OnPicture(k));
         EXPECT_TRUE(bv->isVisible()) << k;
         EXPECT_EQ(bv->geometry(), QRect(Picture(k)->pos() - QPoint(1, 1), QSize(24, 22))) << k;
     }
-    for (int k = 5; k <= 9; ++k) {
+    for (int k = 8; k <= 9; ++k) {
         window_mouse::Move(Picture(k), OnPicture(k));
         EXPECT_FALSE(bv->isVisible()) << k;
     }
@@ -206,7 +208,7 @@ TEST_F(Bars, DisabledPicturesDoNothing) {
     LetterGrid(5, 4);
     fmMain->SG->SetSelection(TGridRect{0, 0, 4, 3});
     const std::vector<std::string> before = AllCells();
-    for (int k = 5; k <= 9; ++k) {
+    for (int k = 8; k <= 9; ++k) {
         const QPoint home = Picture(k)->pos();
         window_mouse::Move(Picture(k), OnPicture(k));
         window_mouse::Click(Picture(k), Qt::LeftButton, OnPicture(k));

@@ -199,7 +199,7 @@ TEST(EditHistory, NestedBracketsMakeOneStepAndBlockUndoUntilClosed) {
 
 TEST(EditHistory, BudgetDropsTheOldestStepsAndTheSavedPlaceWithThem) {
     TGridCells grid = Make({"AB"});
-    TEditStep probe({grid, std::string(1000, 'w')}, {grid, std::string(1000, 'x')});
+    TEditStep probe(TGridSnapshot(grid), std::string(1000, 'w'), grid, std::string(1000, 'x'));
     // Room for about three steps with a 1000-byte extra state.
     TEditHistory history(probe.Bytes() * 3 + 10);
     for (int i = 0; i < 10; ++i) {

@@ -62,7 +62,7 @@ TEST(DefaultDictionaryTest, NoWordStandsWithYoAndWithYe) {
 
 TEST(DefaultDictionaryTest, ProperNamesStandApart) {
     const std::set<std::string> names = DictionaryWords("Имена собственные.dic");
-    for (const char* word : {"обь", "нил", "урал", "байкал", "париж", "иван", "анна", "пётр", "москва"})
+    for (const char* word : {"обь", "нил", "урал", "байкал", "париж", "иван", "анна", "пётр", "москва", "альпы", "афины"})
         EXPECT_TRUE(names.count(W(word))) << word;
     EXPECT_FALSE(names.count(W("петр")));
     EXPECT_FALSE(std::filesystem::exists(kDictions + "/Синонимы.dic"));

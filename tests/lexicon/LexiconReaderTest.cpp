@@ -2,7 +2,9 @@
 // count and index of damaged files refused.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lexicon/Dawg.h"
@@ -22,6 +24,14 @@ std::vector<std::string> Keys(const TDawg& dawg, const TDawgLimits& limits = kWi
     std::vector<std::string> keys;
     dawg.ForEachKey(TDawg::Root, limits, [&](std::string_view key) { keys.emplace_back(key); });
     return keys;
+}
+
+// The unit reached from the root by every byte of the text, or nothing.
+std::optional<std::uint32_t> Reach(const TDawg& dawg, std::string_view text) {
+    std::optional<std::uint32_t> at = TDawg::Root;
+    for (std::size_t i = 0; at && i < text.size(); ++i)
+        at = dawg.Follow(*at, static_cast<std::uint8_t>(text[i]));
+    return at;
 }
 
 void SetUint32(std::string& bytes, std::size_t at, std::uint32_t value) {
@@ -44,16 +54,15 @@ TEST(LexiconReaderTest, WordGraphListsEveryKeyInByteOrderAndFollowsThem) {
     const std::vector<std::string> keys = {"a", "ab", "abc", "b", "ba", "\xFF\x01"};
     const TDawg dawg(BuildDawg({"ba", "abc", "a", "\xFF\x01", "ab", "b"}));
     EXPECT_EQ(Keys(dawg), keys);
-    const auto ab = dawg.Follow(TDawg::Root, "ab");
+    const auto ab = Reach(dawg, "ab");
     ASSERT_TRUE(ab.has_value());
     EXPECT_TRUE(dawg.EndsKey(*ab));
-    EXPECT_EQ(Keys(dawg).size(), 6u);
     std::vector<std::string> belowA;
-    dawg.ForEachKey(*dawg.Follow(TDawg::Root, "a"), kWide, [&](std::string_view key) { belowA.emplace_back(key); });
+    dawg.ForEachKey(*Reach(dawg, "a"), kWide, [&](std::string_view key) { belowA.emplace_back(key); });
     EXPECT_EQ(belowA, (std::vector<std::string>{"", "b", "bc"}));
-    EXPECT_FALSE(dawg.Follow(TDawg::Root, "ac").has_value());
-    EXPECT_FALSE(dawg.Follow(TDawg::Root, "abcd").has_value());
-    EXPECT_FALSE(dawg.EndsKey(*dawg.Follow(TDawg::Root, "\xFF")));
+    EXPECT_FALSE(Reach(dawg, "ac").has_value());
+    EXPECT_FALSE(Reach(dawg, "abcd").has_value());
+    EXPECT_FALSE(dawg.EndsKey(*Reach(dawg, "\xFF")));
 }
 
 TEST(LexiconReaderTest, DamagedWordGraphsAreRefused) {
@@ -80,10 +89,10 @@ TEST(LexiconReaderTest, DamagedWordGraphsAreRefused) {
 
     // Damage only a walk finds: the guide names a child that is not there, or siblings that
     // go backwards (which could make a walk go round for ever).
-    const std::uint32_t a = *TDawg(good).Follow(TDawg::Root, "a");
+    const std::uint32_t a = *Reach(TDawg(good), "a");
     const std::string walks[] = {
         with([&](std::string& b) { b[guideAt + 2 * a] = 'z'; }),
-        with([&](std::string& b) { b[guideAt + 2 * *TDawg(good).Follow(TDawg::Root, "ac") + 1] = 'b'; }),
+        with([&](std::string& b) { b[guideAt + 2 * *Reach(TDawg(good), "ac") + 1] = 'b'; }),
     };
     for (const std::string& bytes : walks)
         EXPECT_THROW(Keys(TDawg(bytes)), ELexiconError);
@@ -99,7 +108,7 @@ TEST(LexiconReaderTest, WalkLimitsStopLongKeysAndLongWalks) {
 TEST(LexiconReaderTest, ParadigmTableGivesEachFormsIndexes) {
     // Two paradigms: one form (ending 1, tag 2, prefix 0), two forms.
     const TParadigms paradigms(Uint16s({2, 3, 1, 2, 0, 6, 0, 1, 3, 4, 2, 1}), {2, 5, 3});
-    ASSERT_EQ(paradigms.Count(), 2u);
+    EXPECT_EQ(paradigms.FormCount(0), 1u);
     EXPECT_EQ(paradigms.FormCount(1), 2u);
     const TParadigmForm form = paradigms.Form(1, 1);
     EXPECT_EQ(form.Suffix, 1);

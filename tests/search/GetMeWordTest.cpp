@@ -92,7 +92,7 @@ TEST_F(GetMeWordTest, TheDirectionQuestionIsAnsweredByKeys) {
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(words, c.words);
         EXPECT_EQ(GridRows(), grid);
-        EXPECT_TRUE(Modified);
+        EXPECT_FALSE(Modified);  // every way out left the crossword as it was
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(GetMeWordTest, BlockCellsAndLoneCellsOpenNothing) {
         SetModified(false);
         AskWithEnter({});
         EXPECT_EQ(GridRows(), c.expected);
-        EXPECT_TRUE(Modified);
+        EXPECT_EQ(Modified, c.expected != c.grid);
     }
 }
 

@@ -77,6 +77,7 @@ void SetGrid(const std::vector<std::string>& rows, int col, int row) {
     }
     grid->SetCol(col);
     grid->SetRow(row);
+    fmMain->ResetHistory();
 }
 
 std::vector<std::string> GridRows() {

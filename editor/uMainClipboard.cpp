@@ -1,0 +1,81 @@
+// Cut, Copy and Paste of the main window. The selected cells go to the system clipboard
+// twice: as plain text other programs can take, and as the exact cell bytes under a type of
+// our own, which Paste prefers. Plain text from another program pastes when it holds only
+// Cyrillic letters, "#" and spaces.
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "dialogs/uMessage.h"
+#include "editor/core/CellClipboard.h"
+#include "editor/uMain.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+
+namespace {
+
+const QString CellsMimeType = QStringLiteral("application/x-lexigrid-cells");
+
+// The block on the clipboard: our own bytes when they are whole, else its plain text. False
+// when there is nothing to paste; a text that is no crossword is reported.
+bool ClipboardBlock(TCellBlock& block) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return false;
+    if (data->hasFormat(CellsMimeType)) {
+        const QByteArray bytes = data->data(CellsMimeType);
+        if (ParseBlockBytes(bytes.toStdString(), block))
+            return true;
+    }
+    if (!data->hasText())
+        return false;
+    switch (ParseBlockText(FromQt(data->text()), block)) {
+    case TTextParse::Parsed:
+        return true;
+    case TTextParse::Empty:
+        return false;
+    case TTextParse::BadCharacter:
+        ShowMessage(QStringLiteral("Этот текст нельзя вставить в кроссворд: годятся только русские буквы, "
+                                   "«#» (блок) и пробел (пустая клетка)."));
+        return false;
+    case TTextParse::TooLarge:
+        ShowMessage(QStringLiteral("Текст в буфере обмена слишком велик для кроссворда."));
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TfmMain::mmCopyClick() {
+    TCellBlock block;
+    if (!CopySelection(SG->Cells(), block))
+        return;
+    auto* data = new QMimeData;
+    data->setText(ToQt(BlockText(block)));
+    const std::string bytes = BlockBytes(block);
+    data->setData(CellsMimeType, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TfmMain::mmCutClick() {
+    TCellBlock block;
+    if (!CopySelection(SG->Cells(), block))
+        return;
+    mmCopyClick();
+    BeginChange();
+    SG->Edit(ClearSelection);
+    EndChange();
+}
+
+void TfmMain::mmPasteClick() {
+    if (!SG->Cells().Contains(SG->Col(), SG->Row()))
+        return;
+    TCellBlock block;
+    if (!ClipboardBlock(block))
+        return;
+    BeginChange();
+    SG->Edit([&block](TGridCells& cells) { PasteBlock(cells, block); });
+    EndChange();
+}

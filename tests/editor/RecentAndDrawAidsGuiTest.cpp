@@ -1,0 +1,125 @@
+// "Стар&ый" lists the crosswords last opened or saved, keeps them over a restart and drops a
+// file that no longer opens; "Режим Рисования" and "Симметрия" change what keys draw and are
+// remembered in the settings file.
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/uMain.h"
+#include "platform/IniFile.h"
+#include "platform/StringGrid.h"
+#include "tests/editor/MainWindowTestSupport.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/TempDir.h"
+
+using namespace modal_script;
+using mainwindow_test::RowText;
+using mainwindow_test::SetGrid;
+using mainwindow_test::StartedWindow;
+
+namespace {
+
+struct Listed {
+    QString caption;
+    QString hint;
+    bool operator==(const Listed&) const = default;
+    friend void PrintTo(const Listed& item, std::ostream* out) {
+        *out << item.caption.toStdString() << " | " << item.hint.toStdString();
+    }
+};
+
+std::vector<Listed> RecentItems(TfmMain* window) {
+    std::vector<Listed> items;
+    for (QAction* item : window->mmOld->actions())
+        if (item->isVisible())
+            items.push_back({item->text(), item->statusTip()});
+    return items;
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    fmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
+    QTest::keyClick(fmMain->SG, key, mods);
+}
+
+TEST(RecentFilesGui, SavedAndOpenedFilesNewestFirstKeptOverARestart) {
+    TempDir dir;
+    const std::string configHome = qgetenv("XDG_CONFIG_HOME").toStdString();
+    for (const Listed& earlier : RecentItems(fmMain))  // files other tests saved
+        fmMain->ForgetRecentFile(earlier.hint);
+    ASSERT_FALSE(fmMain->mmOld->menuAction()->isVisible());
+    SetGrid({"АБ"});
+    const QString a = QString::fromStdString(dir.file("a.crf"));
+    const QString b = QString::fromStdString(dir.file("b&c.crf"));
+    ASSERT_TRUE(fmMain->SaveCrossword(a));
+    ASSERT_TRUE(fmMain->SaveCrossword(b));
+    EXPECT_EQ(fmMain->OpenChosenFile(a), TfmMain::TOpenOutcome::Opened);
+    const std::vector<Listed> expected = {{QStringLiteral("a.crf"), a}, {QStringLiteral("b&&c.crf"), b}};
+    EXPECT_TRUE(fmMain->mmOld->menuAction()->isVisible());
+    EXPECT_EQ(RecentItems(fmMain), expected);
+    {
+        StartedWindow restarted(configHome);
+        EXPECT_EQ(RecentItems(restarted.operator->()), expected);
+    }
+
+    // Chosen from the menu: opened as Open opens it.
+    SetGrid({"··"});
+    fmMain->mmOld->actions()[1]->trigger();
+    EXPECT_EQ(SavedFileName, b);
+    EXPECT_TRUE(Saved);
+    EXPECT_EQ(RowText(0), "АБ");
+    EXPECT_EQ(RecentItems(fmMain).front().hint, b);
+
+    // A file gone is reported and leaves the list.
+    std::filesystem::remove(a.toStdString());
+    EXPECT_TRUE(RunAnswering([] { fmMain->mmOld->actions()[1]->trigger(); },
+                             {Message(QStringLiteral("Не могу открыть файл ") + a)}));
+    EXPECT_EQ(RecentItems(fmMain), (std::vector<Listed>{{QStringLiteral("b&&c.crf"), b}}));
+    std::filesystem::remove(b.toStdString());
+    RunAnswering([] { fmMain->mmOld->actions()[0]->trigger(); }, {Message(QStringLiteral("Не могу открыть файл ") + b)});
+    EXPECT_FALSE(fmMain->mmOld->menuAction()->isVisible());
+    Saved = false;
+    SavedFileName = UntitledName;
+}
+
+TEST(DrawAidsGui, DrawingModeAndSymmetryChangeTheKeysAndAreRemembered) {
+    SetGrid({"    ", "    ", "    "});
+    EXPECT_FALSE(fmMain->mmDrawMode->isChecked());
+    EXPECT_FALSE(fmMain->mmSymmetry->isChecked());
+    Press(Qt::Key_Right);  // plain arrows only move
+    EXPECT_EQ(RowText(0), "    ");
+
+    fmMain->mmDrawMode->trigger();
+    fmMain->mmSymmetry->trigger();
+    fmMain->SG->SetSelection({0, 0, 0, 0});
+    Press(Qt::Key_Control);  // the pen from an empty cell: blocks
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(RowText(0), "··  ");
+    EXPECT_EQ(RowText(2), "  ··");
+    EXPECT_EQ(fmMain->SG->Col(), 2);
+    Press(Qt::Key_Right, Qt::ShiftModifier);  // Shift still selects
+    EXPECT_EQ(RowText(0), "··  ");
+    fmMain->SG->SetSelection({1, 1, 1, 1});
+    Press(Qt::Key_Space);
+    EXPECT_EQ(RowText(1), " ·· ");
+
+    const TIniFile settings(QStringLiteral("Lexigrid.ini"));
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("options"), QStringLiteral("draw_mode"), -1), 1);
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("options"), QStringLiteral("symmetry"), -1), 1);
+    {
+        StartedWindow restarted(qgetenv("XDG_CONFIG_HOME").toStdString());
+        EXPECT_TRUE(restarted->mmDrawMode->isChecked());
+        EXPECT_TRUE(restarted->mmSymmetry->isChecked());
+    }
+    fmMain->mmDrawMode->trigger();
+    fmMain->mmSymmetry->trigger();
+    EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("draw_mode"), -1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The clipboard forms of a cell rectangle: the exact bytes round-trip any byte and refuse
+// damaged input; plain text reads Cyrillic, "#" and spaces and refuses anything else; a
+// paste is placed at the current cell and cut at the grid's edges.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/core/CellClipboard.h"
+#include "tests/support/Cp1251Literal.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// UTF-8 rows, one character per cell; "·" is a block.
+TGridCells GridOf(const Rows& rows) {
+    TGridCells cells(static_cast<int>(W(rows.at(0)).size()), static_cast<int>(rows.size()));
+    for (int r = 0; r < cells.RowCount(); ++r) {
+        const std::string bytes = W(rows[static_cast<std::size_t>(r)]);
+        for (int c = 0; c < cells.ColCount(); ++c)
+            cells.SetCell(c, r, std::string(1, bytes.at(static_cast<std::size_t>(c))));
+    }
+    return cells;
+}
+
+Rows Show(const TGridCells& cells) {
+    Rows rows;
+    for (int r = 0; r < cells.RowCount(); ++r) {
+        std::string bytes;
+        for (int c = 0; c < cells.ColCount(); ++c)
+            bytes += cells.Cell(c, r);
+        rows.push_back(U(bytes));
+    }
+    return rows;
+}
+
+TEST(CellClipboard, CopyGivesTextAndBytesThatPasteBackExactly) {
+    TGridCells source = GridOf({"АБ·", "В Г", "···"});
+    source.SetCell(2, 0, std::string(1, '\0'));  // any byte, from a file
+    source.SetSelection({2, 1, 0, 0});           // a selection made leftwards and upwards
+    TCellBlock block;
+    ASSERT_TRUE(CopySelection(source, block));
+    EXPECT_EQ(U(BlockText(block)), "АБ?\nВ Г\n");
+
+    TCellBlock back;
+    ASSERT_TRUE(ParseBlockBytes(BlockBytes(block), back));
+    TGridCells target = GridOf({"····", "····", "····"});
+    target.SetSelection({1, 1, 1, 1});
+    ASSERT_TRUE(PasteBlock(target, back));
+    EXPECT_EQ(Show(target)[0], "····");
+    EXPECT_EQ(Show(target)[1], "·АБ" + U(std::string(1, '\0')));
+    EXPECT_EQ(Show(target)[2], "·В Г");
+    // The pasted rectangle is selected, the cursor stays at its corner.
+    EXPECT_EQ(target.Selection(), (TGridRect{1, 1, 3, 2}));
+    EXPECT_EQ(target.Col(), 1);
+    EXPECT_EQ(target.Row(), 1);
+}
+
+TEST(CellClipboard, DamagedBytesAreRefused) {
+    TCellBlock block;
+    block.Cols = 2;
+    block.Rows = 1;
+    block.Cells = {"A", "B"};
+    const std::string good = BlockBytes(block);
+    std::string wrongMagic = good;
+    wrongMagic[0] = 'X';
+    std::string zeroCols = good;
+    zeroCols[4] = 0;
+    std::string tooWide = good;
+    tooWide[4] = static_cast<char>(151);
+    const std::string cases[] = {"", good.substr(0, 7), good.substr(0, good.size() - 1), good + "C",
+                                 wrongMagic, zeroCols, tooWide};
+    for (const std::string& bytes : cases) {
+        TCellBlock parsed;
+        parsed.Cols = 9;
+        EXPECT_FALSE(ParseBlockBytes(bytes, parsed)) << bytes.size();
+        EXPECT_EQ(parsed.Cols, 9);
+    }
+}
+
+TEST(CellClipboard, PlainTextFromOtherPrograms) {
+    struct Case {
+        const char* name;
+        std::string text;  // UTF-8
+        TTextParse result;
+        Rows pasted;       // the 4 by 3 grid of blocks after pasting at (1, 0)
+    };
+    const Case cases[] = {
+        {"a word, lower case raised", "ёлка", TTextParse::Parsed, {"·ЁЛК", "····", "····"}},
+        {"blocks, spaces, CR LF, a final line break", "А#\r\n Б\r\n", TTextParse::Parsed, {"·А··", "· Б·", "····"}},
+        {"a shorter line leaves the rest", "АБВ\nГ", TTextParse::Parsed, {"·АБВ", "·Г··", "····"}},
+        {"cut at the edges", "АБВГД\nЕ\nЖ\nЗ", TTextParse::Parsed, {"·АБВ", "·Е··", "·Ж··"}},
+        {"a Latin letter", "АБw", TTextParse::BadCharacter, {"····", "····", "····"}},
+        {"a digit on a later line", "АБ\nВ1", TTextParse::BadCharacter, {"····", "····", "····"}},
+        {"a tab", "А\tБ", TTextParse::BadCharacter, {"····", "····", "····"}},
+        {"nothing", "", TTextParse::Empty, {"····", "····", "····"}},
+        {"only line breaks", "\n", TTextParse::Empty, {"····", "····", "····"}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        TCellBlock block;
+        ASSERT_EQ(ParseBlockText(W(tc.text), block), tc.result);
+        TGridCells grid = GridOf({"····", "····", "····"});
+        grid.SetSelection({1, 0, 1, 0});
+        if (tc.result == TTextParse::Parsed)
+            PasteBlock(grid, block);
+        EXPECT_EQ(Show(grid), tc.pasted);
+    }
+    TCellBlock block;
+    EXPECT_EQ(ParseBlockText(std::string(kMaxPasteTextBytes + 1, ' '), block), TTextParse::TooLarge);
+    // A huge but valid text keeps only what fits the largest grid.
+    ASSERT_EQ(ParseBlockText(std::string(400, '#') + "\n" + std::string(400, ' '), block), TTextParse::Parsed);
+    EXPECT_EQ(block.Cols, 150);
+    EXPECT_EQ(block.Rows, 2);
+}
+
+TEST(CellClipboard, NothingHappensWithoutACurrentCellOrSelection) {
+    TGridCells grid = GridOf({"АБ", "ВГ"});
+    grid.SetSelection({-1, -1, -1, -1});
+    TCellBlock block;
+    EXPECT_FALSE(CopySelection(grid, block));
+    block = {1, 1, {W("Я")}};
+    EXPECT_FALSE(PasteBlock(grid, block));
+    ClearSelection(grid);
+    EXPECT_EQ(Show(grid), (Rows{"АБ", "ВГ"}));
+}
+
+}  // namespace
