@@ -9,10 +9,11 @@
 // their minimum side of 20 pixels, so the grid needs 3000 by 3000 pixels; the offscreen screen
 // is configured 4000 by 4000 for it). The counters say how many cells a frame painted; the
 // whole-grid case checks that it painted every one of them. Target: a whole-grid frame under
-// 16 ms (one frame at 60 Hz).
+// 16 ms (one frame at 60 Hz), with or without the slot numbers shown.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include "app/AppWindows.h"
 #include "bench/ScratchFolder.h"
 #include "editor/core/CrosswordFile.h"
+#include "basics/CellKinds.h"
 #include "basics/Cp1251.h"
 #include "basics/GridCells.h"
 #include "editor/uMain.h"
@@ -99,6 +101,53 @@ BENCHMARK(BM_Repaint)
     ->Args({1280, 1024, 0})
     ->Args({3040, 3120, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The whole grid again with the slot numbers shown, after a block is put in every fifth cell
+// along each diagonal band, so that about 4,500 cells start a slot and show a number. Runs
+// last: it leaves the blocks and the numbers in place.
+void ShowNumbersWithBlocks() {
+    fmMain->SG->Edit([](TGridCells& cells) {
+        for (int c = 0; c < kSide; ++c)
+            for (int r = 0; r < kSide; ++r)
+                if ((c + 2 * r) % 5 == 0)
+                    cells.SetCell(c, r, BlockCell);
+    });
+    if (!fmMain->mmNumbers->isChecked())
+        fmMain->mmNumbers->trigger();
+}
+
+void BM_RepaintNumbered(benchmark::State& state) {
+    ShowNumbersWithBlocks();
+    BM_Repaint(state);
+}
+
+BENCHMARK(BM_RepaintNumbered)
+    ->ArgNames({"w", "h", "whole"})
+    ->Args({3040, 3120, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The worst frame with numbers shown: a block put in or taken out near the top-left corner,
+// which renumbers nearly every numbered cell after it, so that their images are painted anew.
+void BM_RepaintRenumbered(benchmark::State& state) {
+    ShowNumbersWithBlocks();
+    fmMain->move(0, 0);
+    fmMain->resize(3040, 3120);
+    QApplication::processEvents();
+    TStringGrid* grid = fmMain->SG;
+    if (CellsPerFrame() != static_cast<long>(kSide) * kSide) {
+        state.SkipWithError("the whole grid is not exposed");
+        return;
+    }
+    bool block = false;
+    for (auto _ : state) {
+        block = !block;
+        grid->SetCell(2, 0, block ? BlockCell : std::string("\xC0"));
+        grid->viewport()->repaint();
+    }
+    state.SetLabel("whole grid, renumbered at every frame");
+}
+
+BENCHMARK(BM_RepaintRenumbered)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

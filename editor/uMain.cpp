@@ -17,14 +17,17 @@
 #include "dialogs/uMessage.h"
 #include "editor/core/Caption.h"
 #include "basics/CellKinds.h"
+#include "basics/GridRules.h"
 #include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
 #include "editor/uMainPrompt.h"
 #include "history/EditHistory.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
 #include "platform/Colors.h"
+#include "platform/FontCellHeight.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
 #include "platform/StatusBar.h"
@@ -42,10 +45,10 @@ QString SavedFileName = UntitledName;
 bool toDraw = false;
 
 TfmMain* fmMain = nullptr;
+const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 
 namespace {
 
-const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 const QString FontSection = QStringLiteral("font");
 const QString NameKey = QStringLiteral("name");
 const QString ColorKey = QStringLiteral("color");
@@ -105,6 +108,8 @@ QFrame* AddBevel(QWidget* parent, QFrame::Shadow shadow, const QRect& bounds) {
 // or not, selected or not) and the character it shows, if any. Block cells show none.
 constexpr int LetterSlots = 257;  // no character, then each cp1251 byte
 constexpr int CellKeyCount = 4 * LetterSlots;
+// Numbered cells: each number, selected or not. No grid has more numbers than cells.
+constexpr int NumberedKeyCount = 2 * (kMaxGridSide * kMaxGridSide + 1);
 
 int CellKey(const TCellLook& look, const std::string& letter, bool selected) {
     const int lookIndex = (look.hasLetter ? 2 : 0) + (selected ? 1 : 0);
@@ -122,7 +127,9 @@ void SetModified(bool value) {
 
 TfmMain::TfmMain(const QStringList& args, QWidget* parent)
     : QMainWindow(parent), history_(std::make_unique<TEditHistory>()),
-      cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)) {
+      cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)),
+      numberedImages_(std::make_unique<TCellImageCache>(NumberedKeyCount)),
+      numberedLetters_(NumberedKeyCount, -1) {
     // FormCreate's steps reach this window through fmMain (SetModified, the message box),
     // so the global names it from the start of its creation.
     fmMain = this;
@@ -131,6 +138,7 @@ TfmMain::TfmMain(const QStringList& args, QWidget* parent)
     CreateMenus();
     CreatePopupMenus();
     ConnectGrid();
+    CreateFillCommands();
     resize(StartWidth, StartHeight);
     if (const QScreen* s = screen())
         move(s->geometry().center() - QPoint(StartWidth / 2, StartHeight / 2));
@@ -262,8 +270,8 @@ void TfmMain::CreateMenus() {
     mmOptions = AddHidden(mmCrossword, QStringLiteral("&Настройки..."));
 
     mmDictions = bar->addMenu(QStringLiteral("&Словарь"));
+    // A plain separator: the styles draw a separator's text beside its line.
     N2 = mmDictions->addSeparator();
-    N2->setText(QStringLiteral("-"));
     mmChangeDic = mmDictions->addAction(QStringLiteral("Сменить словарь..."));
     mmOpenDicFolder = AddItem(mmDictions, QStringLiteral("Открыть папку словарей"),
                               QStringLiteral("Открыть папку своих словарей в файловом менеджере"));
@@ -301,6 +309,8 @@ void TfmMain::CreateMenus() {
     mmMoveDown = AddItem(mmMoveAll, QStringLiteral("Вниз"), QStringLiteral("Сдвинуть весь кроссворд на клетку вниз"));
     mmMoveLeft = AddItem(mmMoveAll, QStringLiteral("Влево"), QStringLiteral("Сдвинуть весь кроссворд на клетку влево"));
     mmMoveRight = AddItem(mmMoveAll, QStringLiteral("Вправо"), QStringLiteral("Сдвинуть весь кроссворд на клетку вправо"));
+
+    CreatePuzzleMenus();
 
     mmHelp = AddMainMenu(bar, QStringLiteral("П&омощь"), QStringLiteral("Помощь"));
     mmOpenWWW = AddItem(mmHelp, QStringLiteral("Домашняя Страница"), QStringLiteral("Открыть домашнюю страницу"));
@@ -480,7 +490,7 @@ void TfmMain::FormResize() {
     const int side = CellSide(SG->width(), SG->height(), SG->ColCount(), SG->RowCount());
     SG->SetDefaultColWidth(side);
     SG->SetDefaultRowHeight(side);
-    SG->CanvasFont().setPixelSize(LetterHeight(side));
+    SetFontCellHeight(SG->CanvasFont(), LetterHeight(side));
     SG->Repaint();
 }
 
@@ -536,6 +546,10 @@ void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, 
     const std::string letter = text.substr(0, 1);
     const QColor ink = ToQColor(SG->CanvasFontColor());
     // The grid paints row by row, left to right: a cell's right and lower neighbours come later.
+    if (const int number = ShownNumberAt(col, row)) {
+        PaintNumberedCell(canvas, rect, look, letter, selected, number);
+        return;
+    }
     const int paintedOver = (col + 1 < SG->ColCount() ? TCellImageCache::Right : 0) |
                             (row + 1 < SG->RowCount() ? TCellImageCache::Bottom : 0);
     cellImages_->Draw(
@@ -575,9 +589,43 @@ void TfmMain::PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook
     canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
 }
 
-QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {
+void TfmMain::PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                                bool selected, int number) {
+    // A number belongs to one cell, so its images are kept by number and selection, each with
+    // the letter it was painted with; a cell that now shows another letter paints it anew.
+    const int key = number * 2 + (selected ? 1 : 0);
+    const int slot = look.hasLetter && !letter.empty() ? 1 + static_cast<unsigned char>(letter[0]) : 0;
+    if (key >= 0 && static_cast<std::size_t>(key) < numberedLetters_.size() &&
+        numberedLetters_[static_cast<std::size_t>(key)] != slot) {
+        numberedImages_->Forget(key);
+        numberedLetters_[static_cast<std::size_t>(key)] = slot;
+    }
+    const QColor ink = ToQColor(SG->CanvasFontColor());
+    numberedImages_->Draw(
+        canvas, rect, key, ink.rgba(), TCellImageCache::Right | TCellImageCache::Bottom,
+        [&](QPainter& painter, const QRect& cell) { PaintNumberedLook(painter, cell, look, letter, number); },
+        [&](const QRect& cell) {
+            return CellReach(canvas.font(), cell, look, letter).united(CellNumberBox(cell, number));
+        });
+}
+
+void TfmMain::PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                                int number) {
+    PaintCellLook(canvas, rect, look, look.hasLetter ? EmptyCell : std::string());
+    PaintCellNumber(canvas, rect, number);
+    if (!look.hasLetter || letter.empty() || IsEmptyCell(letter))
+        return;
+    // The letter over the number, without the opaque box that would hide it.
+    const QRect box = LetterBox(canvas.font(), rect, letter);
+    canvas.setPen(ToQColor(SG->CanvasFontColor()));
     TCanvasText& canvasText = SG->CanvasText();
-    const int h = font.pixelSize() > 0 ? font.pixelSize() : canvasText.Height(font);
+    canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
+}
+
+QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {
+    // The font's whole cell, ascent and descent, is centred: its height is the letter height.
+    TCanvasText& canvasText = SG->CanvasText();
+    const int h = canvasText.Height(font);
     const int w = canvasText.Width(font, letter);
     const TTextOrigin at = LetterOrigin(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), w, h);
     return QRect(at.x, at.y, w, h);
@@ -594,6 +642,9 @@ QRect TfmMain::CellReach(const QFont& font, const QRect& rect, const TCellLook& 
 }
 
 void TfmMain::mmFindClick() {
+    // Without a current cell there is no slot to ask about, and nothing changes.
+    if (!SG->Cells().Contains(SG->Col(), SG->Row()))
+        return;
     BeginChange();
     GetMeWord(SG->Col(), SG->Row());
     EndChange();
@@ -607,6 +658,8 @@ void TfmMain::mmFontClick() {
 void TfmMain::FontDialogApply() {
     TIniFile settings(SettingsFile);
     SG->CanvasFont().setFamily(FontDialog->Font().family());
+    // Another typeface takes another size for the same cell height.
+    SetFontCellHeight(SG->CanvasFont(), LetterHeight(SG->DefaultRowHeight()));
     SG->SetCanvasFontColor(FontDialog->Color());
     settings.WriteString(FontSection, NameKey, SG->CanvasFont().family());
     settings.WriteInteger(FontSection, ColorKey, SG->CanvasFontColor());

@@ -9,7 +9,8 @@
 // commands), uMainDic.cpp (dictionary catalogue), uMainBars.cpp (toolbar, status-bar hints),
 // uMainLinks.cpp (web links, about box), uMainHistory.cpp (undo and redo), uMainClipboard.cpp
 // (cut, copy, paste), uMainLines.cpp (rows and columns at the cursor, moving everything),
-// uMainRecent.cpp (recent files), uMainDrawAids.cpp (drawing mode, symmetry).
+// uMainRecent.cpp (recent files), uMainDrawAids.cpp (drawing mode, symmetry), uMainPuzzle.cpp
+// (numbers, clues, export, print).
 //
 // Qt toggles a checkable action by itself before `triggered` arrives; handlers of such items
 // (mmToolBar, mmStatusBar, the dictionary items) set the check mark explicitly afterwards.
@@ -51,6 +52,8 @@ extern bool toDraw;           // pen of Ctrl-arrow drawing: false lays blocks, t
 
 // The untitled crossword's name.
 extern const QString UntitledName;
+// The settings file, "Lexigrid.ini" in the configuration folder.
+extern const QString SettingsFile;
 // Built-in link targets: the home page and the author's mail link.
 extern const QString WWW;
 extern const QString eMail;
@@ -129,6 +132,13 @@ public:
     QAction* mmMoveDown = nullptr;
     QAction* mmMoveLeft = nullptr;
     QAction* mmMoveRight = nullptr;
+
+    // Puzzle items (uMainPuzzle.cpp): "Номера" under "&Вид", "Определения..." under
+    // "&Кроссворд", "Экспорт..." and "Печать..." under "&Файл".
+    QAction* mmNumbers = nullptr;
+    QAction* mmClues = nullptr;
+    QAction* mmExport = nullptr;
+    QAction* mmPrint = nullptr;
 
     QMenu* mmHelp = nullptr;       // "П&омощь"
     QAction* mmOpenWWW = nullptr;
@@ -236,21 +246,19 @@ public:
     void FormMouseDown(QObject* sender);
     void FormMouseUp(QObject* sender);
 
+    // ---- Autofill and grid check (uMainFill.cpp, uMainCheck.cpp) ----------------------
+    QAction* mmCheck = nullptr;      // "Проверить", under "&Кроссворд"
+    QAction* mmDeadSlots = nullptr;  // "Тупики", check item under "&Вид"
+    void CreateFillCommands();       // shows mmAutoFill, adds mmCheck and mmDeadSlots
+    void mmAutoFillClick();
+    void mmCheckClick();
+    void mmDeadSlotsClick();
+
     // ---- Links and about box (uMainLinks.cpp) ----------------------------------------
     void ExtendLinkHints();
     void mmOpenWWWClick();
     void mmSendMailClick();
     void mmAboutClick();
-
-    // ---- Global search, settings, manual (uMainSearchHelp.cpp) -----------------------
-    void ConnectSearchOptionsHelp();
-    void mmGlobalSearchClick();
-    void mmOptionsClick();
-    void mmHelpTopicsClick();
-    // A typed letter moves the cursor on along the slot (the "advance" option).
-    bool AdvanceTyping = false;
-    void NoteTypingKey(int key);
-    void AdvanceAfterLetter();
 
     // ---- Edit history (uMainHistory.cpp) ---------------------------------------------
     // Every command that changes the crossword's cells runs between these two (pairs may
@@ -291,6 +299,21 @@ public:
     // Whether arrow keys with these modifiers draw: with Ctrl, or plain in drawing mode.
     bool ArrowsDraw(Qt::KeyboardModifiers shift) const;
     bool Symmetric() const;
+    // ---- Puzzle: numbers, clues, export, print (uMainPuzzle.cpp) ----------------------
+    void CreatePuzzleMenus();
+    void mmNumbersClick();
+    void mmCluesClick();
+    void mmExportClick();
+    void mmPrintClick();
+    // ---- Global search, settings, manual (uMainSearchHelp.cpp) -----------------------
+    void ConnectSearchOptionsHelp();
+    void mmGlobalSearchClick();
+    void mmOptionsClick();
+    void mmHelpTopicsClick();
+    // A typed letter moves the cursor on along the slot (the "advance" option).
+    bool AdvanceTyping = false;
+    void NoteTypingKey(int key);
+    void AdvanceAfterLetter();
 
     // Caption by the rule: "Lexigrid - " and the name after the last "/".
     void SetCaptionFromFileName();
@@ -312,7 +335,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    TTypingDirection typingDirection_ = TTypingDirection::Across;
     std::unique_ptr<TEditHistory> history_;
     std::string CurrentExtra() const;
     void HistorySaved();  // the crossword as it stands reached the disk
@@ -321,11 +343,22 @@ private:
     std::vector<std::string> recentFiles_;  // UTF-8 absolute paths, newest first
     void WriteRecentFiles();
     void ShowRecentFiles();
+    TTypingDirection typingDirection_ = TTypingDirection::Across;
 
     // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
     std::unique_ptr<TCellImageCache> cellImages_;
+    // The numbered cells' images while the numbers are shown, and the letter slot (0 none, else
+    // 1 + the cp1251 byte) each image was painted with; -1 for none yet.
+    std::unique_ptr<TCellImageCache> numberedImages_;
+    std::vector<int> numberedLetters_;
 
     void PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter);
+    // A numbered cell, copied from its image once painted by PaintNumberedLook: the look
+    // without the letter, the number, then the letter over it.
+    void PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                           bool selected, int number);
+    void PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
+                           int number);
     // Where the letter's text cell lies, and the pixels a cell's painting may touch.
     QRect LetterBox(const QFont& font, const QRect& rect, const std::string& letter);
     QRect CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter);

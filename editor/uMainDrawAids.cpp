@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 const QString OptionsSection = QStringLiteral("options");
 const QString DrawModeKey = QStringLiteral("draw_mode");
 const QString SymmetryKey = QStringLiteral("symmetry");

@@ -11,10 +11,12 @@
 
 #include "dialogs/uMessage.h"
 #include "editor/core/CrosswordFile.h"
+#include "editor/uMainPuzzle.h"
 #include "editor/uMain.h"
 #include "editor/uMainPrompt.h"
 #include "editor/uNew.h"
 #include "platform/StringGrid.h"
+#include "puzzle/PuzzleFile.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
 }  // namespace
 
 bool TfmMain::SaveCrossword(const QString& fileName) {
-    if (!WriteCrosswordFile(LocalPath(fileName), SG->Cells())) {
+    if (!WritePuzzleFile(LocalPath(fileName), SG->Cells(), Clues)) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;
     }
@@ -83,11 +85,14 @@ bool TfmMain::SaveCrossword(const QString& fileName) {
 }
 
 bool TfmMain::LoadCrossword(const QString& fileName) {
-    TCrosswordRead result = TCrosswordRead::CannotOpen;
-    // The reader leaves the cells untouched unless the whole file was sound.
-    SG->Edit([&](TGridCells& cells) { result = ReadCrosswordFile(LocalPath(fileName), cells); });
-    switch (result) {
+    TPuzzleRead result;
+    // The reader leaves the cells and clues untouched unless the grid was sound; a damaged
+    // clue section costs only the clues.
+    SG->Edit([&](TGridCells& cells) { result = ReadPuzzleFile(LocalPath(fileName), cells, Clues); });
+    switch (result.Grid) {
     case TCrosswordRead::Loaded:
+        if (result.Clues == TClueSectionRead::Damaged)
+            ShowMessage(QString::fromUtf8(kDamagedCluesMessage));
         return true;
     case TCrosswordRead::CannotOpen:
         ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName);

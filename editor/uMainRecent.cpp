@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString SettingsFile = QStringLiteral("Lexigrid.ini");
 const QString RecentSection = QStringLiteral("recent");
 
 QString RecentKey(int i) { return QStringLiteral("file%1").arg(i + 1); }

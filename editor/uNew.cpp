@@ -12,6 +12,7 @@
 #include "editor/core/GridShape.h"
 #include "editor/core/NewGridSize.h"
 #include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
 #include "editor/uMainPrompt.h"
 #include "platform/PanelButton.h"
 #include "platform/StringGrid.h"
@@ -148,6 +149,7 @@ void TfmNew::PanelOKClick() {
 void TfmNew::CreateGrid(int cols, int rows) {
     BusyWindow busy(this);
     fmMain->SG->Edit([&](TGridCells& cells) { MakeBlockGrid(cells, cols, rows); });
+    ClearClues();
     SetModified(false);
     fmMain->ResetHistory();
     Saved = false;

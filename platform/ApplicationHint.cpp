@@ -1,7 +1,9 @@
 #include "platform/ApplicationHint.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStatusTipEvent>
 #include <QWidget>
@@ -13,7 +15,9 @@ public:
     THintHandler OnHint;
     QString Hint;
 
-    void SetHint(const QString& hint) {
+    // `from`: the control the hint now comes from (none for a window left).
+    void SetHint(const QString& hint, const QWidget* from) {
+        FSource = from;
         if (hint == Hint)
             return;
         Hint = hint;
@@ -26,8 +30,10 @@ protected:
         switch (event->type()) {
         case QEvent::Enter:
             if (auto* control = qobject_cast<QWidget*>(watched)) {
+                if (const auto* enter = dynamic_cast<QEnterEvent*>(event))
+                    FPointer = enter->globalPosition().toPoint();
                 ExpectOwnTip(control, control->statusTip());
-                SetHint(LongHintOver(control));
+                SetHint(LongHintOver(control), control);
             }
             break;
         case QEvent::Leave:
@@ -35,8 +41,18 @@ protected:
                 ExpectOwnTip(control, QString());
                 // Qt enters no parent when the mouse goes back from a child onto it; a window
                 // left means the mouse is over none of this program's controls.
-                SetHint(control->isWindow() ? QString() : LongHintOver(control->parentWidget()));
+                if (control->isWindow())
+                    SetHint(QString(), nullptr);
+                else
+                    SetHint(LongHintOver(control->parentWidget()), control->parentWidget());
             }
+            break;
+        case QEvent::MouseMove:
+            FPointer = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            break;
+        case QEvent::Hide:
+            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
+                WindowHidden(window);
             break;
         case QEvent::StatusTip: {
             const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
@@ -45,7 +61,7 @@ protected:
                 FOwnTipFrom = nullptr;
                 return true;
             }
-            SetHint(tip);
+            SetHint(tip, qobject_cast<QWidget*>(watched));
             return true;
         }
         default:
@@ -55,6 +71,17 @@ protected:
     }
 
 private:
+    // A window that closes under the mouse sends no leave: the hint it gave would stay. The
+    // hint is then the one of the control now under the mouse, if any.
+    void WindowHidden(const QWidget* window) {
+        if (!FSource || FSource->window() != window)
+            return;
+        const QWidget* under = QApplication::widgetAt(FPointer);
+        if (under && under->window() == window)
+            under = nullptr;
+        SetHint(LongHintOver(under), under);
+    }
+
     // A widget with a status tip sends it to itself on entering, and an empty one on leaving,
     // right after the filter has seen the enter or leave: that one is dropped.
     void ExpectOwnTip(QWidget* control, const QString& tip) {
@@ -64,6 +91,8 @@ private:
 
     QPointer<QObject> FOwnTipFrom;
     QString FOwnTip;
+    QPointer<const QWidget> FSource;  // the control the hint came from
+    QPoint FPointer;                  // where the mouse was seen last, on the screen
 };
 
 THintFollower* Follower() {
@@ -94,4 +123,4 @@ void SetApplicationHintHandler(THintHandler handler) { Follower()->OnHint = std:
 
 QString ApplicationHint() { return Follower()->Hint; }
 
-void UpdateApplicationHint(const QWidget* control) { Follower()->SetHint(LongHintOver(control)); }
+void UpdateApplicationHint(const QWidget* control) { Follower()->SetHint(LongHintOver(control), control); }

@@ -8,7 +8,8 @@
 // rather than its parent's. Qt's own status tips, which a widget sends about itself as the
 // mouse enters and leaves it, miss the parents (leaving a picture for its toolbar gives an
 // empty text) and stop at each window (a context menu's items reach no status line); they
-// are replaced here by the rule above.
+// are replaced here by the rule above. A window that closes under the mouse hands the hint
+// to the control then under the mouse, or leaves it empty over none.
 #include <QString>
 
 #include <functional>

@@ -8,6 +8,11 @@
 
 TCellImageCache::TCellImageCache(int keyCount) : entries_(keyCount > 0 ? keyCount : 0) {}
 
+void TCellImageCache::Forget(int key) {
+    if (key >= 0 && static_cast<std::size_t>(key) < entries_.size())
+        entries_[static_cast<std::size_t>(key)] = TEntry{};
+}
+
 int TCellImageCache::ImageCount() const {
     int count = 0;
     for (const TEntry& entry : entries_)

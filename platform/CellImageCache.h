@@ -50,6 +50,10 @@ public:
             paint(canvas, rect);
     }
 
+    // Drops the key's image, so that its next cell is painted and rendered anew (the owner's
+    // cell for that key changed). Keys outside [0, keyCount) are ignored.
+    void Forget(int key);
+
     // Images rendered since the last change of setting (for tests).
     int ImageCount() const;
 

@@ -236,6 +236,13 @@ bool TypedByte(QChar ch, Qt::KeyboardModifiers mods, char& byte) {
 }  // namespace
 
 void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    // A chord with Alt (and without Ctrl, which with Alt stands for AltGr) is the menus' key:
+    // it neither types a character nor reaches the owner's key handling.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier)) {
+        e->ignore();
+        return;
+    }
     int key = VirtualKeyOf(e->key());
     if (OnKeyDown)
         OnKeyDown(key, e->modifiers());

@@ -8,6 +8,7 @@
 // Keys reach the owner as the toolkit delivers them: first OnKeyDown with a virtual key code
 // (basics/KeyCodes.h) that the handler may set to 0 to stop the grid from acting on it,
 // then OnKeyPress with the typed character as a cp1251 byte, whatever the keyboard layout.
+// Keys pressed with Alt belong to the menus and reach neither handler.
 // Mouse positions are in the grid's own coordinates.
 #include <QAbstractScrollArea>
 #include <QColor>

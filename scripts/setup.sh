@@ -6,10 +6,11 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev libicu-dev
-  qt6-svg-dev
+  qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   hunspell-ru mythes-ru lhasa
+  poppler-utils
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db
 )

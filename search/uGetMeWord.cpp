@@ -9,6 +9,8 @@
 #include "search/core/SlotFinder.h"
 #include "search/uWords.h"
 
+std::function<void(const TSlot& slot, const std::string& definition)> OnDefinitionAccepted;
+
 namespace {
 
 enum TDirectionAnswer { daNone = 0, daAcross = 1, daDown = 2 };
@@ -39,4 +41,6 @@ void GetMeWord(int col, int row) {
     S = SlotPattern(SG->Cells(), slot);
     fmWords->exec();
     SG->Edit([&slot](TGridCells& cells) { WriteSlot(cells, slot, S); });
+    if (!fmWords->AcceptedDefinition.empty() && OnDefinitionAccepted)
+        OnDefinitionAccepted(slot, fmWords->AcceptedDefinition);
 }

@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "dialogs/uMessage.h"
 #include "basics/CellKinds.h"
+#include "basics/Letters.h"
 #include "editor/uMainDic.h"
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"
@@ -135,7 +137,12 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
     // The selection, not the current row: a click makes the row current before it selects it.
     connect(LB1, &QListWidget::itemSelectionChanged, this, [this] { LB1Click(); });
     connect(LB1, &QListWidget::itemDoubleClicked, this, [this] { Label2DblClick(); });
-    connect(LB2, &QListWidget::itemDoubleClicked, this, [this] { Label2DblClick(); });
+    connect(LB2, &QListWidget::itemDoubleClicked, this, [this] {
+        const int row = LB2->currentRow();
+        if (row >= 0 && static_cast<std::size_t>(row) < ListedDefinitions.size() && SelectedWord())
+            AcceptedDefinition = ListedDefinitions[static_cast<std::size_t>(row)];
+        Label2DblClick();
+    });
     connect(PanelOK, &TPanelButton::clicked, this, [this] { Label2DblClick(); });
     connect(PanelCancel, &TPanelButton::clicked, this, [this] { PanelCancelClick(); });
     // Keyboard preview: the window's keys come first, whichever control has the focus.
@@ -150,6 +157,8 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
 }
 
 void TfmWords::FormShow() {
+    AcceptedDefinition.clear();
+    ListedDefinitions.clear();
     Memo1->setEnabled(true);
     LB1->setEnabled(true);
     LB2->setEnabled(true);
@@ -214,7 +223,8 @@ void TfmWords::ShowDefinitions() {
     if (!word)
         return;
     LB2->clear();
-    for (const std::string& definition : DefinitionsOf(FoundLines.Strings(), *word))
+    ListedDefinitions = DefinitionsOf(FoundLines.Strings(), *word);
+    for (const std::string& definition : ListedDefinitions)
         LB2->addItem(ToQt(definition));
     if (LB2->count() == 0) {
         LB2->addItem(NoDefinition);
@@ -259,9 +269,13 @@ void TfmWords::FormKeyDown(int& key) {
     }
 }
 
-// The window's smallest client size is kept by the minimum size set at creation; a resize
-// lays the controls out anew.
-void TfmWords::FormResize() { ArrangeWordsWindow(); }
+// The minimum size set at creation asks the window manager to keep the least size; without
+// one nothing refuses a smaller size, so the window restores it itself.
+void TfmWords::FormResize() {
+    if (width() < MinClientWidth || height() < MinClientHeight)
+        resize(std::max(width(), MinClientWidth), std::max(height(), MinClientHeight));
+    ArrangeWordsWindow();
+}
 
 void TfmWords::ArrangeWordsWindow() {
     const int W = width();
@@ -351,10 +365,26 @@ bool TfmWords::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = keyEvent->key();
         FormKeyDown(key);
         if (key == 0)
             return true;
+        if (watched == LB1 && LB1TypedLetter(*keyEvent))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TfmWords::LB1TypedLetter(const QKeyEvent& event) {
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || event.text().size() != 1)
+        return false;
+    char typed = 0;
+    if (!QCharToCp1251(event.text().front(), typed))
+        return false;
+    const char letter = isEngToRus ? EngToRus(typed) : typed;
+    if (letter == typed)
+        return false;
+    LB1->keyboardSearch(ToQt(std::string(1, letter)));
+    return true;
 }

@@ -38,6 +38,10 @@ public:
     QFrame* SplitterX;         // bar between the word list and the right column
     QFrame* SplitterY;         // bar between the definitions and the memo
 
+    // The definition (cp1251) whose double click accepted the word; empty when the word was
+    // accepted otherwise or not at all. Cleared at every showing.
+    std::string AcceptedDefinition;
+
     // The split in percent of the client width and height, carried from one showing to the
     // next.
     long double PercentX = 50.0L;
@@ -62,12 +66,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A key typed in the word list: a Latin letter key jumps to the words beginning with the
+    // Cyrillic letter on that key, as the grid maps it. False for keys the list handles itself.
+    bool LB1TypedLetter(const QKeyEvent& event);
     void FillWordList(const TStringList& words);
     void ShowDefinitions();
     // The cp1251 word of the selected row, or nullptr ("Нет вариантов", or nothing selected).
     const std::string* SelectedWord() const;
 
     std::vector<std::string> ListedWords;  // the words of LB1's rows, in row order
+    std::vector<std::string> ListedDefinitions;  // the definitions of LB2's rows, in row order
 };
 
 extern TfmWords* fmWords;

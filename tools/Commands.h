@@ -11,6 +11,7 @@ int ExtractCommand(const TArgs& args);
 int BuildCommand(const TArgs& args);
 int FindCommand(const TArgs& args);
 int ImportCommand(const TArgs& args);
+int FillCommand(const TArgs& args);
 int LexiconImportCommand(const TArgs& args);
 
 inline constexpr int ExitOk = 0;

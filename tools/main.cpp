@@ -17,6 +17,7 @@ constexpr TCommand Commands[] = {
     {"build", BuildCommand},
     {"find", FindCommand},
     {"import", ImportCommand},
+    {"fill", FillCommand},
 };
 
 void Usage(std::ostream& out) {
@@ -27,6 +28,7 @@ void Usage(std::ostream& out) {
                  "       lexidic import hunspell DIC AFF --nouns FLAGS[:ENDINGS]... [-o OUT] | mythes DAT [-o OUT]\n"
                  "       lexidic import names DIC AFF --nouns FLAGS[:ENDINGS]... [-o OUT]\n"
                  "       lexidic import lexicon DIR [--hunspell DIC AFF --nouns FLAGS[:ENDINGS]...] [--exclude LIST] [--yo-twins LIST] [--thesaurus DAT] [-o OUT]\n"
+                 "       lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N]\n"
                  "       lexidic --help | --version\n";
 }
 

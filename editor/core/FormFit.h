@@ -24,5 +24,5 @@ TWindowBox FitWindowLimits(TWindowBox window, int screenHeight);
 // (width - 1) div cols and (height - 1) div rows, at least MinCellWidth.
 int CellSide(int gridWidth, int gridHeight, int cols, int rows);
 
-// The letter font's height for a cell side: side * 7 div 8.
+// The letter font's cell height (ascent plus descent) for a cell side: side * 7 div 8.
 int LetterHeight(int side);

@@ -68,18 +68,35 @@ void RemoveEdgeLine(TGridCells& grid, TGridEdge edge) {
     }
 }
 
-void DeleteSelection(TGridCells& grid) { grid.FillSelection(BlockCell); }
+namespace {
 
-void DeleteSelectionText(TGridCells& grid) {
+// Writes `text` into every selected cell inside the grid that `replace` picks; true when a
+// cell's content changed.
+template <class Pick>
+bool ReplaceSelected(TGridCells& grid, const std::string& text, Pick replace) {
     TGridRect inside;
     if (!grid.SelectedCells(inside))
-        return;
+        return false;
+    bool changed = false;
     for (int c = inside.Left; c <= inside.Right; ++c)
         for (int r = inside.Top; r <= inside.Bottom; ++r) {
-            const std::string& text = grid.Cell(c, r);
-            if (text != EmptyCell && text != BlockCell)
-                grid.SetCell(c, r, EmptyCell);
+            const std::string& now = grid.Cell(c, r);
+            if (now != text && replace(now)) {
+                grid.SetCell(c, r, text);
+                changed = true;
+            }
         }
+    return changed;
+}
+
+}  // namespace
+
+bool DeleteSelection(TGridCells& grid) {
+    return ReplaceSelected(grid, BlockCell, [](const std::string&) { return true; });
+}
+
+bool DeleteSelectionText(TGridCells& grid) {
+    return ReplaceSelected(grid, EmptyCell, [](const std::string& now) { return now != BlockCell; });
 }
 
 void SelectAll(TGridCells& grid) { grid.SetSelection({0, 0, grid.ColCount() - 1, grid.RowCount() - 1}); }

@@ -11,10 +11,11 @@ enum class TGridEdge { Left, Right, Top, Bottom };
 bool AddEdgeLine(TGridCells& grid, TGridEdge edge);
 void RemoveEdgeLine(TGridCells& grid, TGridEdge edge);
 
-// Every selected cell inside the grid becomes a block cell.
-void DeleteSelection(TGridCells& grid);
-// Every selected letter cell becomes an empty cell; block cells and empty cells stay.
-void DeleteSelectionText(TGridCells& grid);
+// Every selected cell inside the grid becomes a block cell. True when a cell changed.
+bool DeleteSelection(TGridCells& grid);
+// Every selected letter cell becomes an empty cell; block cells and empty cells stay. True
+// when a cell changed.
+bool DeleteSelectionText(TGridCells& grid);
 // Anchor at the top-left cell, current cell at the bottom-right one.
 void SelectAll(TGridCells& grid);
 

@@ -1,16 +1,22 @@
 // Editing the crossword in the main window through real key and mouse events: letters in
-// either keyboard layout, Space, Insert, the Ctrl-arrow pen, Enter and double click, menu
-// shortcuts before the grid, the cell under the mouse in the status bar, Escape and closing.
+// either keyboard layout, Space, Insert, Alt chords left to the menus, the Ctrl-arrow pen,
+// Enter and double click, menu shortcuts before the grid, the cell under the mouse in the
+// status bar, Escape and closing.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
+#include "platform/Cool.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
+#include "tests/support/WindowMouse.h"
 
 using namespace mainwindow_test;
 
@@ -77,6 +83,31 @@ TEST_F(GridEditing, PunctuationOnLetterKeysAndNonLetters) {
     EXPECT_EQ(RowText(0), "Ю·");
     EXPECT_EQ(Panel(1), QString());
     EXPECT_FALSE(Modified);
+}
+
+TEST_F(GridEditing, KeysWithAltBelongToTheMenusAndLeaveTheGridAlone) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        const char16_t* text;
+        const char* withoutAlt;  // the row the same key writes without Alt
+    };
+    const Case cases[] = {
+        {"Latin letter", Qt::Key_Q, u"q", "Й·"},
+        {"Russian letter", static_cast<Qt::Key>(0x0419), u"й", "Й·"},
+        {"Space", Qt::Key_Space, u" ", " ·"},
+        {"Insert", Qt::Key_Insert, u"", " ·"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGrid({"··"});
+        Type(c.key, QString::fromUtf16(c.text), Qt::AltModifier);
+        EXPECT_EQ(RowText(0), "··");
+        EXPECT_FALSE(Modified);
+        EXPECT_EQ(Panel(1), QString());
+        Type(c.key, QString::fromUtf16(c.text));
+        EXPECT_EQ(RowText(0), c.withoutAlt);
+    }
 }
 
 TEST_F(GridEditing, SpaceTogglesADraggedSelectionHoldingABlock) {
@@ -147,6 +178,41 @@ TEST_F(GridEditing, EnterAndDoubleClickAskForAWordAndMarkOnlyAChange) {
     });
     EXPECT_EQ(RowText(0), "А ");
     EXPECT_EQ(Panel(1), QStringLiteral("Изменён"));
+}
+
+TEST_F(GridEditing, FindWithoutACurrentCellChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"Enter", [] { QTest::keyClick(fmMain->SG, Qt::Key_Return); }},
+        {"toolbar", [] {
+             TCool* picture = fmMain->ToolImages[10];
+             window_mouse::Click(picture, Qt::LeftButton, picture->rect().center());
+         }},
+        {"menu", [] { fmMain->mmFind->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGrid({"·А", "Б·"});
+        fmMain->SG->SetSelection({-1, -1, -1, -1});
+        int windowsShown = 0;
+        ClosingModals([&] {
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&windowsShown] {
+                if (QApplication::activeModalWidget())
+                    ++windowsShown;
+            });
+            watch.start(5);
+            c.ask();
+        });
+        EXPECT_EQ(windowsShown, 0);
+        EXPECT_EQ(RowText(0), "·А");
+        EXPECT_EQ(RowText(1), "Б·");
+        EXPECT_FALSE(Modified);
+        EXPECT_EQ(Panel(1), QString());
+    }
 }
 
 TEST_F(GridEditing, MenuShortcutsComeBeforeTheGrid) {

@@ -8,6 +8,7 @@
 
 #include "editor/core/FormFit.h"
 #include "editor/uMain.h"
+#include "platform/FontCellHeight.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
 
@@ -45,7 +46,7 @@ void ExpectSquareCellsFitted() {
     const int side = CellSide(sg->width(), sg->height(), sg->ColCount(), sg->RowCount());
     EXPECT_EQ(sg->DefaultColWidth(), side);
     EXPECT_EQ(sg->DefaultRowHeight(), side);
-    EXPECT_EQ(fmMain->SG->CanvasFont().pixelSize(), side * 7 / 8);
+    ExpectLetterCellHeight(side * 7 / 8);
 }
 
 QColor Pixel(const QImage& image, const QPoint& at) { return image.pixelColor(at); }
@@ -98,7 +99,7 @@ TEST_F(Layout, LargeCrosswordsGetMinimumCellsAndScrollBars) {
     ResizeTo(393, 324);
     EXPECT_EQ(fmMain->SG->DefaultColWidth(), MinCellWidth);
     EXPECT_EQ(fmMain->SG->DefaultRowHeight(), MinCellWidth);
-    EXPECT_EQ(fmMain->SG->CanvasFont().pixelSize(), 17);
+    ExpectLetterCellHeight(17);
     EXPECT_TRUE(fmMain->SG->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(fmMain->SG->verticalScrollBar()->isVisible());
 
@@ -178,7 +179,7 @@ TEST_F(Layout, DrawCellPaintsExactlyTheRightAndBottomEdges) {
     {
         QPainter canvas(&image);
         QFont letters = fmMain->SG->CanvasFont();
-        letters.setPixelSize(17);  // as FormResize gives 20-pixel cells
+        SetFontCellHeight(letters, 17);  // as FormResize gives 20-pixel cells
         canvas.setFont(letters);
         fmMain->SGDrawCell(canvas, 0, 0, QRect(10, 10, 20, 20), false);
     }
@@ -192,4 +193,46 @@ TEST_F(Layout, DrawCellPaintsExactlyTheRightAndBottomEdges) {
                 ASSERT_EQ(p, QColor(Qt::black)) << x << "," << y;
         }
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
+}
+
+// At the smallest cells the letter's whole font cell fits: a descender ends above the cell's
+// bottom edge and an accent below its top, with a white row to spare on each side.
+TEST_F(Layout, LettersWithDescendersAndAccentsStayInsideTwentyPixelCells) {
+    std::vector<std::string> rows(150, std::string());
+    for (std::string& row : rows)
+        for (int c = 0; c < 150; ++c)
+            row += "·";
+    const std::string letters = "ЩЦДЙЁ";
+    rows[0] = letters + rows[0].substr(letters.size());
+    SetGrid(rows);
+    fmMain->SG->SetSelection({-1, -1, -1, -1});
+    fmMain->SG->CanvasFont().setFamily(QStringLiteral("Times New Roman"));
+    fmMain->SG->SetCanvasFontColor(0);
+    ResizeTo(393, 324);
+    ASSERT_EQ(fmMain->SG->DefaultRowHeight(), 20);
+    const QImage image = fmMain->SG->viewport()->grab().toImage();
+
+    auto inkInRow = [&image](const QRect& cell, int y) {
+        int count = 0;
+        for (int x = cell.left(); x < cell.right(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                ++count;
+        return count;
+    };
+    const int count = static_cast<int>(W(letters).size());
+    for (int col = 0; col < count; ++col) {
+        SCOPED_TRACE(col);
+        const QRect cell = fmMain->SG->CellRect(col, 0);  // 20 x 20, its edges at right and bottom
+        int lowest = -1;
+        int highest = -1;
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            if (inkInRow(cell, y) > 0) {
+                highest = highest < 0 ? y : highest;
+                lowest = y;
+            }
+        ASSERT_GE(highest, 0);
+        EXPECT_LT(lowest, cell.bottom() - 1);  // a white row above the bottom edge
+        EXPECT_GT(highest, cell.top());        // and one at the top
+    }
+    SetGrid({"·"});
 }

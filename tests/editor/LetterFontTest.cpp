@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "basics/ColorValue.h"
+#include "editor/core/FormFit.h"
 #include "editor/uMain.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
@@ -56,7 +57,7 @@ private:
 TEST_F(LetterFont, DialogStartsAtItsOwnFontAndApplyAndOkTakeTypefaceAndColourOnly) {
     fmMain->SG->CanvasFont().setFamily(QStringLiteral("Times New Roman"));
     fmMain->SG->SetCanvasFontColor(0x0000FF);
-    const int letterHeight = fmMain->SG->CanvasFont().pixelSize();
+    const int letterHeight = LetterHeight(fmMain->SG->DefaultRowHeight());
 
     // OK without changes: "MS Sans Serif" in the window-text colour, stored.
     QString shownFamily;
@@ -88,7 +89,7 @@ TEST_F(LetterFont, DialogStartsAtItsOwnFontAndApplyAndOkTakeTypefaceAndColourOnl
     EXPECT_EQ(fmMain->SG->CanvasFont().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(fmMain->SG->CanvasFontColor(), clWindowText);
     EXPECT_FALSE(fmMain->SG->CanvasFont().bold());
-    EXPECT_EQ(fmMain->SG->CanvasFont().pixelSize(), letterHeight);
+    ExpectLetterCellHeight(letterHeight);  // not the 20 points chosen
 
     // Cancel alone changes nothing; the dialog shows the last choice.
     fmMain->SG->CanvasFont().setFamily(QStringLiteral("Liberation Sans"));

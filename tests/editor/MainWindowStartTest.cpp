@@ -140,6 +140,7 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
          u"Выделить весь кроссворд"},
         {fmMain->mmFind, u"&Подобрать Слово...", QKeySequence(), u"Подобрать слово для данной ячейки"},
         {fmMain->mmFont, u"Шрифт...", QKeySequence(), u"Сменить шрифт"},
+        {fmMain->mmAutoFill, u"&Автозаполнение", QKeySequence(), u"Заполнить кроссворд словами из словарей"},
         {fmMain->mmChangeDic, u"Сменить словарь...", QKeySequence(), u""},
         {fmMain->mmOpenDicFolder, u"Открыть папку словарей", QKeySequence(),
          u"Открыть папку своих словарей в файловом менеджере"},
@@ -170,13 +171,6 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
     EXPECT_EQ(dictionaryMenu.mid(dictionaryMenu.size() - 3),
               (QList<QAction*>{fmMain->N2, fmMain->mmChangeDic, fmMain->mmOpenDicFolder}));
     EXPECT_TRUE(fmMain->N2->isSeparator());
-}
-
-TEST(MainWindowMenus, ItemsNotYetInUseExistHiddenAndDisabled) {
-    for (QAction* item : {fmMain->mmAutoFill}) {
-        EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
-        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-    }
 }
 
 TEST(MainWindowMenus, GridContextMenuHasItsDefaultFindItem) {

@@ -2,6 +2,7 @@
 // Shared steps of the main window's GUI tests: putting the grid into a known state and
 // answering modal windows from inside their loops.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +43,15 @@ inline std::string RowText(int row) {
     for (int c = 0; c < fmMain->SG->ColCount(); ++c)
         bytes += fmMain->SG->Cell(c, row);
     return U(bytes);
+}
+
+// The letter font's cell (ascent plus descent) fills `height` pixels as closely as whole pixel
+// sizes allow: it does not pass them, and the next size up would.
+inline void ExpectLetterCellHeight(int height) {
+    QFont font = fmMain->SG->CanvasFont();
+    EXPECT_LE(QFontMetricsF(font).height(), height) << font.family().toStdString();
+    font.setPixelSize(font.pixelSize() + 1);
+    EXPECT_GT(QFontMetricsF(font).height(), height) << font.family().toStdString();
 }
 
 inline QPoint CellCentre(int col, int row) { return fmMain->SG->CellRect(col, row).center(); }

@@ -110,32 +110,52 @@ TEST(EdgeCommands, AddingPastOneHundredFiftyShowsTheSizeMessageAndChangesNothing
     }
 }
 
-TEST(SelectionCommands, DeleteAndDeleteTextMarkTheChangeTheyMake) {
-    SetGrid({"АБ ", "·ВГ", "ДЕЖ"});
-    fmMain->SG->SetSelection({0, 0, 1, 1});
-    fmMain->mmDelText->trigger();
-    EXPECT_EQ(Grid(), (Rows{"   ", "· Г", "ДЕЖ"}));
-    EXPECT_TRUE(Modified);
-    SetModified(false);
-    fmMain->ResetHistory();
-    fmMain->SG->SetSelection({1, 1, 2, 2});
-    fmMain->mmDel->trigger();
-    EXPECT_EQ(Grid(), (Rows{"   ", "···", "Д··"}));
-    EXPECT_EQ(Indicator(), "Изменён");
-    SetModified(false);
-    fmMain->ResetHistory();
-    fmMain->mmDel->trigger();  // nothing left to change
-    EXPECT_EQ(Indicator(), "");
+// Del and Ctrl+Del through the window's shortcuts: an edit that changed a cell is to be saved.
+TEST(SelectionCommands, DeleteAndDeleteTextMarkTheChangeWhenACellChanged) {
+    fmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
+    const Rows start = {"АБ ", "·ВГ", "ДЕЖ"};
+    struct Case {
+        const char* name;
+        TGridRect selection;
+        Qt::KeyboardModifiers mods;  // with Del: Ctrl is Delete Text
+        Rows expected;
+        bool modified;
+    } cases[] = {
+        {"delete text on letters", {0, 0, 1, 1}, Qt::ControlModifier, {"   ", "· Г", "ДЕЖ"}, true},
+        {"delete on letters", {1, 1, 2, 2}, Qt::NoModifier, {"АБ ", "···", "Д··"}, true},
+        {"delete on an empty cell", {2, 0, 2, 0}, Qt::NoModifier, {"АБ·", "·ВГ", "ДЕЖ"}, true},
+        {"delete on a block cell", {0, 1, 0, 1}, Qt::NoModifier, start, false},
+        {"delete text on an empty cell", {2, 0, 2, 0}, Qt::ControlModifier, start, false},
+        {"delete text on a block cell", {0, 1, 0, 1}, Qt::ControlModifier, start, false},
+        {"delete with no current cell", {-1, -1, -1, -1}, Qt::NoModifier, start, false},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        SetGrid(start);
+        SetModified(false);
+        fmMain->ResetHistory();
+        fmMain->SG->setFocus();
+        fmMain->SG->SetSelection(tc.selection);
+        QTest::keyClick(fmMain->SG, Qt::Key_Delete, tc.mods);
+        EXPECT_EQ(Grid(), tc.expected);
+        EXPECT_EQ(Modified, tc.modified);
+        EXPECT_EQ(Indicator(), tc.modified ? "Изменён" : "");
+    }
+}
 
+TEST(SelectionCommands, SelectAllLeavesTheIndicator) {
+    SetGrid({"АБ ", "·ВГ", "ДЕЖ"});
     SetModified(true);
     fmMain->SG->SetSelection({-1, -1, -1, -1});
-    fmMain->mmDel->trigger();  // no current cell: nothing to delete
-    EXPECT_EQ(Grid(), (Rows{"   ", "···", "Д··"}));
     fmMain->mmSelectAll->trigger();
     EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{0, 0, 2, 2}));
     EXPECT_EQ(fmMain->SG->Col(), 2);
     EXPECT_EQ(fmMain->SG->Row(), 2);
     EXPECT_EQ(Indicator(), "Изменён");  // kept as it was
+    SetModified(false);
+    fmMain->mmSelectAll->trigger();
+    EXPECT_EQ(Indicator(), "");
 }
 
 }  // namespace

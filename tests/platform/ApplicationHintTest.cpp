@@ -1,7 +1,9 @@
 // The application hint follows the mouse over a window of nested controls, as the status line
 // shows it: the control's own long hint or its nearest parent's, the menu item highlighted,
-// nothing once the mouse has left the program's windows.
+// nothing once the mouse has left the program's windows, and what lies under a window closed
+// beneath the mouse.
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
@@ -86,6 +88,36 @@ TEST(ApplicationHint, ContextMenuItemsShowTheirHintWhileHighlighted) {
     window_mouse::Move(&menu, menu.actionGeometry(first).center());
     EXPECT_EQ(ApplicationHint(), QStringLiteral("Первое действие"));
     menu.hide();
+}
+
+TEST(ApplicationHint, AWindowClosedUnderTheMouseHandsTheHintToWhatIsUnderIt) {
+    HintWindow w;
+    struct Case {
+        const char* name;
+        QPoint at;  // where the closing window lies, in the hinted window's coordinates
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"over a control with a hint", QPoint(150, 80), QStringLiteral("Панель")},
+        {"over a control without a hint", QPoint(100, 140), QString()},
+        {"beside every window", QPoint(400, 40), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        auto* inside = new QWidget(&dialog);
+        inside->setGeometry(0, 0, 40, 30);
+        SetHint(inside, QStringLiteral("|Диалог"));
+        dialog.setGeometry(QRect(w.window.mapToGlobal(c.at) - QPoint(20, 15), QSize(40, 30)));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        window_mouse::Move(inside, QPoint(21, 16));
+        window_mouse::Move(inside, QPoint(20, 15));
+        ASSERT_EQ(ApplicationHint(), QStringLiteral("Диалог"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        ASSERT_FALSE(dialog.isVisible());
+        EXPECT_EQ(ApplicationHint(), c.expected);
+    }
 }
 
 TEST(ApplicationHint, LongHintOverWalksUpToTheWindowOnly) {

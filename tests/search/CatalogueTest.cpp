@@ -1,11 +1,15 @@
 // The dictionary catalogue: the "&Словарь" menu built from the working folder's dictionary
-// folder, its check marks, and the change-dictionary command without dictionaries.
+// folder, its check marks, its separator, and the change-dictionary command without
+// dictionaries.
 #include <QAction>
 #include <QLabel>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "dialogs/uMessage.h"
@@ -17,6 +21,7 @@
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowMouse.h"
 
 namespace {
 
@@ -168,4 +173,30 @@ TEST(Catalogue, ChangeDictionaryWithoutDictionariesSaysSo) {
     EXPECT_TRUE(driver.Done());
     // The message box shows a text without alignment marker as it is.
     EXPECT_EQ(shown, QStringLiteral("Не найдены словари в каталоге Dictions !"));
+}
+
+// The separator before "Сменить словарь..." is a plain line like the one in "&Файл", with no
+// "-" drawn beside it: the left ends of both look the same, pixel for pixel.
+TEST(Catalogue, TheSeparatorIsAPlainLine) {
+    TWorkFolder work;
+    WriteFileBytes(work.Dictionary("a.dic"), "x");
+    RebuildCatalogue();
+    fmMain->show();
+    fmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
+    auto separatorImage = [](QMenu* menu, QAction* separator) {
+        QMenuBar* bar = fmMain->menuBar();
+        window_mouse::Click(bar, Qt::LeftButton, bar->actionGeometry(menu->menuAction()).center());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage image = menu->grab(menu->actionGeometry(separator)).toImage();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        return image;
+    };
+    const QImage file = separatorImage(fmMain->mmFile, fmMain->N1);
+    const QImage dictionaries = separatorImage(fmMain->mmDictions, fmMain->N2);
+    ASSERT_FALSE(file.isNull());
+    ASSERT_EQ(dictionaries.height(), file.height());
+    const QRect leftEnd(0, 0, std::min({file.width(), dictionaries.width(), 40}), file.height());
+    EXPECT_EQ(dictionaries.copy(leftEnd), file.copy(leftEnd));
 }

@@ -7,6 +7,7 @@
 
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/PanelButton.h"
 #include "platform/StringGrid.h"
 #include "search/uWords.h"
@@ -102,6 +103,7 @@ TEST_F(GetMeWordTest, AcceptWritesTheWordInCapitalsAndCancelKeepsTheSlot) {
         std::string row;
         std::function<void()> close;
         std::string expected;
+        const char* clue = "";  // the slot's clue afterwards: only a definition's double click sets it
     };
     const std::vector<Case> cases = {
         {"Enter", "· К ·", [] { PressKey(fmWords, Qt::Key_Return); }, "·АКТ·"},
@@ -111,7 +113,7 @@ TEST_F(GetMeWordTest, AcceptWritesTheWordInCapitalsAndCancelKeepsTheSlot) {
          "·АКТ·"},
         {"double click on a definition", "· К ·",
          [] { DoubleClickWidget(fmWords->LB2->viewport(), RowCentre(fmWords->LB2, 0)); },
-         "·АКТ·"},
+         "·АКТ·", "действие"},
         {"Esc", "· К ·", [] { PressKey(fmWords, Qt::Key_Escape); }, "· К ·"},
         {"Cancel", "· К ·", [] { ClickWidget(fmWords->PanelCancel); }, "· К ·"},
         {"title bar", "· К ·", [] { fmWords->close(); }, "· К ·"},
@@ -121,6 +123,7 @@ TEST_F(GetMeWordTest, AcceptWritesTheWordInCapitalsAndCancelKeepsTheSlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetGrid({c.row}, 2, 0);
+        ClearClues();
         std::vector<QString> words, definitions;
         AskWithEnter({{fmWords, [&] {
                            words = Rows(fmWords->LB1);
@@ -130,7 +133,9 @@ TEST_F(GetMeWordTest, AcceptWritesTheWordInCapitalsAndCancelKeepsTheSlot) {
         EXPECT_EQ(words, std::vector<QString>{QStringLiteral("акт")});
         EXPECT_EQ(definitions, std::vector<QString>{QStringLiteral("действие")});
         EXPECT_EQ(GridRows(), std::vector<std::string>{c.expected});
+        EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 1, 0, TSlotDirection::Across), c.clue);
     }
+    ClearClues();
 }
 
 TEST_F(GetMeWordTest, AShorterWordLeavesTheCellsPastItsEnd) {

@@ -59,7 +59,7 @@ void RebuildCatalogue() {
 std::vector<QString> DictionaryMenuCaptions() {
     std::vector<QString> captions;
     for (const QAction* item : fmMain->mmDictions->actions())
-        captions.push_back(item->text());
+        captions.push_back(item->isSeparator() ? QStringLiteral("-") : item->text());
     return captions;
 }
 

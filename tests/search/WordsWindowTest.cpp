@@ -1,5 +1,6 @@
 // The word choice window: its caption, "Нет вариантов", the definitions of the selected word,
-// focus switching, messages of the search with the cursor put back, and the split layout.
+// focus switching, the jump to a typed letter, messages of the search with the cursor put
+// back, and the split layout with its least size.
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -164,6 +166,35 @@ TEST_F(WordsWindow, LeftAndRightSwitchTheFocusBetweenTheLists) {
     EXPECT_EQ(row, 0);
 }
 
+TEST_F(WordsWindow, ATypedLetterJumpsToItsWordInEitherLayout) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        const char16_t* text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Latin key of я", Qt::Key_Z, u"z", QStringLiteral("яр")},
+        {"Russian layout", static_cast<Qt::Key>(0x042F), u"я", QStringLiteral("яр")},
+        {"Latin key of ё, shifted", Qt::Key_AsciiTilde, u"~", QStringLiteral("ёж")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString current;
+        ShowWith("  ", {{fmWords, [&] {
+                             // Letters typed apart from each other start a new search.
+                             QTest::qWait(QApplication::keyboardInputInterval() + 50);
+                             fmWords->LB1->setFocus();
+                             QTest::sendKeyEvent(QTest::Click, fmWords->LB1, c.key, QString::fromUtf16(c.text),
+                                                 Qt::NoModifier);
+                             if (const QListWidgetItem* item = fmWords->LB1->currentItem())
+                                 current = item->text();
+                             PressKey(fmWords, Qt::Key_Escape);
+                         }}});
+        EXPECT_EQ(current, c.expected);
+    }
+}
+
 TEST_F(WordsWindow, MessagesOfTheSearchComeWithTheNormalCursorAndTheOthersAreSearched) {
     WriteFileBytes(work.Dictionary("gone.dic"), "x");
     RebuildCatalogue();
@@ -246,6 +277,16 @@ TEST_F(WordsLayout, ButtonsSitCentredUnderTheRightColumn) {
 TEST_F(WordsLayout, TheWindowSpringsBackToItsLeastSize) {
     fmWords->resize(300, 50);
     EXPECT_EQ(fmWords->size(), QSize(420, 100));
+}
+
+// Without a window manager nothing refuses a smaller size: the window restores its own.
+TEST_F(WordsLayout, TheLeastSizeHoldsWhenTheWindowSystemShrinksIt) {
+    fmWords->resize(460, 278);
+    fmWords->windowHandle()->resize(300, 50);
+    EXPECT_TRUE(QTest::qWaitFor([] { return fmWords->size() == QSize(420, 100); }, 1000)) << fmWords->width() << "x"
+                                                                                         << fmWords->height();
+    EXPECT_EQ(fmWords->LB1->height(), 100 - 28);
+    EXPECT_EQ(fmWords->PanelOK->y(), 100 - 29);
 }
 
 TEST_F(WordsLayout, BarsMoveTheSplitWithinItsLimitsAndShowThePercentage) {

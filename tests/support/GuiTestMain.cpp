@@ -1,6 +1,6 @@
 // Entry of every GUI test program: an offscreen application whose settings, data and working
 // folders are fresh temporary folders, with the program's windows created once, in their fixed order,
-// exactly as the program creates them.
+// exactly as the program creates them, with the toolkit's texts in Russian as in the program.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/AppWindows.h"
+#include "app/ToolkitTranslation.h"
 #include "tests/support/TempDir.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(work.path());
 
     QApplication app(argc, argv);
+    InstallToolkitTranslation();
     CreateApplicationWindows(QStringList());
     int rc = RUN_ALL_TESTS();
     DestroyApplicationWindows();

@@ -138,21 +138,26 @@ TEST(SelectionCommands, DeleteMakesBlocksAndDeleteTextClearsOnlyLetters) {
     struct Case {
         const char* name;
         TGridRect selection;
-        void (*command)(TGridCells&);
+        bool (*command)(TGridCells&);
         Rows expected;
+        bool changed;
     } cases[] = {
-        {"delete", {0, 0, 2, 1}, DeleteSelection, {"###C", "###E", "FGHI"}},
-        {"delete text", {0, 0, 2, 1}, DeleteSelectionText, {"   C", "#  E", "FGHI"}},
-        {"delete text with anchor bottom-right", {2, 1, 0, 0}, DeleteSelectionText, {"   C", "#  E", "FGHI"}},
-        {"delete with no current cell", {-1, -1, -1, -1}, DeleteSelection, {"AB C", "#D E", "FGHI"}},
-        {"delete text with no current cell", {-1, -1, -1, -1}, DeleteSelectionText, {"AB C", "#D E", "FGHI"}},
-        {"delete past the border clips", {3, 2, 9, 9}, DeleteSelection, {"AB C", "#D E", "FGH#"}},
+        {"delete", {0, 0, 2, 1}, DeleteSelection, {"###C", "###E", "FGHI"}, true},
+        {"delete text", {0, 0, 2, 1}, DeleteSelectionText, {"   C", "#  E", "FGHI"}, true},
+        {"delete text with anchor bottom-right", {2, 1, 0, 0}, DeleteSelectionText, {"   C", "#  E", "FGHI"}, true},
+        {"delete with no current cell", {-1, -1, -1, -1}, DeleteSelection, {"AB C", "#D E", "FGHI"}, false},
+        {"delete text with no current cell", {-1, -1, -1, -1}, DeleteSelectionText, {"AB C", "#D E", "FGHI"}, false},
+        {"delete past the border clips", {3, 2, 9, 9}, DeleteSelection, {"AB C", "#D E", "FGH#"}, true},
+        {"delete on a block cell", {0, 1, 0, 1}, DeleteSelection, {"AB C", "#D E", "FGHI"}, false},
+        {"delete text on an empty and a block cell", {2, 0, 2, 0}, DeleteSelectionText, {"AB C", "#D E", "FGHI"}, false},
+        {"delete text on a block cell", {0, 1, 0, 1}, DeleteSelectionText, {"AB C", "#D E", "FGHI"}, false},
+        {"delete on an empty cell", {2, 0, 2, 0}, DeleteSelection, {"AB#C", "#D E", "FGHI"}, true},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         TGridCells g = Make(start);
         g.SetSelection(tc.selection);
-        tc.command(g);
+        EXPECT_EQ(tc.command(g), tc.changed);
         EXPECT_EQ(Show(g), tc.expected);
     }
 }

@@ -1,0 +1,60 @@
+#include "app/ExportCommand.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "basics/GridCells.h"
+#include "printing/PuzzleExport.h"
+#include "puzzle/PuzzleFile.h"
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kUnreadable = 1;
+constexpr int kBadUsage = 2;
+constexpr int kNotWritten = 3;
+
+int Fail(int code, const std::string& message) {
+    std::fprintf(stderr, "lexigrid: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace
+
+bool IsExportCommand(int argc, char** argv) { return argc >= 2 && std::strcmp(argv[1], "--export") == 0; }
+
+int RunExportCommand(int argc, char** argv) {
+    if (argc != 4)
+        return Fail(kBadUsage, "usage: lexigrid --export OUT.{pdf,svg,ipuz,txt} FILE.crf");
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const std::optional<TExportFormat> format = ExportFormatOf(out);
+    if (!format)
+        return Fail(kBadUsage, "the export format is taken from OUT's extension: .pdf, .svg, .ipuz or .txt");
+
+    // No window is shown: the offscreen platform paints without a display.
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    int appArgc = 1;
+    QGuiApplication app(appArgc, argv);
+
+    const QString source = QString::fromLocal8Bit(argv[3]);
+    TGridCells cells;
+    TClues clues;
+    const TPuzzleRead read = ReadPuzzleFile(argv[3], cells, clues);
+    switch (read.Grid) {
+    case TCrosswordRead::CannotOpen:
+        return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
+    case TCrosswordRead::NotCrossword:
+        return Fail(kUnreadable, "Это не файл кроссворда или файл испорчен.");
+    case TCrosswordRead::Loaded:
+        break;
+    }
+    if (read.Clues == TClueSectionRead::Damaged)
+        std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
+    if (!ExportPuzzle(*format, out, cells, clues, PuzzleTitle(source)))
+        return Fail(kNotWritten, "Ошибка записи " + out.toStdString());
+    return kWritten;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The grid check window `fmCheck`: one line per finding of the check (a slot no word fits,
+// a word no ticked dictionary holds, a word used twice) with the slot's place and pattern.
+// A double click on a line selects that slot in the grid. The window stays open beside the
+// main window; the check runs again each time the command is given.
+#include <QDialog>
+
+#include <vector>
+
+#include "fill/GridCheck.h"
+
+class QListWidget;
+class QListWidgetItem;
+
+class TfmCheck : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmCheck(QWidget* parent = nullptr);
+
+    QListWidget* lbFindings = nullptr;
+
+    // Lists the findings of the grid.
+    void ShowFindings(const TGridCells& grid, const std::vector<TCheckFinding>& findings);
+    // The slot of a line, false for the line that says nothing was found.
+    bool SlotOfLine(int line, TSlot& slot) const;
+
+    void lbFindingsDblClick(QListWidgetItem* item);
+
+private:
+    std::vector<TSlot> slots_;
+};

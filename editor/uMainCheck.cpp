@@ -1,0 +1,126 @@
+// The check commands of the main window: "Проверить" lists what no dictionary allows, and
+// "Тупики" tints, while the author types, each slot that no word of the ticked dictionaries
+// fits. The words are read once per set of ticked dictionaries (TWordCache); each check then
+// takes a fraction of a millisecond on a 15x15 grid, so the tint follows every edit.
+#include "editor/uMainCheck.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QPainter>
+
+#include "dialogs/uMessage.h"
+#include "editor/uCheck.h"
+#include "editor/uMain.h"
+#include "editor/uMainDic.h"
+#include "fill/GridCheck.h"
+#include "fill/WordCache.h"
+#include "platform/IniFile.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+
+namespace {
+
+const QString OptionsSection = QStringLiteral("options");
+const QString DeadSlotsKey = QStringLiteral("dead_slots");
+const QColor DeadTint(255, 0, 0, 72);
+
+TWordCache CheckWords;
+TfmCheck* fmCheck = nullptr;
+
+// The cells of the dead slots, as found for the grid seen last.
+class TDeadSlotTint : public QObject {
+public:
+    explicit TDeadSlotTint(TfmMain* main) : QObject(main), main_(main) {}
+
+    bool IsDead(int col, int row) const {
+        if (!main_->mmDeadSlots->isChecked() || !seen_.Contains(col, row))
+            return false;
+        return dead_.at(static_cast<std::size_t>(col) * seen_.RowCount() + row) != 0;
+    }
+
+    // Checks the grid again when its cells or the words changed; repaints it all when the
+    // dead cells moved, since an edit repaints only the edited cell.
+    void Refresh() {
+        if (!main_->mmDeadSlots->isChecked())
+            return;
+        const TGridCells& cells = main_->SG->Cells();
+        const TWordIndex& words = CheckWords.Words(DictionaryFiles());
+        if (generation_ == CheckWords.Generation() && SameCells(cells))
+            return;
+        generation_ = CheckWords.Generation();
+        seen_ = cells;
+        std::vector<char> dead(static_cast<std::size_t>(cells.ColCount()) * cells.RowCount(), 0);
+        for (const TSlot& slot : DeadSlots(cells, words)) {
+            for (int k = 0; k < slot.Length; ++k)
+                dead.at(static_cast<std::size_t>(slot.CellCol(k)) * cells.RowCount() + slot.CellRow(k)) = 1;
+        }
+        if (dead != dead_) {
+            dead_ = std::move(dead);
+            main_->SG->Repaint();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            Refresh();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool SameCells(const TGridCells& cells) const {
+        if (cells.ColCount() != seen_.ColCount() || cells.RowCount() != seen_.RowCount())
+            return false;
+        for (int c = 0; c < cells.ColCount(); ++c) {
+            for (int r = 0; r < cells.RowCount(); ++r) {
+                if (cells.Cell(c, r) != seen_.Cell(c, r))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    TfmMain* main_;
+    TGridCells seen_{1, 1};
+    std::vector<char> dead_;
+    int generation_ = -1;
+};
+
+TDeadSlotTint* Tint = nullptr;
+
+}  // namespace
+
+bool IsDeadSlotCell(int col, int row) {
+    return Tint && Tint->IsDead(col, row);
+}
+
+void InstallDeadSlotTint(TfmMain* main) {
+    Tint = new TDeadSlotTint(main);
+    main->SG->viewport()->installEventFilter(Tint);
+    auto draw = main->SG->OnDrawCell;
+    main->SG->OnDrawCell = [draw](QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
+        if (draw)
+            draw(canvas, col, row, rect, selected);
+        if (IsDeadSlotCell(col, row))
+            canvas.fillRect(rect, DeadTint);
+    };
+    main->mmDeadSlots->setChecked(TIniFile(SettingsFile).ReadInteger(OptionsSection, DeadSlotsKey, 0) == 1);
+}
+
+void TfmMain::mmCheckClick() {
+    std::vector<std::string> messages;
+    const TWordIndex& words = CheckWords.Words(DictionaryFiles(), &messages);
+    for (const std::string& message : messages)
+        ShowMessage(ToQt(message));
+    if (!fmCheck)
+        fmCheck = new TfmCheck(this);
+    fmCheck->ShowFindings(SG->Cells(), CheckGrid(SG->Cells(), words));
+    fmCheck->show();
+    fmCheck->raise();
+}
+
+void TfmMain::mmDeadSlotsClick() {
+    TIniFile(SettingsFile).WriteInteger(OptionsSection, DeadSlotsKey, mmDeadSlots->isChecked() ? 1 : 0);
+    Tint->Refresh();
+    SG->Repaint();
+}

@@ -1,0 +1,94 @@
+// The autofill command of the main window: fills the crossword (or the slots with an empty
+// cell in the selection) from the ticked dictionaries, in a worker thread behind the
+// progress window, and writes the result as one change.
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+#include <chrono>
+
+#include "dialogs/uMessage.h"
+#include "editor/uFill.h"
+#include "editor/uMain.h"
+#include "editor/uMainCheck.h"
+#include "editor/uMainDic.h"
+#include "fill/FillLimits.h"
+#include "platform/IniFile.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+
+namespace {
+
+const QString OptionsSection = QStringLiteral("options");
+const QString AutofillSecondsKey = QStringLiteral("autofill_seconds");
+constexpr int MaxAutofillSeconds = 24 * 60 * 60;
+
+// A selection of more than one cell limits the fill to it; a single cell fills the whole grid.
+TFillRegion RegionOf(const TGridCells& cells) {
+    TFillRegion region;
+    TGridRect inside;
+    if (cells.SelectedCells(inside) && (inside.Left < inside.Right || inside.Top < inside.Bottom)) {
+        region.WholeGrid = false;
+        region.Rect = inside;
+    }
+    return region;
+}
+
+// The time limit from the settings: "autofill_seconds" in section "options", 30 by default.
+int AutofillSeconds() {
+    const int seconds = TIniFile(SettingsFile).ReadInteger(OptionsSection, AutofillSecondsKey, kDefaultFillSeconds);
+    return seconds < 1 ? kDefaultFillSeconds : std::min(seconds, MaxAutofillSeconds);
+}
+
+}  // namespace
+
+void TfmMain::mmAutoFillClick() {
+    TFillJob job;
+    job.Grid = SG->Cells();
+    job.Region = RegionOf(job.Grid);
+    job.Dictionaries = DictionaryFiles();
+    const int seconds = AutofillSeconds();
+    job.Options.Seconds = seconds;
+    job.Options.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    TfmFill progress(this);
+    const TFillJobResult result = progress.Execute(std::move(job));
+    QString text;
+    for (const std::string& message : result.Messages)
+        text += ToQt(message) + QLatin1Char('\n');
+    if (result.Outcome.Status != TFillStatus::Filled) {
+        ShowMessage(text + ToQt(FillFailureText(result, seconds)));
+        return;
+    }
+    bool changed = false;
+    SG->Edit([&](TGridCells& cells) {
+        for (int c = 0; c < cells.ColCount(); ++c) {
+            for (int r = 0; r < cells.RowCount(); ++r) {
+                if (cells.Cell(c, r) != result.Grid.Cell(c, r)) {
+                    cells.SetCell(c, r, result.Grid.Cell(c, r));
+                    changed = true;
+                }
+            }
+        }
+    });
+    if (changed)
+        SetModified(true);
+    if (!text.isEmpty())
+        ShowMessage(text.trimmed());
+}
+
+void TfmMain::CreateFillCommands() {
+    N4->setVisible(true);
+    mmAutoFill->setVisible(true);
+    mmAutoFill->setEnabled(true);
+    mmAutoFill->setStatusTip(QStringLiteral("Заполнить кроссворд словами из словарей"));
+    connect(mmAutoFill, &QAction::triggered, this, &TfmMain::mmAutoFillClick);
+    mmCheck = new QAction(QStringLiteral("Проверить"), this);
+    mmCheck->setStatusTip(QStringLiteral("Найти слоты без слов, слова не из словарей и повторы"));
+    mmCrossword->insertAction(N5, mmCheck);
+    connect(mmCheck, &QAction::triggered, this, &TfmMain::mmCheckClick);
+    mmDeadSlots = mmView->addAction(QStringLiteral("Тупики"));
+    mmDeadSlots->setStatusTip(QStringLiteral("Отмечать слоты, к которым не подходит ни одно слово"));
+    mmDeadSlots->setCheckable(true);
+    connect(mmDeadSlots, &QAction::triggered, this, &TfmMain::mmDeadSlotsClick);
+    InstallDeadSlotTint(this);
+}

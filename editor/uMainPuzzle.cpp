@@ -1,0 +1,203 @@
+// Puzzle commands of the main window: the "Номера" item and the numbers drawn in the grid,
+// the clue window, export and print, and the clues' part in files and in the edit history.
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "basics/Cp1251.h"
+#include "dialogs/uMessage.h"
+#include "editor/uClues.h"
+#include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
+#include "platform/CanvasText.h"
+#include "platform/IniFile.h"
+#include "platform/StringGrid.h"
+#include "printing/PuzzleExport.h"
+#include "printing/PuzzlePainter.h"
+#include "puzzle/ClueSection.h"
+#include "puzzle/Numbering.h"
+#include "search/core/SlotFinder.h"
+#include "search/uGetMeWord.h"
+
+TClues Clues;
+
+namespace {
+
+const QString OptionsSection = QStringLiteral("options");
+const QString NumbersKey = QStringLiteral("numbers");
+const QColor NumberColor(96, 96, 96);
+
+bool NumbersShown = false;
+TNumbering ShownNumbering;
+TCanvasText NumberText;
+
+// Takes the numbering anew just before the grid paints, so every cell of one repaint sees
+// the same numbers, whatever changed the cells.
+class TNumberingRefresh : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && NumbersShown && fmMain)
+            ShownNumbering = NumberGrid(fmMain->SG->Cells());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct TExportChoice {
+    QString filter;
+    TExportFormat format;
+    QString suffix;
+};
+
+const std::vector<TExportChoice>& ExportChoices() {
+    static const std::vector<TExportChoice> choices = {
+        {QStringLiteral("PDF: кроссворд и ответ (*.pdf)"), TExportFormat::Pdf, QStringLiteral("pdf")},
+        {QStringLiteral("SVG: пустая сетка (*.svg)"), TExportFormat::Svg, QStringLiteral("svg")},
+        {QStringLiteral("SVG: заполненная сетка (*.svg)"), TExportFormat::SvgFilled, QStringLiteral("svg")},
+        {QStringLiteral("ipuz (*.ipuz)"), TExportFormat::Ipuz, QStringLiteral("ipuz")},
+        {QStringLiteral("Текст (*.txt)"), TExportFormat::Text, QStringLiteral("txt")},
+    };
+    return choices;
+}
+
+QString LastExportName;
+
+QFont CellNumberFont(const QRect& rect) {
+    QFont font(PuzzleTypeface());
+    font.setPixelSize(std::max(7, rect.height() * 2 / 5));
+    return font;
+}
+
+}  // namespace
+
+void ClearClues() { Clues.Clear(); }
+
+void ChangeClues(const std::function<void()>& change) {
+    const std::vector<TClue> before = Clues.All();
+    change();
+    if (Clues.All() != before)
+        SetModified(true);
+}
+
+int ShownNumberAt(int col, int row) { return NumbersShown ? ShownNumbering.NumberAt(col, row) : 0; }
+
+QRect CellNumberBox(const QRect& rect, int number) {
+    const QFont font = CellNumberFont(rect);
+    int width = 0;
+    for (char digit : std::to_string(number))
+        width += NumberText.Width(font, std::string(1, digit));
+    return QRect(rect.left() + 1, rect.top(), width, NumberText.Height(font));
+}
+
+void PaintCellNumber(QPainter& canvas, const QRect& rect, int number) {
+    const QFont letterFont = canvas.font();
+    const QFont font = CellNumberFont(rect);
+    canvas.setFont(font);
+    canvas.setPen(NumberColor);
+    // Digit by digit: each one is laid out once and copied, as the letters are.
+    QPoint at(rect.left() + 1, rect.top() + NumberText.Ascent(font));
+    for (char digit : std::to_string(number)) {
+        const std::string one(1, digit);
+        NumberText.Draw(canvas, at, one);
+        at.rx() += NumberText.Width(font, one);
+    }
+    canvas.setFont(letterFont);
+}
+
+void TfmMain::CreatePuzzleMenus() {
+    mmNumbers = mmView->addAction(QStringLiteral("Номера"));
+    mmNumbers->setStatusTip(QStringLiteral("Показывать номера слов в клетках"));
+    mmNumbers->setCheckable(true);
+    NumbersShown = TIniFile(SettingsFile).ReadInteger(OptionsSection, NumbersKey, 0) == 1;
+    mmNumbers->setChecked(NumbersShown);
+
+    mmClues = mmCrossword->addAction(QStringLiteral("Определения..."));
+    mmClues->setStatusTip(QStringLiteral("Определения слов кроссворда"));
+    mmClues->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // Keep the menu's order: the new item right after "Шрифт...".
+    mmCrossword->removeAction(mmClues);
+    mmCrossword->insertAction(N4, mmClues);
+
+    mmExport = new QAction(QStringLiteral("Экспорт..."), this);
+    mmExport->setStatusTip(QStringLiteral("Записать кроссворд в PDF, SVG, ipuz или текст"));
+    mmExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mmPrint = new QAction(QStringLiteral("Печать..."), this);
+    mmPrint->setStatusTip(QStringLiteral("Напечатать кроссворд и ответ"));
+    mmPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mmFile->insertActions(N1, {mmExport, mmPrint});
+
+    connect(mmNumbers, &QAction::triggered, this, &TfmMain::mmNumbersClick);
+    connect(mmClues, &QAction::triggered, this, &TfmMain::mmCluesClick);
+    connect(mmExport, &QAction::triggered, this, &TfmMain::mmExportClick);
+    connect(mmPrint, &QAction::triggered, this, &TfmMain::mmPrintClick);
+
+    SG->viewport()->installEventFilter(new TNumberingRefresh(this));
+    connect(this, &TfmMain::GridLinesChanged, this,
+            [this](const TGridLineChange& change) { Clues.Follow(change, SG->ColCount(), SG->RowCount()); });
+    DocumentExtra = [] { return ClueSectionImage(Clues.All()); };
+    RestoreDocumentExtra = [](const std::string& bytes) {
+        std::vector<TClue> clues;
+        ParseClueSection(bytes, clues);
+        Clues.Assign(std::move(clues));
+    };
+    OnDefinitionAccepted = [](const TSlot& slot, const std::string& definition) {
+        Clues.SetText(fmMain->SG->Cells(), slot.Col, slot.Row, slot.Direction, Cp1251ToUtf8(definition));
+    };
+}
+
+void TfmMain::mmNumbersClick() {
+    NumbersShown = !NumbersShown;
+    mmNumbers->setChecked(NumbersShown);
+    TIniFile(SettingsFile).WriteInteger(OptionsSection, NumbersKey, NumbersShown ? 1 : 0);
+    SG->Repaint();
+}
+
+void TfmMain::mmCluesClick() {
+    TfmClues window(this);
+    window.exec();
+    SG->Repaint();
+}
+
+void TfmMain::mmExportClick() {
+    QFileDialog dialog(this, QStringLiteral("Экспорт"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const TExportChoice& choice : ExportChoices())
+        filters << choice.filter;
+    dialog.setNameFilters(filters);
+    const QString start = LastExportName.isEmpty() ? QFileInfo(SavedFileName).completeBaseName() : LastExportName;
+    dialog.selectFile(start);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        for (const TExportChoice& choice : ExportChoices())
+            if (choice.filter == filter)
+                dialog.setDefaultSuffix(choice.suffix);
+    });
+    dialog.setDefaultSuffix(ExportChoices().front().suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().first();
+    LastExportName = chosen;
+    TExportFormat format = ExportChoices().front().format;
+    for (const TExportChoice& choice : ExportChoices())
+        if (choice.filter == dialog.selectedNameFilter())
+            format = choice.format;
+    if (!ExportPuzzle(format, chosen, SG->Cells(), Clues, PuzzleTitle(SavedFileName)))
+        ShowMessage(QStringLiteral("Ошибка записи"));
+}
+
+void TfmMain::mmPrintClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(PuzzleTitle(SavedFileName));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Печать"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        QPainter painter(target);
+        PaintPuzzlePages(*target, painter, SG->Cells(), ViewPuzzle(SG->Cells(), Clues), PuzzleTitle(SavedFileName));
+    });
+    preview.exec();
+}

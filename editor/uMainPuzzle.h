@@ -1,0 +1,27 @@
+#pragma once
+// The puzzle beside the grid: the clues of the crossword being composed, and the numbers the
+// grid shows when "Номера" is ticked. The clues are saved with the crossword and follow its
+// cells through the shape commands.
+#include <functional>
+
+#include "puzzle/Clues.h"
+
+class QPainter;
+class QRect;
+
+extern TClues Clues;
+
+// A new crossword has no clues.
+void ClearClues();
+
+// Runs a change of the clues as one step of the crossword's changes.
+void ChangeClues(const std::function<void()>& change);
+
+// The number the grid shows in the cell: 0 when numbers are off or the cell has none. The
+// numbering is taken anew before each repaint of the grid.
+int ShownNumberAt(int col, int row);
+
+// Paints the number small in the cell's top-left corner; the painter's font is kept.
+void PaintCellNumber(QPainter& canvas, const QRect& rect, int number);
+// Where PaintCellNumber's text lies (it may reach past a small cell's right edge).
+QRect CellNumberBox(const QRect& rect, int number);

@@ -1,0 +1,54 @@
+#include "fill/FillJob.h"
+
+#include "basics/Cp1251.h"
+#include "fill/FillSearch.h"
+#include "fill/FillWords.h"
+
+TFillJobResult RunFillJob(const TFillJob& job) {
+    TFillJobResult result;
+    result.Grid = job.Grid;
+    result.Plan = PlanGridFill(job.Grid, job.Region);
+    std::vector<int> lengths;
+    for (const TSlot& slot : result.Plan.Slots)
+        lengths.push_back(slot.Length);
+    const TWordIndex index(GatherFillWords(job.Dictionaries, lengths,
+                                           [&](const std::string& text) { result.Messages.push_back(text); }));
+    result.Words = index.Count();
+    result.Outcome = SearchFill(result.Plan.Problem, index, job.Options);
+    WriteGridFill(result.Grid, result.Plan, result.Outcome);
+    return result;
+}
+
+std::string SlotDescription(const TGridCells& grid, const TSlot& slot, bool russian) {
+    std::string pattern = SlotPattern(grid, slot);
+    for (char& c : pattern) {
+        if (c == ' ')
+            c = '?';
+    }
+    const bool across = slot.Direction == TSlotDirection::Across;
+    const std::string col = std::to_string(slot.Col + 1);
+    const std::string row = std::to_string(slot.Row + 1);
+    if (!russian)
+        return std::string(across ? "across" : "down") + " at column " + col + ", row " + row + ": " + pattern;
+    return Utf8ToCp1251(across ? "по горизонтали" : "по вертикали") + ", " + Utf8ToCp1251("столбец ") + col +
+           ", " + Utf8ToCp1251("строка ") + row + ": " + pattern;
+}
+
+std::string FillFailureText(const TFillJobResult& result, int seconds) {
+    switch (result.Outcome.Status) {
+    case TFillStatus::Filled:
+        return {};
+    case TFillStatus::NoCandidate:
+        return Utf8ToCp1251("Заполнить нельзя: ни одно слово не подходит к слову ") +
+               SlotDescription(result.Grid, result.Plan.Slots.at(result.Outcome.Slot), true);
+    case TFillStatus::Exhausted:
+        return Utf8ToCp1251("Заполнить нельзя: перебраны все варианты.");
+    case TFillStatus::TimeLimit:
+        return Utf8ToCp1251("Заполнение остановлено: прошло ") + std::to_string(seconds) + Utf8ToCp1251(" с.");
+    case TFillStatus::MemoryLimit:
+        return Utf8ToCp1251("Заполнение остановлено: не хватает памяти.");
+    case TFillStatus::Cancelled:
+        return Utf8ToCp1251("Заполнение остановлено.");
+    }
+    return {};
+}

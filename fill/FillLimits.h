@@ -1,0 +1,21 @@
+#pragma once
+// Limits of the filler, each with its unit.
+#include <cstddef>
+
+// Letters a cell of a filled word may hold: А..Я and Ё.
+inline constexpr int kFillLetterCount = 33;
+
+// Seconds a fill may run when the caller names no limit.
+inline constexpr int kDefaultFillSeconds = 30;
+
+// Bytes the search may hold in slot domains, their reasons and the undo trail together. A
+// 150x150 grid of short slots over 100,000-word lists stays far below; a search that would
+// pass it stops instead of taking the machine's memory.
+inline constexpr std::size_t kMaxFillMemoryBytes = 768u * 1024 * 1024;
+
+// Failed branches before the first restart; each restart allows half as many again, so the
+// search stays complete and still proves a grid that has no fill.
+inline constexpr long kFirstRestartFailures = 512;
+
+// Candidates of a slot weighed against its crossings before one is tried.
+inline constexpr int kCandidateSample = 24;

@@ -1,0 +1,17 @@
+#pragma once
+// The search that fills a problem (FillProblem.h) from a word index.
+//
+// Each slot keeps its candidates as a bit set over the words of its length; each cell keeps
+// the letters both of its slots still allow. Putting a word into a slot, or ruling one out,
+// narrows the crossing slots' candidates to the letters left in the shared cells, and so on
+// until nothing changes (arc consistency over the cells). The slot with the fewest candidates
+// goes first; its candidates are tried in the order that leaves the crossing slots most
+// words. Every narrowing remembers which decisions caused it, so a slot left without
+// candidates sends the search straight back to the latest decision responsible
+// (conflict-directed backjumping), and the word that failed there is ruled out for as long
+// as those causes stand. The search restarts with a new random order after a growing number
+// of failures; a word ruled out with no cause at all stays ruled out across restarts.
+#include "fill/FillProblem.h"
+#include "fill/WordIndex.h"
+
+TFillOutcome SearchFill(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options);

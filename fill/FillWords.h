@@ -1,0 +1,14 @@
+#pragma once
+// The words a fill may use: those of the ticked dictionaries, read as the word search reads
+// them (the member of each length, or the whole file as plain text when the member cannot be
+// expanded), raised to capitals. Only an entry whose word has exactly the member's length
+// counts: "кот-баюн" in the member of 8 letters is no 8-letter word. Problems are reported
+// through the message callback as the search reports them and stop no other dictionary.
+#include <string>
+#include <vector>
+
+#include "search/core/FindWords.h"
+
+// The words of the given lengths (2 to 30; others are passed over), repeats included.
+std::vector<std::string> GatherFillWords(const std::vector<TDictionaryFile>& dictionaries,
+                                         const std::vector<int>& lengths, const TSearchMessage& message);

@@ -1,0 +1,128 @@
+// The command line's export mode, run as a user runs it: the built program, no display.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "puzzle/PuzzleFile.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ToolRunHelpers.h"
+#include "tests/puzzle/PuzzleGrid.h"
+
+namespace {
+
+using D = TSlotDirection;
+
+TToolRun Lexigrid(const std::vector<std::string>& args) { return RunTool(LEXIGRID_PATH, args); }
+
+// К О Т #
+// И # О .
+// Т Ь К .
+std::string WriteSample(const TempDir& dir) {
+    const TGridCells grid = GridOf({"КОТ#", "И#О.", "ТЬК."});
+    TClues clues;
+    clues.SetText(grid, 0, 0, D::Across, "Мурлыка");
+    clues.SetText(grid, 0, 0, D::Down, "Морской великан");
+    clues.SetText(grid, 2, 0, D::Down, "Электрический");
+    const std::string path = dir.file("осень.crf");
+    WritePuzzleFile(path, grid, clues);
+    return path;
+}
+
+bool HasTool(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null").c_str()) == 0; }
+
+TEST(ExportCommand, WritesEachFormatWithoutADisplay) {
+    TempDir dir;
+    const std::string crossword = WriteSample(dir);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const char* name : {"a.pdf", "a.svg", "a.ipuz", "a.txt", "A.PDF"}) {
+        const TToolRun run = Lexigrid({"--export", dir.file(name), crossword});
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        EXPECT_TRUE(std::filesystem::file_size(dir.file(name)) > 0) << name;
+    }
+    EXPECT_EQ(ReadFileBytes(dir.file("a.txt")).rfind("осень\n\nК О Т #\nИ # О .\n", 0), 0u);
+    EXPECT_NE(ReadFileBytes(dir.file("a.svg")).find("<svg"), std::string::npos);
+
+    const QJsonObject ipuz = QJsonDocument::fromJson(QByteArray::fromStdString(ReadFileBytes(dir.file("a.ipuz")))).object();
+    EXPECT_EQ(ipuz["title"].toString(), QString::fromUtf8("осень"));
+    EXPECT_EQ(ipuz["puzzle"].toArray().at(0), QJsonArray({1, 0, 2, "#"}));
+    EXPECT_EQ(ipuz["clues"].toObject()["Down"].toArray().at(1), QJsonArray({2, QString::fromUtf8("Электрический")}));
+}
+
+TEST(ExportCommand, PdfTextHoldsBothHeadingsEveryNumberAndTheClues) {
+    if (!HasTool("pdftotext") || !HasTool("pdffonts"))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    TempDir dir;
+    const std::string crossword = WriteSample(dir);
+    ASSERT_EQ(Lexigrid({"--export", dir.file("a.pdf"), crossword}).status, 0);
+    const TToolRun text = RunTool("pdftotext", {dir.file("a.pdf"), "-"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* expected : {"По горизонтали", "По вертикали", "1. Мурлыка", "1. Морской великан",
+                                 "2. Электрический", "3.", "4.", "5."})
+        EXPECT_NE(text.out.find(expected), std::string::npos) << expected << " in:\n" << text.out;
+    // Two pages at least: the puzzle, then the answer with its letters.
+    const TToolRun answer = RunTool("pdftotext", {"-f", "2", "-l", "2", dir.file("a.pdf"), "-"});
+    EXPECT_NE(answer.out.find("Ь"), std::string::npos) << answer.out;
+    // pdffonts: a header, a rule, then one line per font with "yes" under "emb" when embedded.
+    const TToolRun fonts = RunTool("pdffonts", {dir.file("a.pdf")});
+    std::istringstream lines(fonts.out);
+    std::string header, rule, line;
+    std::getline(lines, header);
+    std::getline(lines, rule);
+    const std::size_t emb = header.find(" emb ") + 1;
+    int embedded = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_EQ(line.substr(emb, 3), "yes") << line;
+        ++embedded;
+    }
+    EXPECT_GT(embedded, 0) << fonts.out;
+}
+
+TEST(ExportCommand, RefusesBadInputWithItsExitCodeAndWritesNothing) {
+    TempDir dir;
+    const std::string crossword = WriteSample(dir);
+    WriteFileBytes(dir.file("bad.crf"), "Lexi!1 not a crossword");
+    struct TCase {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const std::vector<TCase> cases = {
+        {"damaged crossword", {"--export", dir.file("out.pdf"), dir.file("bad.crf")}, 1,
+         "Это не файл кроссворда или файл испорчен."},
+        {"missing crossword", {"--export", dir.file("out.txt"), dir.file("none.crf")}, 1, "Не могу открыть файл"},
+        {"unknown format", {"--export", dir.file("out.doc"), crossword}, 2, "extension"},
+        {"too few arguments", {"--export", dir.file("out.pdf")}, 2, "usage"},
+        {"too many arguments", {"--export", dir.file("out.pdf"), crossword, crossword}, 2, "usage"},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TToolRun run = Lexigrid(test.args);
+        EXPECT_EQ(run.status, test.status);
+        EXPECT_NE(run.err.find(test.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{"bad.crf", "осень.crf"}));
+}
+
+TEST(ExportCommand, ADamagedClueSectionIsReportedAndTheGridExported) {
+    TempDir dir;
+    std::string bytes = ReadFileBytes(WriteSample(dir));
+    bytes.resize(bytes.size() - 2);
+    WriteFileBytes(dir.file("cut.crf"), bytes);
+    const TToolRun run = Lexigrid({"--export", dir.file("cut.txt"), dir.file("cut.crf")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find(kDamagedCluesMessage), std::string::npos) << run.err;
+    const std::string text = ReadFileBytes(dir.file("cut.txt"));
+    EXPECT_NE(text.find("К О Т #"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Мурлыка"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The main window's puzzle parts: numbers in the grid, clues that follow the shape commands,
+// clues in the crossword file, the clue window's edits.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTableWidget>
+
+#include "editor/uClues.h"
+#include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
+#include "platform/IniFile.h"
+#include "platform/StringGrid.h"
+#include "puzzle/PuzzleFile.h"
+#include "tests/editor/MainWindowTestSupport.h"
+#include "tests/support/ConfigHome.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/TempDir.h"
+
+using mainwindow_test::SetGrid;
+
+namespace {
+
+using D = TSlotDirection;
+
+QImage CellPixels(int col, int row) {
+    const QImage whole = fmMain->SG->viewport()->grab().toImage();
+    return whole.copy(fmMain->SG->CellRect(col, row));
+}
+
+class PuzzleNumbers : public TConfigHomeTest {};
+
+TEST_F(PuzzleNumbers, TheItemIsRememberedAndDrawsNumbersOnlyInStartCells) {
+    SetGrid({"КОТ", "И··", "Т··"});
+    if (fmMain->mmNumbers->isChecked())
+        fmMain->mmNumbers->trigger();
+    const QImage startOff = CellPixels(0, 0);
+    const QImage insideOff = CellPixels(1, 0);
+    fmMain->mmNumbers->trigger();
+    EXPECT_TRUE(fmMain->mmNumbers->isChecked());
+    EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("numbers"), 0), 1);
+    const QImage startOn = CellPixels(0, 0);
+    EXPECT_NE(startOn, startOff);
+    EXPECT_EQ(CellPixels(1, 0), insideOff);
+    // The numbered cell's image follows its letter.
+    fmMain->SG->SetCell(0, 0, W("Л"));
+    EXPECT_NE(CellPixels(0, 0), startOn);
+    fmMain->SG->SetCell(0, 0, W("К"));
+    EXPECT_EQ(CellPixels(0, 0), startOn);
+    fmMain->mmNumbers->trigger();
+    EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("numbers"), 1), 0);
+    EXPECT_EQ(CellPixels(0, 0), startOff);
+}
+
+TEST(PuzzleClues, FollowTheEdgeCommandsAndAreKeptWhenTheirSlotGoes) {
+    SetGrid({"КОТ", "··О", "··К"});
+    ClearClues();
+    const TGridCells& cells = fmMain->SG->Cells();
+    ASSERT_TRUE(Clues.SetText(cells, 0, 0, D::Across, "animal"));
+    ASSERT_TRUE(Clues.SetText(cells, 2, 0, D::Down, "current"));
+    fmMain->mmAddSLClick();
+    fmMain->mmAddSUClick();
+    EXPECT_EQ(Clues.TextOf(cells, 1, 1, D::Across), "animal");
+    EXPECT_EQ(Clues.TextOf(cells, 3, 1, D::Down), "current");
+    fmMain->mmDelSUClick();
+    fmMain->mmDelSLClick();
+    fmMain->mmDelSLClick();  // the across slot's first cell goes; the down slot moves left
+    EXPECT_EQ(Clues.TextOf(cells, 1, 0, D::Down), "current");
+    const std::vector<std::size_t> unplaced = Clues.Unplaced(cells);
+    ASSERT_EQ(unplaced.size(), 1u);
+    EXPECT_EQ(Clues.All().at(unplaced[0]).Text, "animal");
+    ClearClues();
+}
+
+TEST(PuzzleClues, SavedWithTheCrosswordAndADamagedSectionCostsOnlyThem) {
+    TempDir dir;
+    SetGrid({"КОТ", "··О", "··К"});
+    ClearClues();
+    ASSERT_TRUE(fmMain->SaveCrossword(QString::fromStdString(dir.file("plain.crf"))));
+    EXPECT_EQ(ReadFileBytes(dir.file("plain.crf")), CrosswordImage(fmMain->SG->Cells()));
+
+    Clues.SetText(fmMain->SG->Cells(), 0, 0, D::Across, "Мурлыка");
+    ASSERT_TRUE(fmMain->SaveCrossword(QString::fromStdString(dir.file("clues.crf"))));
+    ClearClues();
+    ASSERT_TRUE(fmMain->LoadCrossword(QString::fromStdString(dir.file("clues.crf"))));
+    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
+
+    std::string bytes = ReadFileBytes(dir.file("clues.crf"));
+    bytes.resize(bytes.size() - 1);
+    WriteFileBytes(dir.file("cut.crf"), bytes);
+    SetGrid({"··", "··"});
+    bool loaded = false;
+    modal_script::RunAnswering(
+        [&] { loaded = fmMain->LoadCrossword(QString::fromStdString(dir.file("cut.crf"))); },
+        {modal_script::Message(QString::fromUtf8(kDamagedCluesMessage))});
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(mainwindow_test::RowText(0), "КОТ");
+    EXPECT_TRUE(Clues.Empty());
+}
+
+TEST(PuzzleClues, TheClueWindowListsBothDirectionsAndKeepsAnEditAsAChange) {
+    SetGrid({"КОТ", "И  ", "Т  "});
+    ClearClues();
+    Clues.SetText(fmMain->SG->Cells(), 0, 0, D::Down, "Морской");
+    TfmClues window(fmMain);
+    ASSERT_EQ(window.tbAcross->rowCount(), 3);
+    ASSERT_EQ(window.tbDown->rowCount(), 3);
+    EXPECT_EQ(window.tbAcross->item(1, 0)->text(), "4");
+    EXPECT_EQ(window.tbAcross->item(1, 1)->text(), QString::fromUtf8("И··"));
+    EXPECT_EQ(window.tbDown->item(0, 2)->text(), QString::fromUtf8("Морской"));
+    window.tbAcross->item(0, 2)->setText(QString::fromUtf8("Мурлыка"));
+    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
+    EXPECT_TRUE(Modified);
+    ClearClues();
+}
+
+}  // namespace

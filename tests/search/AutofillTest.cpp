@@ -1,0 +1,107 @@
+// The autofill and check commands of the main window, driven as a user drives them, over a
+// dictionary folder of their own.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "dialogs/uMessage.h"
+#include "editor/uCheck.h"
+#include "editor/uMain.h"
+#include "editor/uMainCheck.h"
+#include "platform/StringGrid.h"
+#include "tests/search/SearchTestSupport.h"
+#include "tests/support/Cp1251Literal.h"
+
+namespace {
+
+class AutofillTest : public ::testing::Test {
+protected:
+    AutofillTest() {
+        WriteArchiveDictionary(work.Dictionary("a.dic"),
+                               {{"3.dic", {"кот", "ток", "кит", "тик", "око", "иго"}}, {"2.dic", {"да"}}});
+        RebuildCatalogue();
+    }
+    ~AutofillTest() override {
+        if (fmMain->mmDeadSlots->isChecked())
+            fmMain->mmDeadSlots->trigger();
+    }
+
+    TWorkFolder work;
+};
+
+TfmCheck* CheckWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TfmCheck*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(AutofillTest, FillsTheGridAsOneChangeKeepingItsLetters) {
+    ASSERT_TRUE(fmMain->mmAutoFill->isVisible());
+    ASSERT_TRUE(fmMain->mmAutoFill->isEnabled());
+    SetGrid({"К Т", "···", "   "}, 0, 0);
+    SetModified(false);
+    fmMain->mmAutoFill->trigger();
+    const std::vector<std::string> rows = GridRows();
+    EXPECT_EQ(rows[0], "КИТ") << "КОТ leaves no word for the bottom row";
+    EXPECT_TRUE(rows[2] == "КОТ" || rows[2] == "ТОК" || rows[2] == "ТИК") << rows[2];
+    EXPECT_TRUE(Modified);
+}
+
+TEST_F(AutofillTest, ASelectionLimitsTheFillAndANoFillIsReportedWithNothingWritten) {
+    // Only the bottom row is selected: the top row keeps its gap.
+    SetGrid({"К Т", "···", "   "}, 0, 2);
+    fmMain->SG->SetSelection({0, 2, 2, 2});
+    fmMain->mmAutoFill->trigger();
+    EXPECT_EQ(GridRows()[0], "К Т");
+    EXPECT_NE(GridRows()[2], "   ");
+
+    SetGrid({"  ", "  "}, 0, 0);
+    SetModified(false);
+    QString shown;
+    TModalDriver driver({{fmMessage, [&shown] {
+                              shown = fmMessage->lb->text();
+                              PressKey(fmMessage, Qt::Key_Return);
+                          }}});
+    fmMain->mmAutoFill->trigger();
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(shown, QStringLiteral("Заполнить нельзя: перебраны все варианты."));
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"  ", "  "}));
+    EXPECT_FALSE(Modified);
+}
+
+TEST_F(AutofillTest, CheckListsFindingsAndADoubleClickSelectsTheSlot) {
+    SetGrid({"КОТ", "···", "Ы  ", "···", "КОТ"}, 0, 0);
+    fmMain->mmCheck->trigger();
+    TfmCheck* window = CheckWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->lbFindings->count(), 2);
+    EXPECT_EQ(window->lbFindings->item(0)->text(), QStringLiteral("Нет слов: по горизонтали, столбец 1, строка 3: Ы??"));
+    EXPECT_EQ(window->lbFindings->item(1)->text(), QStringLiteral("Повтор: по горизонтали, столбец 1, строка 5: КОТ"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    DoubleClickWidget(window->lbFindings->viewport(),
+                      window->lbFindings->visualItemRect(window->lbFindings->item(0)).center());
+    EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{0, 2, 2, 2}));
+    window->close();
+}
+
+TEST_F(AutofillTest, DeadSlotsAreTintedAsTheAuthorTypes) {
+    SetGrid({"К  ", "···", "   "}, 1, 0);
+    fmMain->mmDeadSlots->trigger();
+    ASSERT_TRUE(fmMain->mmDeadSlots->isChecked());
+    fmMain->SG->viewport()->repaint();
+    EXPECT_FALSE(IsDeadSlotCell(0, 0));
+    QTest::keyClick(fmMain->SG, Qt::Key_F, Qt::NoModifier);  // А: no word begins КА
+    fmMain->SG->viewport()->repaint();
+    EXPECT_TRUE(IsDeadSlotCell(0, 0));
+    EXPECT_TRUE(IsDeadSlotCell(2, 0));
+    EXPECT_FALSE(IsDeadSlotCell(0, 2));
+    fmMain->mmDeadSlots->trigger();
+    EXPECT_FALSE(IsDeadSlotCell(0, 0)) << "no tint once switched off";
+}

@@ -1,0 +1,78 @@
+// lexidic fill, run as a program: the filled file, and the exit status and reason of every
+// other end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "archive/ArchiveWriter.h"
+#include "editor/core/CrosswordFile.h"
+#include "tests/fill/FillGridText.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ToolRunHelpers.h"
+
+namespace {
+
+class FillCommandTest : public ::testing::Test {
+protected:
+    FillCommandTest() {
+        std::filesystem::create_directory(dir.file("Dictions"));
+        WriteFileBytes(dir.file("Dictions/a.dic"),
+                       BuildArchive({{"3.dic", W("кот\nток\nкит\nтик\nоко\nиго\n"), coLZH5}, {"2.dic", W("да\n"), coNone}}));
+    }
+
+    std::string Crossword(const std::vector<std::string>& rows) {
+        const std::string path = dir.file("in.crf");
+        EXPECT_TRUE(WriteCrosswordFile(path, GridFromRows(rows)));
+        return path;
+    }
+
+    TToolRun Fill(const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {"fill", dir.file("in.crf"), dir.file("out.crf"), "--dir", dir.file("Dictions")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunTool(LEXIDIC_PATH, args);
+    }
+
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(FillCommandTest, WritesTheFilledCrosswordKeepingItsLetters) {
+    Crossword({"К.Т", "#.#", "..."});
+    const TToolRun run = Fill({"--seed", "7", "--seconds", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("slots: 3\n"), std::string::npos) << run.out;
+    TGridCells filled;
+    ASSERT_EQ(ReadCrosswordFile(dir.file("out.crf"), filled), TCrosswordRead::Loaded);
+    const std::vector<std::string> rows = RowsOfGrid(filled);
+    // КОТ would need ОКО down and again across; only КИТ, ИГО and a word with О between is left.
+    EXPECT_TRUE(rows == (std::vector<std::string>{"КИТ", "#Г#", "ТОК"}) ||
+                rows == (std::vector<std::string>{"КИТ", "#Г#", "КОТ"}))
+        << rows[0] << rows[1] << rows[2];
+}
+
+TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
+    const struct {
+        std::vector<std::string> rows;
+        std::vector<std::string> extra;
+        int status;
+        const char* reason;
+    } cases[] = {
+        {{"Ы..", "###", "..."}, {}, 4, "no candidate for the slot across at column 1, row 1: Ы??"},
+        {{"..", ".."}, {}, 4, "exhausted"},  // ДА is the one two-letter word, wanted four times
+        {{"...", "###", "..."}, {"--dir", "/nonexistent-folder"}, 1, "no dictionary folder"},
+        {{"...", "###", "..."}, {"--seconds", "0"}, 2, "usage"},
+        {{"...", "###", "..."}, {"--seed"}, 2, "usage"},
+    };
+    for (const auto& c : cases) {
+        Crossword(c.rows);
+        const TToolRun run = Fill(c.extra);
+        EXPECT_EQ(run.status, c.status) << c.reason;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.crf"))) << c.reason;
+    }
+    WriteFileBytes(dir.file("in.crf"), "Lexi!1");
+    const TToolRun damaged = Fill({});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("not a crossword file"), std::string::npos) << damaged.err;
+}

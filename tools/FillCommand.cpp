@@ -1,0 +1,135 @@
+// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N]
+// Fills every slot of the crossword IN with words of the dictionaries of DIR (default
+// "Dictions"), keeping its letters, no word twice, and writes the filled crossword to OUT.
+// Prints the slots, the dictionary words, the words tried and the time. Exit 0 filled; 4 no
+// fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
+// 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "basics/Cp1251.h"
+#include "editor/core/CrosswordFile.h"
+#include "fill/FillJob.h"
+#include "search/core/DictionaryFolder.h"
+#include "tools/Commands.h"
+#include "tools/ToolOutput.h"
+
+namespace {
+
+constexpr int ExitNoFill = 4;
+
+struct TFillCommandOptions {
+    std::string in;
+    std::string out;
+    std::string folder = "Dictions";
+    long seconds = 30;
+    unsigned long long seed = 1;
+};
+
+bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    try {
+        value = std::stoull(text);
+    } catch (...) {
+        return false;
+    }
+    return value <= max;
+}
+
+bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        unsigned long long number = 0;
+        if (args[i] == "--dir" && i + 1 < args.size()) {
+            options.folder = args[++i];
+        } else if (args[i] == "--seconds" && i + 1 < args.size()) {
+            if (!ParseNumber(args[++i], 1000000, number) || number == 0)
+                return false;
+            options.seconds = static_cast<long>(number);
+        } else if (args[i] == "--seed" && i + 1 < args.size()) {
+            if (!ParseNumber(args[++i], ~0ull, number))
+                return false;
+            options.seed = number;
+        } else if (!args[i].empty() && args[i][0] != '-') {
+            files.push_back(args[i]);
+        } else {
+            return false;
+        }
+    }
+    if (files.size() != 2)
+        return false;
+    options.in = files[0];
+    options.out = files[1];
+    return true;
+}
+
+std::string WhyNoFill(const TFillJobResult& result, long seconds) {
+    switch (result.Outcome.Status) {
+    case TFillStatus::NoCandidate:
+        return "no candidate for the slot " +
+               Cp1251ToUtf8(SlotDescription(result.Grid, result.Plan.Slots.at(result.Outcome.Slot), false));
+    case TFillStatus::Exhausted:
+        return "exhausted: no fill exists";
+    case TFillStatus::TimeLimit:
+        return "time limit: stopped after " + std::to_string(seconds) + " s";
+    case TFillStatus::MemoryLimit:
+        return "memory limit: stopped";
+    default:
+        return "stopped";
+    }
+}
+
+}  // namespace
+
+int FillCommand(const TArgs& args) {
+    TFillCommandOptions options;
+    if (!ParseOptions(args, options))
+        return ExitUsage;
+    const auto start = std::chrono::steady_clock::now();
+    TGridCells grid(1, 1);
+    const TCrosswordRead read = ReadCrosswordFile(options.in, grid);
+    if (read != TCrosswordRead::Loaded) {
+        ReportError("lexidic fill: " + options.in +
+                    (read == TCrosswordRead::CannotOpen ? ": cannot open the file" : ": not a crossword file or damaged"));
+        return ExitFailure;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.folder, error)) {
+        ReportError("lexidic fill: " + options.folder + ": no dictionary folder");
+        return ExitFailure;
+    }
+
+    TFillJob job;
+    job.Grid = grid;
+    // The dictionary menu puts every new item on top: its order is the listing's reversed.
+    const std::vector<std::string> names = ListDictionaryNames(options.folder);
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        job.Dictionaries.push_back({options.folder + "/" + *it, true});
+    job.Options.Seconds = static_cast<double>(options.seconds);
+    job.Options.Seed = options.seed;
+    const TFillJobResult result = RunFillJob(job);
+    for (const std::string& message : result.Messages)
+        ReportError("lexidic fill: " + Cp1251ToUtf8(message));
+    if (!result.Messages.empty())
+        return ExitFailure;
+    const TFillOutcome& outcome = result.Outcome;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", seconds);
+    WriteStdout("slots: " + std::to_string(result.Plan.Variables) + "\nwords: " + std::to_string(result.Words) +
+                "\ntried: " + std::to_string(outcome.Tried) + "\nbacktracks: " + std::to_string(outcome.Failures) +
+                "\ntime: " + time + " s\n");
+    if (outcome.Status != TFillStatus::Filled) {
+        ReportError("lexidic fill: " + WhyNoFill(result, options.seconds));
+        return ExitNoFill;
+    }
+    if (!WriteCrosswordFile(options.out, result.Grid)) {
+        ReportError("lexidic fill: " + options.out + ": cannot write the file");
+        return ExitFailure;
+    }
+    return ExitOk;
+}
