@@ -105,6 +105,8 @@ void TfmOptions::pnOKClick() {
         return;
     }
     fmMain->AdvanceTyping = options.Advance;
+    if (fmMain->mmNumbers->isChecked() != options.Numbers)
+        fmMain->mmNumbersClick();
     if (options.UserDictions != before.UserDictions)
         fmMain->RebuildDictionaryMenu();
     accept();

@@ -26,7 +26,8 @@ bool WriteWordThroughCurrentCell(const std::string& word) {
         fitting = {fitting[answer == daAcross ? 0 : 1]};
     }
     const TSlot slot = fitting.front();
+    fmMain->BeginChange();
     SG->Edit([&](TGridCells& cells) { WriteSlot(cells, slot, word); });
-    SetModified(true);
+    fmMain->EndChange();
     return true;
 }

@@ -29,6 +29,8 @@ using namespace mainwindow_test;
 class OptionsTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        if (fmMain->mmNumbers->isChecked())
+            fmMain->mmNumbersClick();
         WriteOptions(TOptions());
         fmMain->AdvanceTyping = false;
         fmMain->RebuildDictionaryMenu();
@@ -65,6 +67,15 @@ TEST_F(OptionsTest, ShowsTheStoredOptionsAndOkWritesThemAndPutsThemInForce) {
         QTest::mouseClick(w->pnCancel, Qt::LeftButton);
     });
     EXPECT_TRUE(ReadOptions().Advance);
+
+    // The numbers shown in the grid follow the option at once, as "Номера" in "Вид" shows.
+    EXPECT_FALSE(fmMain->mmNumbers->isChecked());
+    InOptions([](TfmOptions* w) {
+        QTest::keyClick(w->cbNumbers, Qt::Key_Space);
+        QTest::mouseClick(w->pnOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(fmMain->mmNumbers->isChecked());
+    EXPECT_TRUE(ReadOptions().Numbers);
 }
 
 TEST_F(OptionsTest, WithAdvanceOnALetterMovesTheCursorAlongTheSlotOfTheLastArrowKey) {

@@ -121,6 +121,9 @@ TEST_F(GlobalSearchTest, AWordGoesIntoTheSlotOfItsLengthThroughTheCurrentCell) {
     });
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"·ЛОСЬ·", "· ····", "· ····"}));
     EXPECT_TRUE(Modified);
+    // One step of the history takes the whole word back.
+    fmMain->mmUndoClick();
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"·    ·", "· ····", "· ····"}));
 }
 
 TEST_F(GlobalSearchTest, AWordWithoutASlotOfItsLengthIsRefusedWithAMessage) {
