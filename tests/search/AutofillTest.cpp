@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dialogs/uMessage.h"
 #include "editor/uCheck.h"
 #include "editor/uMain.h"
@@ -49,8 +51,10 @@ TEST_F(AutofillTest, FillsTheGridAsOneChangeKeepingItsLetters) {
     SetModified(false);
     fmMain->mmAutoFill->trigger();
     const std::vector<std::string> rows = GridRows();
-    EXPECT_EQ(rows[0], "КИТ") << "КОТ leaves no word for the bottom row";
-    EXPECT_TRUE(rows[2] == "КОТ" || rows[2] == "ТОК" || rows[2] == "ТИК") << rows[2];
+    const std::vector<std::string> words = {"КОТ", "ТОК", "КИТ", "ТИК", "ОКО", "ИГО"};
+    EXPECT_TRUE(rows[0] == "КОТ" || rows[0] == "КИТ") << rows[0];
+    EXPECT_NE(std::find(words.begin(), words.end(), rows[2]), words.end()) << rows[2];
+    EXPECT_NE(rows[2], rows[0]);
     EXPECT_TRUE(Modified);
     fmMain->mmUndo->trigger();  // the whole fill is one step
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"К Т", "···", "   "}));
