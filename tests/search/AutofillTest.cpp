@@ -98,6 +98,9 @@ TEST_F(AutofillTest, CheckListsFindingsAndADoubleClickSelectsTheSlot) {
 }
 
 TEST_F(AutofillTest, DeadSlotsAreTintedAsTheAuthorTypes) {
+    // The tint follows the grid's painting, so the window must be on screen, as a user's is.
+    fmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
     SetGrid({"К  ", "···", "   "}, 1, 0);
     fmMain->mmDeadSlots->trigger();
     ASSERT_TRUE(fmMain->mmDeadSlots->isChecked());
