@@ -18,25 +18,14 @@
 #include "tests/support/ModalScript.h"
 
 using namespace modal_script;
+using mainwindow_test::Grid;
+using mainwindow_test::Press;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
 
 namespace {
 
 using Rows = std::vector<std::string>;
-
-Rows Grid() {
-    Rows rows;
-    for (int r = 0; r < fmMain->SG->RowCount(); ++r)
-        rows.push_back(RowText(r));
-    return rows;
-}
-
-void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    fmMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
-    QTest::keyClick(fmMain->SG, key, mods);
-}
 
 const QString BadTextMessage = QStringLiteral(
     "Этот текст нельзя вставить в кроссворд: годятся только русские буквы, «#» (блок) и пробел (пустая клетка).");

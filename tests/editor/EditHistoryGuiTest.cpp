@@ -20,26 +20,14 @@
 #include "tests/support/ModalScript.h"
 #include "tests/support/TempDir.h"
 
+using mainwindow_test::Grid;
+using mainwindow_test::Press;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
 
 namespace {
 
 using Rows = std::vector<std::string>;
-
-Rows Grid() {
-    Rows rows;
-    for (int r = 0; r < fmMain->SG->RowCount(); ++r)
-        rows.push_back(RowText(r));
-    return rows;
-}
-
-// Shortcuts reach the menu only while the main window is the active one.
-void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    fmMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
-    QTest::keyClick(fmMain->SG, key, mods);
-}
 
 void At(int col, int row) { fmMain->SG->SetSelection({col, row, col, row}); }
 

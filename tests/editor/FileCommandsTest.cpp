@@ -20,6 +20,7 @@
 #include "tests/support/TempDir.h"
 
 using namespace modal_script;
+using mainwindow_test::Press;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
 
@@ -44,13 +45,6 @@ void Untitled(const std::vector<std::string>& rows) {
     SetModified(false);
 }
 
-// Shortcuts reach the menu only while the main window is the active one.
-void PressOnGrid(Qt::Key key, Qt::KeyboardModifiers mods) {
-    fmMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
-    QTest::keyClick(fmMain->SG, key, mods);
-}
-
 std::string Caption() { return fmMain->windowTitle().toStdString(); }
 std::string Indicator() { return fmMain->StatusBar->PanelText(1).toStdString(); }
 
@@ -58,7 +52,7 @@ TEST(SaveCommands, SaveOfAnUntitledCrosswordAsksForANameAndWritesTheImage) {
     TempDir dir;
     Untitled({"АБ", "В ", "·Я"});  // 2 columns by 3 rows
     SetModified(true);
-    RunAnswering([] { PressOnGrid(Qt::Key_S, Qt::ControlModifier); },
+    RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); },
         {TypeFileName(Q(dir.path()), QStringLiteral("puzzle"))});
 
     // A name typed without extension gets .crf, the extension the dialog's filter shows.
@@ -74,7 +68,7 @@ TEST(SaveCommands, SaveOfAnUntitledCrosswordAsksForANameAndWritesTheImage) {
     // Saved now: Save writes there without a dialog (the script expects no window).
     fmMain->SG->SetCell(0, 0, W("Ю"));
     SetModified(true);
-    RunAnswering([] { PressOnGrid(Qt::Key_S, Qt::ControlModifier); }, {});
+    RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); }, {});
     EXPECT_EQ(ReadFileBytes(file), Image(2, 3, W("ЮВ·Б Я")));
     EXPECT_FALSE(Modified);
 }
@@ -173,7 +167,7 @@ TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
         std::vector<Step> steps = {TypeFileName(Q(dir.path()), Q(std::filesystem::path(file).filename()))};
         if (tc.message)
             steps.push_back(Message(QString::fromUtf8(tc.message)));
-        RunAnswering([] { PressOnGrid(Qt::Key_O, Qt::ControlModifier); }, steps);
+        RunAnswering([] { Press(Qt::Key_O, Qt::ControlModifier); }, steps);
         if (tc.message) {
             EXPECT_EQ(RowText(0), "··");
             EXPECT_EQ(fmMain->SG->RowCount(), 2);
@@ -301,7 +295,7 @@ TEST(CommandLineStart, CrosswordFromTheCommandLineIsSavedUnderANewName) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
     QTest::keyClick(fmMain->SG, Qt::Key_Z);  // the key of "Я" in the Latin layout
     EXPECT_TRUE(Modified);
-    RunAnswering([] { PressOnGrid(Qt::Key_S, Qt::ControlModifier); }, {TypeFileName(Q(dir.path()), QStringLiteral("copy"))});
+    RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); }, {TypeFileName(Q(dir.path()), QStringLiteral("copy"))});
     EXPECT_EQ(ReadFileBytes(dir.file("copy.crf")), Image(2, 3, W("АВ·БЯЯ")));
     EXPECT_EQ(ReadFileBytes(start), Image(2, 3, W("АВ·Б Я")) + "trailing");
     EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - copy.crf"));

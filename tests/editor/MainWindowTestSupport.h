@@ -45,6 +45,21 @@ inline std::string RowText(int row) {
     return U(bytes);
 }
 
+// Every row of the grid as RowText gives it.
+inline std::vector<std::string> Grid() {
+    std::vector<std::string> rows;
+    for (int r = 0; r < fmMain->SG->RowCount(); ++r)
+        rows.push_back(RowText(r));
+    return rows;
+}
+
+// A key on the grid; shortcuts reach the menu only while the main window is the active one.
+inline void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    fmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
+    QTest::keyClick(fmMain->SG, key, mods);
+}
+
 // The letter font's cell (ascent plus descent) fills `height` pixels as closely as whole pixel
 // sizes allow: it does not pass them, and the next size up would.
 inline void ExpectLetterCellHeight(int height) {

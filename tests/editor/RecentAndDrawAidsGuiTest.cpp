@@ -18,6 +18,7 @@
 #include "tests/support/TempDir.h"
 
 using namespace modal_script;
+using mainwindow_test::Press;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
 using mainwindow_test::StartedWindow;
@@ -39,12 +40,6 @@ std::vector<Listed> RecentItems(TfmMain* window) {
         if (item->isVisible())
             items.push_back({item->text(), item->statusTip()});
     return items;
-}
-
-void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    fmMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
-    QTest::keyClick(fmMain->SG, key, mods);
 }
 
 TEST(RecentFilesGui, SavedAndOpenedFilesNewestFirstKeptOverARestart) {

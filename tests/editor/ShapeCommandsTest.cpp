@@ -16,19 +16,13 @@
 #include "tests/support/ModalScript.h"
 
 using namespace modal_script;
+using mainwindow_test::Grid;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
 
 namespace {
 
 using Rows = std::vector<std::string>;
-
-Rows Grid() {
-    Rows rows;
-    for (int r = 0; r < fmMain->SG->RowCount(); ++r)
-        rows.push_back(RowText(r));
-    return rows;
-}
 
 std::string Indicator() { return fmMain->StatusBar->PanelText(1).toStdString(); }
 
