@@ -2,20 +2,7 @@
 
 #include "basics/CellKinds.h"
 #include "basics/GridRules.h"
-
-namespace {
-
-void FillColumn(TGridCells& grid, int col) {
-    for (int r = 0; r < grid.RowCount(); ++r)
-        grid.SetCell(col, r, BlockCell);
-}
-
-void FillRow(TGridCells& grid, int row) {
-    for (int c = 0; c < grid.ColCount(); ++c)
-        grid.SetCell(c, row, BlockCell);
-}
-
-}  // namespace
+#include "editor/core/BlockLines.h"
 
 bool AddEdgeLine(TGridCells& grid, TGridEdge edge) {
     const bool horizontal = edge == TGridEdge::Left || edge == TGridEdge::Right;
@@ -24,24 +11,16 @@ bool AddEdgeLine(TGridCells& grid, TGridEdge edge) {
         return false;
     switch (edge) {
     case TGridEdge::Left:
-        grid.SetColCount(count + 1);
-        for (int c = count; c >= 1; --c)  // right to left: nothing is overwritten before it moves
-            grid.CopyColumn(c - 1, c);
-        FillColumn(grid, 0);
+        InsertBlockColumn(grid, 0);
         break;
     case TGridEdge::Right:
-        grid.SetColCount(count + 1);
-        FillColumn(grid, count);
+        InsertBlockColumn(grid, count);
         break;
     case TGridEdge::Top:
-        grid.SetRowCount(count + 1);
-        for (int r = count; r >= 1; --r)
-            grid.CopyRow(r - 1, r);
-        FillRow(grid, 0);
+        InsertBlockRow(grid, 0);
         break;
     case TGridEdge::Bottom:
-        grid.SetRowCount(count + 1);
-        FillRow(grid, count);
+        InsertBlockRow(grid, count);
         break;
     }
     return true;
@@ -50,20 +29,16 @@ bool AddEdgeLine(TGridCells& grid, TGridEdge edge) {
 void RemoveEdgeLine(TGridCells& grid, TGridEdge edge) {
     switch (edge) {
     case TGridEdge::Left:
-        for (int c = 1; c < grid.ColCount(); ++c)
-            grid.CopyColumn(c, c - 1);
-        grid.SetColCount(grid.ColCount() - 1);
+        RemoveColumn(grid, 0);
         break;
     case TGridEdge::Right:
-        grid.SetColCount(grid.ColCount() - 1);
+        RemoveColumn(grid, grid.ColCount() - 1);
         break;
     case TGridEdge::Top:
-        for (int r = 1; r < grid.RowCount(); ++r)
-            grid.CopyRow(r, r - 1);
-        grid.SetRowCount(grid.RowCount() - 1);
+        RemoveRow(grid, 0);
         break;
     case TGridEdge::Bottom:
-        grid.SetRowCount(grid.RowCount() - 1);
+        RemoveRow(grid, grid.RowCount() - 1);
         break;
     }
 }
