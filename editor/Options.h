@@ -15,6 +15,17 @@ struct TOptions {
 inline constexpr int kMinAutofillSeconds = 1;
 inline constexpr int kMaxAutofillSeconds = 3600;
 
+// The section and keys of every option in the settings file: the settings window's four and
+// the menu switches that are remembered ("Номера", "Режим Рисования", "Симметрия", "Тупики").
+extern const QString OptionsSection;
+extern const QString AutofillSecondsKey;
+extern const QString AdvanceKey;
+extern const QString NumbersKey;
+extern const QString UserDictionsKey;
+extern const QString DrawModeKey;
+extern const QString SymmetryKey;
+extern const QString DeadSlotsKey;
+
 TOptions ReadOptions();
 // False when the settings file could not be written.
 bool WriteOptions(const TOptions& options);

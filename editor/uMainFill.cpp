@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "dialogs/uMessage.h"
+#include "editor/Options.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
 #include "editor/uMainCheck.h"
@@ -16,12 +17,9 @@
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
-#include "search/core/DictionaryFolders.h"
 
 namespace {
 
-const QString OptionsSection = QString::fromLatin1(kOptionsSection);
-const QString AutofillSecondsKey = QStringLiteral("autofill_seconds");
 constexpr int MaxAutofillSeconds = 24 * 60 * 60;
 
 // A selection of more than one cell limits the fill to it; a single cell fills the whole grid.
