@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "editor/uMain.h"
+#include "platform/DesignFont.h"
 #include "platform/Hint.h"
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
@@ -62,15 +63,6 @@ QString Unscrambled(const unsigned char (&stored)[N]) {
     return ToQt(UnscrambleText(std::string(reinterpret_cast<const char*>(stored), N)));
 }
 
-// The design's sans face is a Windows bitmap font; Liberation Sans (Arial's metrics) stands in.
-QFont SansFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 // The design gives positive font heights: the height of a line, accents and descenders
 // included. Takes the largest pixel size whose line fits in it.
 QFont WithLineHeight(QFont font, int lineHeight) {
@@ -84,7 +76,7 @@ QFont WithLineHeight(QFont font, int lineHeight) {
 }
 
 QFont BoldSans(int lineHeight) {
-    QFont font = WithLineHeight(SansFont(), lineHeight);
+    QFont font = WithLineHeight(DesignFace(), lineHeight);
     font.setBold(true);
     return font;
 }
@@ -222,9 +214,9 @@ QString MailAddressOf(const QString& link) {
 }
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setFont(SansFont());
+    setFont(DesignFace());
     const QFont red = BoldSans(16);
-    const QFont small = WithLineHeight(SansFont(), 11);
+    const QFont small = WithLineHeight(DesignFace(), 11);
     const QFont smallBold = BoldSans(11);
     QFont link = smallBold;
     link.setUnderline(true);
