@@ -4,8 +4,10 @@
 // writes them all.
 #include <QString>
 
+#include "fill/FillLimits.h"
+
 struct TOptions {
-    int AutofillSeconds = 30;  // time limit of the autofill
+    int AutofillSeconds = kDefaultFillSeconds;  // time limit of the autofill
     bool Advance = false;      // a typed letter moves the cursor on along the slot
     bool Numbers = false;      // slot numbers shown in the grid
     QString UserDictions;      // the user's dictionaries folder; empty: the default
