@@ -4,43 +4,39 @@
 #include "basics/GridRules.h"
 #include "editor/core/BlockLines.h"
 
-bool AddEdgeLine(TGridCells& grid, TGridEdge edge) {
-    const bool horizontal = edge == TGridEdge::Left || edge == TGridEdge::Right;
-    const int count = horizontal ? grid.ColCount() : grid.RowCount();
-    if (count >= kMaxGridSide)
-        return false;
+TGridLineChange EdgeLineChange(const TGridCells& grid, TGridEdge edge, bool insert) {
+    using K = TGridLineChange::TKind;
     switch (edge) {
     case TGridEdge::Left:
-        InsertBlockColumn(grid, 0);
-        break;
+        return {insert ? K::InsertColumn : K::DeleteColumn, 0};
     case TGridEdge::Right:
-        InsertBlockColumn(grid, count);
-        break;
+        return {insert ? K::InsertColumn : K::DeleteColumn, insert ? grid.ColCount() : grid.ColCount() - 1};
     case TGridEdge::Top:
-        InsertBlockRow(grid, 0);
-        break;
+        return {insert ? K::InsertRow : K::DeleteRow, 0};
     case TGridEdge::Bottom:
-        InsertBlockRow(grid, count);
-        break;
+        return {insert ? K::InsertRow : K::DeleteRow, insert ? grid.RowCount() : grid.RowCount() - 1};
     }
+    return {};
+}
+
+bool AddEdgeLine(TGridCells& grid, TGridEdge edge) {
+    const TGridLineChange line = EdgeLineChange(grid, edge, true);
+    const bool column = line.Kind == TGridLineChange::TKind::InsertColumn;
+    if ((column ? grid.ColCount() : grid.RowCount()) >= kMaxGridSide)
+        return false;
+    if (column)
+        InsertBlockColumn(grid, line.Index);
+    else
+        InsertBlockRow(grid, line.Index);
     return true;
 }
 
 void RemoveEdgeLine(TGridCells& grid, TGridEdge edge) {
-    switch (edge) {
-    case TGridEdge::Left:
-        RemoveColumn(grid, 0);
-        break;
-    case TGridEdge::Right:
-        RemoveColumn(grid, grid.ColCount() - 1);
-        break;
-    case TGridEdge::Top:
-        RemoveRow(grid, 0);
-        break;
-    case TGridEdge::Bottom:
-        RemoveRow(grid, grid.RowCount() - 1);
-        break;
-    }
+    const TGridLineChange line = EdgeLineChange(grid, edge, false);
+    if (line.Kind == TGridLineChange::TKind::DeleteColumn)
+        RemoveColumn(grid, line.Index);
+    else
+        RemoveRow(grid, line.Index);
 }
 
 namespace {

@@ -39,6 +39,46 @@ TEST(EdgeCommands, AddAndRemoveAtEachBorder) {
     }
 }
 
+// The reported change is what happened: every cell that stays is found where MapCell puts it.
+TEST(EdgeCommands, TheReportedLineIsTheOneThatMoved) {
+    using K = TGridLineChange::TKind;
+    struct Case {
+        const char* name;
+        bool add;
+        TGridEdge edge;
+        TGridLineChange expected;
+    } cases[] = {
+        {"add left", true, TGridEdge::Left, {K::InsertColumn, 0}},
+        {"add right", true, TGridEdge::Right, {K::InsertColumn, 3}},
+        {"add top", true, TGridEdge::Top, {K::InsertRow, 0}},
+        {"add bottom", true, TGridEdge::Bottom, {K::InsertRow, 2}},
+        {"remove left", false, TGridEdge::Left, {K::DeleteColumn, 0}},
+        {"remove right", false, TGridEdge::Right, {K::DeleteColumn, 2}},
+        {"remove top", false, TGridEdge::Top, {K::DeleteRow, 0}},
+        {"remove bottom", false, TGridEdge::Bottom, {K::DeleteRow, 1}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const TGridCells before = GridOf({"ABC", "DEF"});
+        TGridCells after = before;
+        const TGridLineChange change = EdgeLineChange(before, tc.edge, tc.add);
+        EXPECT_EQ(change.Kind, tc.expected.Kind);
+        EXPECT_EQ(change.Index, tc.expected.Index);
+        if (tc.add)
+            ASSERT_TRUE(AddEdgeLine(after, tc.edge));
+        else
+            RemoveEdgeLine(after, tc.edge);
+        for (int c = 0; c < before.ColCount(); ++c)
+            for (int r = 0; r < before.RowCount(); ++r) {
+                int col = c;
+                int row = r;
+                if (MapCell(change, col, row)) {
+                    EXPECT_EQ(after.Cell(col, row), before.Cell(c, r)) << c << "," << r;
+                }
+            }
+    }
+}
+
 TEST(EdgeCommands, OneColumnAndOneRowGrids) {
     struct Case {
         const char* name;
