@@ -37,9 +37,9 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
     lines_.clear();
     definitions_.clear();
     words_.clear();
-    const auto report = [&](const char* utf8, const std::string& path) {
+    const auto report = [&](const std::string& text) {
         if (message)
-            message(Utf8ToCp1251(utf8) + DisplayPath(path));
+            message(text);
     };
     const auto take = [this](std::string_view line) {
         const std::string definition = FoldCase(EntryDefinition(line));
@@ -58,7 +58,7 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
             continue;
         std::error_code error;
         if (!std::filesystem::is_regular_file(dictionary.Path, error)) {
-            report("Не могу найти файл ", dictionary.Path);
+            report(MissingDictionaryMessage(dictionary.Path));
             continue;
         }
         // A file whose first member cannot be expanded is a plain text that holds every
@@ -75,7 +75,7 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
             const TDictionaryRead read =
                 ReadDictionaryLines(dictionary.Path, std::to_string(length) + ".dic", take, dropMember);
             if (read == TDictionaryRead::Unreadable && length == kMinWordLength)
-                report("Не могу прочитать файл ", dictionary.Path);
+                report(UnreadableDictionaryMessage(dictionary.Path));
             if (read == TDictionaryRead::Full) {
                 if (message)
                     message(Utf8ToCp1251("Словари слишком велики для поиска по определению: прочитаны не все"));

@@ -43,3 +43,7 @@ void BuildWordList(const TStringList& foundLines, TStringList& words);
 
 // A path as a message shows it: its cp1251 spelling, '?' for characters cp1251 lacks.
 std::string DisplayPath(const std::string& path);
+
+// What a search says of a ticked dictionary that is not a file, or whose file cannot be read.
+std::string MissingDictionaryMessage(const std::string& path);
+std::string UnreadableDictionaryMessage(const std::string& path);
