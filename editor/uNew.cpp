@@ -86,14 +86,10 @@ TfmNew::TfmNew(QWidget* parent)
     UpDown2 = SizeUpDown(GroupBox1, Edit2, QStringLiteral("Высота"), false);
 
     PanelOK = Panel(this, QStringLiteral("OK"), 10);
-    QFont bold = PanelOK->font();
-    bold.setBold(true);
-    PanelOK->setFont(bold);
+    SetBoldCaption(PanelOK);
     PanelCancel = Panel(this, QStringLiteral("Отмена"), 39);
     PanelHelp = Panel(this, QStringLiteral("Помощь"), 68);
-    QPalette grey = PanelHelp->palette();
-    grey.setColor(QPalette::ButtonText, Qt::gray);
-    PanelHelp->setPalette(grey);
+    SetGreyCaption(PanelHelp);
     PanelHelp->setEnabled(false);
 
     connect(PanelOK, &TPanelButton::clicked, this, &TfmNew::PanelOKClick);

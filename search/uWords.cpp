@@ -105,14 +105,10 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
     SetHint(Memo1, QStringLiteral("Определение"));
 
     PanelOK = Button(this, QStringLiteral("OK"), QStringLiteral("Согласиться"));
-    QFont bold = PanelOK->font();
-    bold.setBold(true);
-    PanelOK->setFont(bold);
+    SetBoldCaption(PanelOK);
     PanelCancel = Button(this, QStringLiteral("Отмена"), QStringLiteral("Отказаться"));
     PanelHelp = Button(this, QStringLiteral("Помощь"), QStringLiteral("Помощь"));
-    QPalette grey = PanelHelp->palette();
-    grey.setColor(QPalette::ButtonText, Qt::gray);
-    PanelHelp->setPalette(grey);
+    SetGreyCaption(PanelHelp);
 
     SplitterX = SplitterBar(this, Qt::SplitHCursor);
     SplitterY = SplitterBar(this, Qt::SplitVCursor);
