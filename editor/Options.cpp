@@ -18,8 +18,8 @@ TOptions ReadOptions() {
     const TIniFile settings(QString::fromLatin1(kSettingsFileName));
     const TOptions defaults;
     TOptions options;
-    options.AutofillSeconds = std::clamp(settings.ReadInteger(OptionsSection, AutofillSecondsKey, defaults.AutofillSeconds),
-                                         kMinAutofillSeconds, kMaxAutofillSeconds);
+    const int seconds = settings.ReadInteger(OptionsSection, AutofillSecondsKey, defaults.AutofillSeconds);
+    options.AutofillSeconds = std::clamp(seconds, kMinAutofillSeconds, kMaxAutofillSeconds);
     options.Advance = settings.ReadInteger(OptionsSection, AdvanceKey, 0) != 0;
     options.Numbers = settings.ReadInteger(OptionsSection, NumbersKey, 0) != 0;
     options.UserDictions = settings.ReadString(OptionsSection, UserDictionsKey, QString());

@@ -8,9 +8,9 @@
 
 struct TOptions {
     int AutofillSeconds = kDefaultFillSeconds;  // time limit of the autofill
-    bool Advance = false;      // a typed letter moves the cursor on along the slot
-    bool Numbers = false;      // slot numbers shown in the grid
-    QString UserDictions;      // the user's dictionaries folder; empty: the default
+    bool Advance = false;  // a typed letter moves the cursor on along the slot
+    bool Numbers = false;  // slot numbers shown in the grid
+    QString UserDictions;  // the user's dictionaries folder; empty: the default
 };
 
 // Bounds of the autofill time limit, in seconds.
