@@ -53,6 +53,17 @@ std::string UnreadableDictionaryMessage(const std::string& path) {
     return Text("Не могу прочитать файл ") + DisplayPath(path);
 }
 
+bool DictionaryToRead(const TDictionaryFile& dictionary, const TSearchMessage& message) {
+    if (!dictionary.Checked)
+        return false;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(dictionary.Path, error))
+        return true;
+    if (message)
+        message(MissingDictionaryMessage(dictionary.Path));
+    return false;
+}
+
 void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines) {
     // The lines of the last search go first, so that their memory serves the new ones.
     foundLines.Clear();
@@ -106,13 +117,8 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
     TFoundLineStore found(kMaxFoundLines, kMaxFoundLineBytes);
     bool full = false;
     for (const TDictionaryFile& dictionary : dictionaries) {
-        if (!dictionary.Checked)
+        if (!DictionaryToRead(dictionary, message))
             continue;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(dictionary.Path, error)) {
-            report(MissingDictionaryMessage(dictionary.Path));
-            continue;
-        }
         const TDictionaryRead read = CollectFromDictionary(dictionary.Path, upper, found);
         if (read == TDictionaryRead::Unreadable)
             report(UnreadableDictionaryMessage(dictionary.Path));

@@ -47,3 +47,7 @@ std::string DisplayPath(const std::string& path);
 // What a search says of a ticked dictionary that is not a file, or whose file cannot be read.
 std::string MissingDictionaryMessage(const std::string& path);
 std::string UnreadableDictionaryMessage(const std::string& path);
+
+// Whether a search reads the dictionary: it is ticked and a file. A ticked one that is no
+// file is reported (MissingDictionaryMessage) through message, when there is one.
+bool DictionaryToRead(const TDictionaryFile& dictionary, const TSearchMessage& message);
