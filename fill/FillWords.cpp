@@ -1,12 +1,12 @@
 #include "fill/FillWords.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
 #include "search/core/DictionaryLines.h"
 #include "search/core/Entry.h"
+#include "search/core/FindWords.h"
 #include "search/core/SearchLimits.h"
 
 namespace {
@@ -31,14 +31,8 @@ std::vector<std::string> GatherFillWords(const std::vector<TDictionaryFile>& dic
     }
     std::vector<std::string> words;
     for (const TDictionaryFile& dictionary : dictionaries) {
-        if (!dictionary.Checked)
+        if (!DictionaryToRead(dictionary, message))
             continue;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(dictionary.Path, error)) {
-            if (message)
-                message(Utf8ToCp1251("Не могу найти файл ") + DisplayPath(dictionary.Path));
-            continue;
-        }
         for (int length : wanted) {
             const std::size_t mark = words.size();
             const TDictionaryRead read = ReadDictionaryLines(
@@ -52,7 +46,7 @@ std::vector<std::string> GatherFillWords(const std::vector<TDictionaryFile>& dic
                 [&] { words.resize(mark); });
             if (read == TDictionaryRead::Unreadable) {
                 if (message)
-                    message(Utf8ToCp1251("Не могу прочитать файл ") + DisplayPath(dictionary.Path));
+                    message(UnreadableDictionaryMessage(dictionary.Path));
                 break;
             }
         }

@@ -75,8 +75,9 @@ TEST(AboutBox, UnscrambleIsItsOwnInverseAndKeepsTheLength) {
     for (const std::string& text : texts) {
         const std::string scrambled = UnscrambleText(text);
         EXPECT_EQ(scrambled.size(), text.size());
-        if (!text.empty())
+        if (!text.empty()) {
             EXPECT_NE(scrambled, text);
+        }
         EXPECT_EQ(UnscrambleText(scrambled), text);
     }
 }

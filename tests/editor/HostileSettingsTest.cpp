@@ -96,7 +96,8 @@ TEST(HostileSettings, WindowStartsWithSaneValuesAndWritesAWellFormedFileKeepingO
         const TIniFile settings(QString::fromStdString(file));
         EXPECT_EQ(settings.ReadString("font", "name", "?"), QStringLiteral("MS Sans Serif"));
         EXPECT_EQ(settings.ReadInteger("font", "color", 1), clWindowText);
-        if (c.written.starts_with("[other]"))
+        if (c.written.starts_with("[other]")) {
             EXPECT_EQ(settings.ReadString("other", "key", "?"), QStringLiteral("value"));
+        }
     }
 }

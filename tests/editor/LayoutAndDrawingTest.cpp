@@ -168,8 +168,9 @@ TEST_F(Layout, CellsAreDrawnInTheirColoursWithEdgesAndLetters) {
         }
     // Beyond the last column the grid's silver shows.
     const QRect last = fmMain->SG->CellRect(3, 1);
-    if (last.right() + 2 < none.width())
+    if (last.right() + 2 < none.width()) {
         EXPECT_EQ(Pixel(none, QPoint(last.right() + 2, last.center().y())), QColor(192, 192, 192));
+    }
 }
 
 TEST_F(Layout, DrawCellPaintsExactlyTheRightAndBottomEdges) {
@@ -187,10 +188,11 @@ TEST_F(Layout, DrawCellPaintsExactlyTheRightAndBottomEdges) {
         for (int x = 0; x < 40; ++x) {
             const QColor p = image.pixelColor(x, y);
             const bool inside = x >= 10 && x < 30 && y >= 10 && y < 30;
-            if (!inside)
+            if (!inside) {
                 ASSERT_EQ(p, QColor(Qt::red)) << x << "," << y;  // nothing outside the cell
-            else if (x == 29 || y == 29)
+            } else if (x == 29 || y == 29) {
                 ASSERT_EQ(p, QColor(Qt::black)) << x << "," << y;
+            }
         }
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
 }
