@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lexicon/CommonNouns.h"
-#include "lexicon/Exclusions.h"
+#include "lexicon/WordList.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/NounEntries.h"
 #include "lexicon/ProperNames.h"
@@ -43,21 +43,21 @@ TEST(NounDictionaryTest, EachNounOnceSpeltWithYoWhereASourceDoes) {
     sources.Lexicon.AlsoOtherWords = Ws({"берег"});
     // лён and берёг come without flags: лён is taken, берёг is a form of another word.
     sources.YoSpellings = {Ws({"шофёр", "нёбо", "ёжик"}), Ws({"лён", "берёг"})};
-    sources.YoTwins = TExclusions("небо\n");
+    sources.YoTwins = TWordList("небо\n");
     const std::vector<std::string> lines = NounEntries(sources);
     EXPECT_EQ(lines, Ws({"ёж", "ёжик", "берег", "кот", "лён", "небо", "шофёр"}));  // byte order: ё is 0xB8
 }
 
 TEST(NounDictionaryTest, ExcludedWordsAndPartsAreLeftOutInEitherSpelling) {
-    const TExclusions excluded("# comment\n\nплохослово  \n*корень*\nёлка\n");
+    const TWordList excluded("# comment\n\nплохослово  \n*корень*\nёлка\n");
     const struct {
         const char* word;
         bool excluded;
     } cases[] = {{"плохослово", true}, {"плохословО", false}, {"прикорень", true}, {"корень", true},
                  {"корен", false},     {"елка", true},        {"ёлка", true},     {"ёлочка", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(excluded.Excludes(W(c.word)), c.excluded) << c.word;
-    EXPECT_THROW(TExclusions("\xE4\xB8\xAD\n"), std::runtime_error);  // a Chinese character: no cp1251 byte
+        EXPECT_EQ(excluded.Holds(W(c.word)), c.excluded) << c.word;
+    EXPECT_THROW(TWordList("\xE4\xB8\xAD\n"), std::runtime_error);  // a Chinese character: no cp1251 byte
 
     TNounSources sources;
     sources.Lexicon.Nouns = Ws({"кот", "плохослово", "подкорень"});
