@@ -14,6 +14,7 @@
 
 class TMessageCatalog {
 public:
+    TMessageCatalog() = default;  // translates nothing
     // Throws ELexiconError when the data is no catalogue, or a table or a text lies (even
     // partly) past its end.
     explicit TMessageCatalog(std::string_view file);

@@ -37,6 +37,16 @@ TEST(NounDictionaryTest, CommonNounsAreTheHeadwordsOfNounsOnly) {
     EXPECT_EQ(nouns.AlsoOtherWords, Ws({"берег"}));
 }
 
+TEST(NounDictionaryTest, ListedPluralsAreHeadwordsAndAMistypedListIsRefused) {
+    // коты stands for деньги: a plural of a singular, with no mark of its own.
+    const TLexicon lexicon(LexiconFixtureFiles());
+    EXPECT_EQ(CommonNouns(lexicon, TWordList("коты\nчасы\n")).Nouns,
+              Ws({"берег", "кот", "коты", "ликование", "люди", "месяц", "часы", "человек"}));
+    // кота: a singular case form; москва: a place; бежать: a verb; котт: no word.
+    for (const char* word : {"кота", "москва", "бежать", "котт"})
+        EXPECT_THROW(CommonNouns(lexicon, TWordList(std::string(word) + "\n")), std::runtime_error) << word;
+}
+
 TEST(NounDictionaryTest, EachNounOnceSpeltWithYoWhereASourceDoes) {
     TNounSources sources;
     sources.Lexicon.Nouns = Ws({"берег", "ежик", "кот", "лен", "небо", "шофер", "ёж", "еж"});
