@@ -46,7 +46,8 @@ TEST(DefaultDictionaryTest, NounDictionaryHoldsIrregularAndIndeclinableNouns) {
     for (const char* word : {"ёж", "лёд", "пёс", "ухо", "дочь", "лён", "угол", "мох", "ковёр", "кофе", "пальто",
                              "часы", "очки", "люди", "месяц", "шофёр", "щёголь", "небо", "берег", "деньги", "шашки"})
         EXPECT_TRUE(nouns.count(W(word))) << word;
-    for (const char* word : {"еж", "лед", "пес", "лен", "ковер", "шофер", "бежать", "читать", "быстро", "красивый", "москва", "ухом"})
+    for (const char* word : {"еж", "лед", "пес", "лен", "ковер", "шофер", "бежать", "читать", "выть", "мочь", "быстро", "красивый",
+                             "москва", "ухом"})
         EXPECT_FALSE(nouns.count(W(word))) << word;
 }
 
