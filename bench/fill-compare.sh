@@ -5,17 +5,18 @@
 # filled, 4 no fill with the reason). Every filled grid is checked: every slot a dictionary
 # word, no word twice.
 #
-# Qxw (Debian package qxw, /usr/games/qxw) runs on the same grids when a folder of its batch
-# decks is given, one NAME.qxd per grid NAME; it is handed the same words, Ё folded into Е as
-# its Russian alphabet has it (-a RU -d WORDS), and timed the same way. Qxw is only a peer
-# for this comparison, never a part of Lexigrid.
+# Qxw (Debian package qxw) runs on the same grids when it is installed (QXW names another
+# path; QXW= leaves it out): each grid becomes one of its batch decks (bench/grid-to-qxd.py),
+# it is handed the same words, Ё folded into Е as its Russian alphabet has it (-a RU -d
+# WORDS), stopped after the same time limit, and timed the same way. Qxw is only a peer for
+# this comparison, never a part of Lexigrid.
 #
-# Usage: bench/fill-compare.sh [BUILD_DIR] [DICTIONS] [QXW_DECKS]
+# Usage: bench/fill-compare.sh [BUILD_DIR] [DICTIONS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
 DICTIONS=${2:-run/Dictions}
-DECKS=${3:-}
+QXW=${QXW-/usr/games/qxw}
 LEXIDIC="$BUILD_DIR/tools/lexidic"
 SECONDS_LIMIT=${SECONDS_LIMIT:-120}
 [ -x "$LEXIDIC" ] || { echo "no $LEXIDIC: build the lexidic target first" >&2; exit 1; }
@@ -82,13 +83,16 @@ for grid in bench/fill-grids/*.txt; do
   printf '%-12s %-8s %10s %10s  %s %s\n' "$name" lexidic "$(cut -d' ' -f1 "$WORK/ours" | median)" \
     "$(cut -d' ' -f2 "$WORK/ours" | median)" "$(cut -d' ' -f3 "$WORK/ours" | tr '\n' ' ')" \
     "$(printf "$reasons" | sort | uniq -c | tr -s ' ' | tr '\n' ';')"
-  if [ -n "$DECKS" ] && [ -f "$DECKS/$name.qxd" ]; then
-    [ -x /usr/games/qxw ] || { echo "Qxw is not installed: apt-get install qxw" >&2; exit 1; }
+  if [ -n "$QXW" ] && [ -x "$QXW" ]; then
+    python3 bench/grid-to-qxd.py "$grid" "$WORK/$name.qxd"
     : >"$WORK/qxw"
     for run in 1 2 3 4 5; do
-      run_timed "$WORK/qxw" -- /usr/games/qxw -b -a RU -d "$WORK/words-qxw.txt" "$DECKS/$name.qxd"
+      run_timed "$WORK/qxw" -- timeout "$SECONDS_LIMIT" "$QXW" -b -a RU -d "$WORK/words-qxw.txt" "$WORK/$name.qxd"
     done
-    printf '%-12s %-8s %10s %10s  %s\n' "$name" qxw "$(cut -d' ' -f1 "$WORK/qxw" | median)" \
-      "$(cut -d' ' -f2 "$WORK/qxw" | median)" "$(cut -d' ' -f3 "$WORK/qxw" | tr '\n' ' ')"
+    ours=$(cut -d' ' -f1 "$WORK/ours" | median)
+    theirs=$(cut -d' ' -f1 "$WORK/qxw" | median)
+    printf '%-12s %-8s %10s %10s  %s(124: stopped at the limit); wall ratio lexidic/qxw %s\n' "$name" qxw "$theirs" \
+      "$(cut -d' ' -f2 "$WORK/qxw" | median)" "$(cut -d' ' -f3 "$WORK/qxw" | tr '\n' ' ')" \
+      "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')"
   fi
 done

@@ -19,3 +19,7 @@ inline constexpr long kFirstRestartFailures = 512;
 
 // Candidates of a slot weighed against its crossings before one is tried.
 inline constexpr int kCandidateSample = 24;
+
+// Candidates per 64-word block up to which a slot's letters are read from its words one by
+// one; above it, from the index's letter sets.
+inline constexpr std::size_t kWordScanPerBlock = 4;

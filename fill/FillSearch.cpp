@@ -27,6 +27,10 @@ struct TSlotState {
     std::size_t Word = npos;
     std::size_t SavedIn = npos;  // the segment whose trail holds this slot's earlier state
     bool Queued = false;
+    long Weight = 0;             // how often no other word of its length was left for it
+    // Per position and letter, the block where a candidate with that letter was last found:
+    // looked at first, it mostly answers at once, and a stale one only costs a full look.
+    std::vector<std::uint32_t> Residues;
 };
 
 struct TCellState {
@@ -34,6 +38,7 @@ struct TCellState {
     int Slots[2] = {-1, -1};
     int Positions[2] = {0, 0};
     std::size_t SavedIn = npos;
+    long Weight = 1;  // one more each time narrowing through this crossing left a slot empty
 };
 
 struct TTrailEntry {
@@ -71,8 +76,11 @@ private:
     void Restart();
     std::size_t ChooseSlot();
     std::size_t ChooseWord(const TSlotState& slot);
-    void PositionLetters(const TSlotState& slot, std::vector<TLetterMask>& letters) const;
+    void PositionLetters(TSlotState& slot, int slotIndex, std::vector<TLetterMask>& letters);
+    bool Crossed(int cell, int slotIndex) const;
     bool Narrow(TSlotState& slot, int position, TLetterMask removed, TLetterMask kept);
+    std::size_t SavingSegment(std::size_t savedIn) const;
+    void PushTrail(TTrailEntry entry);
     void Save(int slotIndex);
     void SaveCell(int cell);
     void Enqueue(int slotIndex);
@@ -88,7 +96,8 @@ private:
     std::vector<TSegment> segments_;
     std::vector<TTrailEntry> trail_;
     std::vector<int> queue_;
-    TBlocks scratch_;  // the letter sets one narrowing keeps
+    TBlocks scratch_;          // the letter sets one narrowing keeps
+    std::vector<int> open_;    // the positions whose letters PositionLetters looks for
     std::size_t nextSegmentId_ = 1;
     std::size_t reasonBlocks_ = 1;
     std::size_t memory_ = 0;
@@ -196,37 +205,37 @@ bool TSearch::Narrow(TSlotState& slot, int position, TLetterMask removed, TLette
     return changed;
 }
 
-// Keeps the slot's state in the trail of the current decision, once per decision.
-void TSearch::Save(int slotIndex) {
-    TSlotState& slot = slots_[slotIndex];
-    const TSegment& top = segments_.back();
-    if (top.Id == 0 || slot.SavedIn == top.Id)
-        return;
-    TTrailEntry entry;
-    entry.Slot = slotIndex;
-    entry.Domain = slot.Domain;
-    entry.Reasons = slot.Reasons;
-    entry.Count = slot.Count;
-    entry.SavedIn = slot.SavedIn;
+// The decision a state saved now is kept under, or 0 when it needs no saving: at the root
+// nothing is ever undone, and a state saved once in a decision keeps its first copy.
+std::size_t TSearch::SavingSegment(std::size_t savedIn) const {
+    const std::size_t top = segments_.back().Id;
+    return top == 0 || savedIn == top ? 0 : top;
+}
+
+void TSearch::PushTrail(TTrailEntry entry) {
     memory_ += (entry.Domain.size() + entry.Reasons.size()) * 8 + sizeof(TTrailEntry);
     if (memory_ > kMaxFillMemoryBytes)
         memoryExceeded_ = true;
     trail_.push_back(std::move(entry));
-    slot.SavedIn = top.Id;
+}
+
+// Keeps the slot's state in the trail of the current decision, once per decision.
+void TSearch::Save(int slotIndex) {
+    TSlotState& slot = slots_[slotIndex];
+    const std::size_t segment = SavingSegment(slot.SavedIn);
+    if (segment == 0)
+        return;
+    PushTrail({slotIndex, -1, slot.Domain, slot.Reasons, slot.Count, 0, slot.SavedIn});
+    slot.SavedIn = segment;
 }
 
 void TSearch::SaveCell(int cell) {
     TCellState& state = cells_[cell];
-    const TSegment& top = segments_.back();
-    if (top.Id == 0 || state.SavedIn == top.Id)
+    const std::size_t segment = SavingSegment(state.SavedIn);
+    if (segment == 0)
         return;
-    TTrailEntry entry;
-    entry.Cell = cell;
-    entry.Mask = state.Mask;
-    entry.SavedIn = state.SavedIn;
-    memory_ += sizeof(TTrailEntry);
-    trail_.push_back(std::move(entry));
-    state.SavedIn = top.Id;
+    PushTrail({-1, cell, {}, {}, 0, state.Mask, state.SavedIn});
+    state.SavedIn = segment;
 }
 
 void TSearch::Enqueue(int slotIndex) {
@@ -237,28 +246,62 @@ void TSearch::Enqueue(int slotIndex) {
     }
 }
 
-// The letters the slot's candidates hold at each position: from the words themselves when
-// they are few, else by testing the index's letter sets against the candidates.
-void TSearch::PositionLetters(const TSlotState& slot, std::vector<TLetterMask>& letters) const {
+// Whether the cell is shared with another slot: only there do the slot's letters matter.
+bool TSearch::Crossed(int cell, int slotIndex) const {
+    const TCellState& state = cells_[cell];
+    return (state.Slots[0] >= 0 && state.Slots[0] != slotIndex) || (state.Slots[1] >= 0 && state.Slots[1] != slotIndex);
+}
+
+// The letters the slot's candidates hold at each position. Only a cell shared with another
+// slot and still open to several letters can lose one; every other position keeps its
+// cell's letters. The rest come from the words themselves when they are few (stopping once
+// every such cell's letters are all seen), else by testing the index's letter sets against
+// the candidates.
+void TSearch::PositionLetters(TSlotState& slot, int slotIndex, std::vector<TLetterMask>& letters) {
     const int length = slot.Words->Length();
-    letters.assign(length, 0);
-    if (slot.Count * 2 <= slot.Domain.size() * kFillLetterCount) {
-        for (std::size_t i = NextBitFrom(slot.Domain, 0), seen = 0; i != npos && seen < slot.Count;
-             i = NextBitFrom(slot.Domain, i + 1), ++seen) {
-            for (int p = 0; p < length; ++p)
-                letters[p] |= TLetterMask{1} << slot.Words->Letter(i, p);
+    letters.resize(length);
+    open_.clear();
+    for (int p = 0; p < length; ++p) {
+        const TLetterMask mask = cells_[slot.Cells[p]].Mask;
+        const bool several = (mask & (mask - 1)) != 0;
+        letters[p] = several && Crossed(slot.Cells[p], slotIndex) ? 0 : mask;
+        if (letters[p] == 0)
+            open_.push_back(p);
+    }
+    if (open_.empty())
+        return;
+    const std::size_t blocks = slot.Domain.size();
+    if (slot.Count <= blocks * kWordScanPerBlock) {
+        for (std::size_t b = 0; b < blocks; ++b) {
+            for (std::uint64_t bits = slot.Domain[b]; bits; bits &= bits - 1) {
+                const std::uint8_t* word = slot.Words->LettersOf(b * 64 + std::countr_zero(bits));
+                bool complete = true;
+                for (int p : open_) {
+                    letters[p] |= TLetterMask{1} << word[p];
+                    complete = complete && letters[p] == cells_[slot.Cells[p]].Mask;
+                }
+                if (complete)
+                    return;
+            }
         }
         return;
     }
-    for (int p = 0; p < length; ++p) {
+    slot.Residues.resize(static_cast<std::size_t>(length) * kFillLetterCount, 0);
+    for (int p : open_) {
         const TLetterMask allowed = cells_[slot.Cells[p]].Mask;
         for (int l = 0; l < kFillLetterCount; ++l) {
             if (!((allowed >> l) & 1u))
                 continue;
             const std::uint64_t* with = slot.Words->With(p, l);
-            for (std::size_t b = 0; b < slot.Domain.size(); ++b) {
+            std::uint32_t& residue = slot.Residues[static_cast<std::size_t>(p) * kFillLetterCount + l];
+            if (residue < blocks && (slot.Domain[residue] & with[residue])) {
+                letters[p] |= TLetterMask{1} << l;
+                continue;
+            }
+            for (std::size_t b = 0; b < blocks; ++b) {
                 if (slot.Domain[b] & with[b]) {
                     letters[p] |= TLetterMask{1} << l;
+                    residue = static_cast<std::uint32_t>(b);
                     break;
                 }
             }
@@ -275,7 +318,7 @@ TSearch::TStep TSearch::Propagate(int& wiped) {
     while (head < queue_.size() && step == TStep::Consistent) {
         const int y = queue_[head++];
         slots_[y].Queued = false;
-        PositionLetters(slots_[y], letters);
+        PositionLetters(slots_[y], y, letters);
         for (std::size_t p = 0; p < letters.size() && step == TStep::Consistent; ++p) {
             const int c = slots_[y].Cells[p];
             TCellState& cell = cells_[c];
@@ -295,6 +338,7 @@ TSearch::TStep TSearch::Propagate(int& wiped) {
                     continue;
                 Unite(other.Reasons, slots_[y].Reasons);
                 if (other.Count == 0) {
+                    ++cell.Weight;
                     wiped = x;
                     step = TStep::Wiped;
                     break;
@@ -323,6 +367,7 @@ bool TSearch::RemoveWordElsewhere(int slotIndex, std::size_t word, std::size_t d
         if (depth > 0)
             SetBit(other.Reasons, depth);
         if (other.Count == 0) {
+            ++other.Weight;
             wiped = z;
             return false;
         }
@@ -331,19 +376,30 @@ bool TSearch::RemoveWordElsewhere(int slotIndex, std::size_t word, std::size_t d
     return true;
 }
 
+// The slot with the fewest candidates for the weight of the failures it took part in
+// (domain over weighted degree): the crossings that keep emptying slots are decided first,
+// which is what shortens a proof that a grid has no fill.
 std::size_t TSearch::ChooseSlot() {
     std::size_t best = npos;
-    std::size_t bestCount = std::numeric_limits<std::size_t>::max();
+    double bestScore = std::numeric_limits<double>::infinity();
     std::size_t ties = 0;
     for (std::size_t s = 0; s < slots_.size(); ++s) {
         const TSlotState& slot = slots_[s];
         if (!slot.Variable || slot.Depth > 0)
             continue;
-        if (slot.Count < bestCount) {
+        long weight = slot.Weight;
+        for (std::size_t p = 0; p < slot.Cells.size(); ++p) {
+            const TCellState& cell = cells_[slot.Cells[p]];
+            const int x = cell.Slots[cell.Slots[0] == static_cast<int>(s) ? 1 : 0];
+            if (x >= 0 && slots_[x].Variable && slots_[x].Depth == 0)
+                weight += cell.Weight;
+        }
+        const double score = static_cast<double>(slot.Count) / static_cast<double>(weight + 1);
+        if (score < bestScore) {
             best = s;
-            bestCount = slot.Count;
+            bestScore = score;
             ties = 1;
-        } else if (slot.Count == bestCount && random_() % ++ties == 0) {
+        } else if (score == bestScore && random_() % ++ties == 0) {
             best = s;
         }
     }

@@ -22,6 +22,8 @@ public:
     const std::string& Word(std::size_t i) const { return words_.at(i); }
     // The letter code (FillLetters.h) of word i at position pos.
     int Letter(std::size_t i, int pos) const { return letters_.at(i * length_ + pos); }
+    // The letter codes of word i, Length() of them.
+    const std::uint8_t* LettersOf(std::size_t i) const { return &letters_.at(i * length_); }
     // The words with letter at pos: Blocks() blocks.
     const std::uint64_t* With(int pos, int letter) const;
     // The index of the word, or npos.

@@ -44,8 +44,9 @@ void ExpectSoundFill(const TGridCells& before, const TGridCells& after, const st
     }
     for (int c = 0; c < before.ColCount(); ++c) {
         for (int r = 0; r < before.RowCount(); ++r) {
-            if (!IsEmptyCell(before.Cell(c, r)))
+            if (!IsEmptyCell(before.Cell(c, r))) {
                 EXPECT_EQ(after.Cell(c, r), before.Cell(c, r)) << c << "," << r;
+            }
         }
     }
 }
@@ -175,8 +176,12 @@ bool HasFill(TGridCells& grid, const std::vector<TSlot>& slots, std::size_t next
 TEST(GridFillTest, AgreesWithBruteForceOnRandomSmallGrids) {
     // Three letters and a few words per length: many grids have no fill, so every way back
     // (backjumps, ruled-out words, restored states) is taken and checked against the truth.
+    // Every tenth round has some eighty words of four letters over a fourth letter too, so
+    // their candidates span two blocks of the index and a slot's letters are read from its
+    // bit sets.
     std::mt19937 random(20261215);
     const std::string letters = W("АБВ");
+    const std::string wider = W("АБВГ");
     int filled = 0;
     int exhausted = 0;
     for (int round = 0; round < 300; ++round) {
@@ -189,11 +194,12 @@ TEST(GridFillTest, AgreesWithBruteForceOnRandomSmallGrids) {
         }
         std::vector<std::string> words;
         for (int length = 2; length <= 4; ++length) {
-            const int count = 3 + static_cast<int>(random() % 8);
+            const bool many = length == 4 && round % 10 == 0;
+            const int count = many ? 100 : 3 + static_cast<int>(random() % 8);
             for (int i = 0; i < count; ++i) {
                 std::string word;
                 for (int k = 0; k < length; ++k)
-                    word += letters[random() % 3];
+                    word += many ? wider[random() % 4] : letters[random() % 3];
                 words.push_back(word);
             }
         }

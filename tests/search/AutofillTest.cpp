@@ -11,8 +11,10 @@
 
 #include "dialogs/uMessage.h"
 #include "editor/uCheck.h"
+#include "editor/uFill.h"
 #include "editor/uMain.h"
 #include "editor/uMainCheck.h"
+#include "platform/PanelButton.h"
 #include "platform/StringGrid.h"
 #include "tests/search/SearchTestSupport.h"
 #include "tests/support/Cp1251Literal.h"
@@ -113,4 +115,45 @@ TEST_F(AutofillTest, DeadSlotsAreTintedAsTheAuthorTypes) {
     EXPECT_FALSE(IsDeadSlotCell(fmMain, 0, 2));
     fmMain->mmDeadSlots->trigger();
     EXPECT_FALSE(IsDeadSlotCell(fmMain, 0, 0)) << "no tint once switched off";
+}
+
+// Fourteen separate slots of five letters and thirteen words: no fill exists, and proving it
+// means trying the words' orders, far longer than a test lasts, so only "Стоп" (or Escape)
+// ends the fill. Nothing is written and the crossword stays unchanged.
+TEST_F(AutofillTest, StopAndEscapeEndALongFillWithNothingWritten) {
+    std::vector<std::string> words;
+    for (const char* last : {"а", "б", "в", "г", "д", "е", "ж", "з", "и", "к", "л", "м", "н"})
+        words.push_back(std::string("жаба") + last);
+    WriteArchiveDictionary(work.Dictionary("five.dic"), {{"5.dic", words}});
+    RebuildCatalogue();
+    std::vector<std::string> rows;
+    for (int slot = 0; slot < 14; ++slot) {
+        rows.push_back("     ");
+        if (slot < 13)
+            rows.push_back("·····");
+    }
+    const std::function<void(TfmFill*)> stops[] = {
+        [](TfmFill* window) { ClickWidget(window->pnStop); },
+        [](TfmFill* window) { QTest::keyClick(window, Qt::Key_Escape); },
+    };
+    for (const auto& stop : stops) {
+        SetGrid(rows, 0, 0);
+        SetModified(false);
+        QString progress;
+        const bool answered = modal_script::RunAnswering(
+            [] { fmMain->mmAutoFill->trigger(); },
+            {{"the fill's progress window", [](QWidget* w) { return qobject_cast<TfmFill*>(w) != nullptr; },
+              [&](QWidget* w) {
+                  auto* window = static_cast<TfmFill*>(w);
+                  QTest::qWait(300);  // the search runs meanwhile; the window keeps its count
+                  progress = window->lbSlots->text();
+                  stop(window);
+              }},
+             modal_script::Message(QStringLiteral("Заполнение остановлено."))});
+        EXPECT_TRUE(answered);
+        EXPECT_TRUE(progress.startsWith(QStringLiteral("Заполнено слов: ")) && progress.endsWith(QStringLiteral(" из 14")))
+            << progress.toStdString();
+        EXPECT_EQ(GridRows(), rows);
+        EXPECT_FALSE(Modified);
+    }
 }
