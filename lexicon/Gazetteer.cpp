@@ -33,7 +33,7 @@ public:
     void Start(const TXmlToken& tag) {
         if (open_.size() >= MaxDepth)
             throw ELexiconError("place list: elements nested deeper than " + std::to_string(MaxDepth));
-        TGazetteerPlace::EKind kind;
+        TGazetteerPlace::EKind kind = TGazetteerPlace::EKind::City;
         std::size_t place = NoPlace;
         if (PlaceKind(tag.Name, kind)) {
             if (kind != TGazetteerPlace::EKind::Country && country_ == NoPlace)

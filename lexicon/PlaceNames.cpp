@@ -1,12 +1,9 @@
 #include "lexicon/PlaceNames.h"
 
-#include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
-#include "lexicon/YoSpelling.h"
 #include "search/core/Entry.h"
 
 namespace {
@@ -32,11 +29,15 @@ std::string NameWord(const std::string& utf8) {
     return IsDictionaryWord(word) ? word : "";
 }
 
+// The kind of place, and for a city or region its country's Russian name (UTF-8) unless the
+// catalogue has none or it has letters outside Windows-1251.
 std::string Definition(const TGazetteerPlace& place, const std::string& countryName) {
-    const char* kind = place.Kind == TGazetteerPlace::EKind::City ? "город" : "регион";
     if (place.Kind == TGazetteerPlace::EKind::Country)
         return Utf8ToCp1251("страна");
-    return Utf8ToCp1251(countryName.empty() ? std::string(kind) : std::string(kind) + ", " + countryName);
+    const std::string kind = Utf8ToCp1251(place.Kind == TGazetteerPlace::EKind::City ? "город" : "регион");
+    bool ok = false;
+    const std::string country = Utf8ToCp1251(countryName, &ok);
+    return ok && !country.empty() ? kind + ", " + country : kind;
 }
 
 }  // namespace
@@ -44,23 +45,21 @@ std::string Definition(const TGazetteerPlace& place, const std::string& countryN
 std::vector<TNameEntry> PlaceNameEntries(const std::vector<TGazetteerPlace>& places, const TMessageCatalog& russian) {
     struct TFound {
         int Rank;
-        std::size_t Order;
         std::string Definition;
     };
-    std::map<std::string, TFound> found;  // by word
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const TGazetteerPlace& place = places[i];
+    std::map<std::string, TFound> found;  // by word; the places come in the list's order
+    for (const TGazetteerPlace& place : places) {
         const std::string word = place.Name.empty() ? "" : NameWord(russian.Translate(place.Name, place.Context));
         if (word.empty())
             continue;
-        const TFound candidate{Rank(place.Kind), i, ""};
+        const int rank = Rank(place.Kind);
         const auto known = found.find(word);
-        if (known != found.end() && std::tie(known->second.Rank, known->second.Order) <= std::tie(candidate.Rank, candidate.Order))
+        if (known != found.end() && known->second.Rank <= rank)
             continue;
         std::string countryName;
         if (place.Country < places.size() && !places[place.Country].Name.empty())
             countryName = russian.Translate(places[place.Country].Name, places[place.Country].Context);
-        found[word] = {candidate.Rank, i, Definition(place, countryName)};
+        found[word] = {rank, Definition(place, countryName)};
     }
     std::vector<TNameEntry> entries;
     entries.reserve(found.size());

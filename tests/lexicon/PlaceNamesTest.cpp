@@ -182,6 +182,10 @@ TEST(PlaceNamesTest, OneWordRussianNamesWithTheirKind) {
                                        {W("париж"), W("город, Франция")},
                                        {W("техас"), W("регион, Соединённые Штаты")},
                                        {W("франция"), W("страна")}}));
+    // A country name with a letter outside Windows-1251 leaves its city the kind alone.
+    const TMessageCatalog odd(MessageCatalogBytes({{"Narnia", "Нарния\xE4\xB8\xAD"}, {"Cair", "Кэр"}}));
+    EXPECT_EQ(PlaceNameEntries(GazetteerPlaces("<gweather><country><_name>Narnia</_name><city><_name>Cair</_name></city></country></gweather>"), odd),
+              (std::vector<TNameEntry>{{W("кэр"), W("город")}}));
 }
 
 TEST(PlaceNamesTest, SourcesMergeIntoOneLinePerNameWithYoKept) {
