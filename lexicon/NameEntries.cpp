@@ -12,32 +12,40 @@ const std::string DefinitionSeparator = "; ";
 
 }  // namespace
 
-std::vector<std::string> MergedNameLines(const std::vector<std::vector<TNameEntry>>& sources,
-                                         const std::vector<std::string>& beside) {
-    std::vector<std::string> spellings;
-    for (const std::vector<TNameEntry>& source : sources)
-        for (const TNameEntry& entry : source)
-            spellings.push_back(entry.Word);
-    spellings = PreferYo(std::move(spellings), {});
+std::vector<std::string> MergedNameLines(const TNameSources& sources) {
     std::map<std::string, std::string> besideSpellings;  // by the spelling with е
-    for (const std::string& line : beside) {
+    for (const std::string& line : sources.Beside) {
         std::string word = EntryWord(line);
         besideSpellings.emplace(WithoutYo(word), std::move(word));
     }
+    std::vector<std::string> spellings;
+    for (const TNameSource& source : sources.Sources) {
+        for (const TNameEntry& entry : source.Entries) {
+            const auto other = besideSpellings.find(WithoutYo(entry.Word));
+            const bool takesYo = source.WritesYoAsYe && other != besideSpellings.end();
+            spellings.push_back(takesYo ? other->second : entry.Word);
+        }
+    }
+    spellings = PreferYo(std::move(spellings), {});
     std::erase_if(spellings, [&](const std::string& word) {
         const auto other = besideSpellings.find(WithoutYo(word));
         return other != besideSpellings.end() && other->second != word;
     });
+
     std::map<std::string, std::vector<std::string>> definitions;  // by the spelling with е
-    for (const std::string& word : spellings)
-        definitions[WithoutYo(word)];
-    for (const std::vector<TNameEntry>& source : sources) {
-        for (const TNameEntry& entry : source) {
-            std::vector<std::string>& known = definitions[WithoutYo(entry.Word)];
-            if (!entry.Definition.empty() && std::find(known.begin(), known.end(), entry.Definition) == known.end())
-                known.push_back(entry.Definition);
+    for (const bool fallback : {false, true}) {
+        for (const TNameSource& source : sources.Sources) {
+            if (source.Fallback != fallback)
+                continue;
+            for (const TNameEntry& entry : source.Entries) {
+                std::vector<std::string>& known = definitions[WithoutYo(entry.Word)];
+                if (!entry.Definition.empty() && (!fallback || known.empty()) &&
+                    std::find(known.begin(), known.end(), entry.Definition) == known.end())
+                    known.push_back(entry.Definition);
+            }
         }
     }
+
     std::vector<std::string> lines;
     lines.reserve(spellings.size());
     for (const std::string& word : spellings) {

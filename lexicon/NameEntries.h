@@ -10,15 +10,30 @@ struct TNameEntry {
     bool operator==(const TNameEntry&) const = default;
 };
 
-// The entries of several sources as entry lines ("word definition" or "word"), sorted by
-// byte, one per name: a name spelt with ё in one source and with е in another stands once,
-// with ё, and its distinct definitions are joined with "; " in the order of the sources
-// (Виктория: "женское имя; город, Сейшелы").
-// A name whose letters a word of beside (entry lines of another default dictionary, cp1251)
-// has with the other spelling of ё or е is left out, so that no word stands both ways across
-// the dictionaries (the river Одер beside the noun одёр).
-std::vector<std::string> MergedNameLines(const std::vector<std::vector<TNameEntry>>& sources,
-                                         const std::vector<std::string>& beside = {});
+// One source of the names dictionary.
+struct TNameSource {
+    std::vector<TNameEntry> Entries;
+    // A fallback source's definition is taken only for a name that no other source defines (the
+    // lexicon's "географическое название" beside the world list's "город, Австрия"); the
+    // definitions of the others are joined with "; " in the order of the sources (Виктория:
+    // "женское имя; город, Сейшелы").
+    bool Fallback = false;
+    // A source that writes ё as е (the lexicon has орел for the city Орёл) takes the spelling
+    // with ё of the other dictionary's word of the same letters.
+    bool WritesYoAsYe = false;
+};
+
+struct TNameSources {
+    std::vector<TNameSource> Sources;
+    // The entry lines (cp1251) of another default dictionary: a name spelt with the other of ё
+    // and е than one of its words is left out (the river Одер beside a noun одёр), so that no
+    // word stands both ways across the dictionaries.
+    std::vector<std::string> Beside;
+};
+
+// The entries of all sources as entry lines ("word definition" or "word"), sorted by byte, one
+// per name: a name spelt with ё in one source and with е in another stands once, with ё.
+std::vector<std::string> MergedNameLines(const TNameSources& sources);
 
 // The entry lines of a dictionary as entries (the word, then what follows its blanks).
 std::vector<TNameEntry> NameEntriesOfLines(const std::vector<std::string>& lines);

@@ -7,7 +7,8 @@
 #   Имена собственные.dic  the proper names and places of hunspell-ru, with their category
 #                         (man's or woman's name, patronymic) where the list tells it, and the
 #                         countries, regions and cities of libgweather's world list whose
-#                         Russian name is one word ("город, Австрия").
+#                         Russian name is one word ("город, Австрия"), and the first names
+#                         and places of the lexicon.
 # The thesaurus gives no dictionary of its own: its headwords are every part of speech, and a
 # crossword's slots want nouns, so its synonyms serve as the nouns' definitions.
 # Usage: make-dictionaries.sh LEXIDIC DIR
@@ -99,10 +100,10 @@ if needs_build "$names"; then
     echo "$0: no world list of places in $PLACES_XML with its Russian catalogue (package libgweather-4-common)" >&2
     exit 1
   fi
-  # A name spelt with the other of ё and е than a noun (the river Одер, the noun одёр) is left
-  # out: no word stands both ways across the dictionaries.
+  # The names follow the nouns' spellings with ё (the lexicon writes орел for Орёл): no word
+  # stands both ways across the dictionaries.
   "$LEXIDIC" import names "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NAMES[@]}" --places "$PLACES_XML" "$PLACES_MO" \
-    --beside "$work/nouns.txt" -o "$work/names.txt"
+    --lexicon "$LEXICON" --beside "$work/nouns.txt" -o "$work/names.txt"
   build "$names" "$work/names.txt"
 fi
 

@@ -1,7 +1,7 @@
 // lexidic import hunspell DIC AFF --nouns FLAGS[:ENDINGS]... [-o OUT]
 // lexidic import mythes DAT [-o OUT]
 // lexidic import names DIC AFF --nouns FLAGS[:ENDINGS]... [--places LOCATIONS.xml CATALOG.mo]
-//                    [--beside LINES] [-o OUT]
+//                    [--lexicon DIR] [--beside LINES] [-o OUT]
 // lexidic import lexicon ... (see LexiconImportCommand.cpp)
 // Turns a Debian word list into entry lines, Windows-1251, one per line (CR LF), the input of
 // "lexidic build --encoding cp1251": the common nouns of a hunspell list (each --nouns names
@@ -10,12 +10,15 @@
 // headwords of a MyThes thesaurus with their synonyms as the definition, or the proper names
 // and places of a hunspell list with their category as the definition, joined by the places
 // of libgweather's world list that have a one-word Russian name in its translation catalogue,
-// less those spelt with the other of ё and е than a word of the entry lines LINES (cp1251).
+// and by the first names and places of the morphological lexicon in folder DIR, following the
+// spellings with ё of the entry lines LINES (cp1251) of another dictionary.
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "lexicon/Gazetteer.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/LexiconNames.h"
 #include "lexicon/MessageCatalog.h"
 #include "lexicon/PlaceNames.h"
 #include "lexicon/ProperNames.h"
@@ -33,9 +36,13 @@ struct TImportOptions {
     std::string format;
     std::vector<std::string> files;
     std::vector<TNounFlags> nouns;
-    std::string places, placeCatalog, beside;  // names only
+    std::string places, placeCatalog, lexicon, beside;  // names only
     std::string output;  // empty: standard output
 };
+
+bool NamesOnlyUnset(const TImportOptions& options) {
+    return options.places.empty() && options.lexicon.empty() && options.beside.empty();
+}
 
 bool ParseOptions(const TArgs& args, TImportOptions& options) {
     if (args.empty())
@@ -50,6 +57,8 @@ bool ParseOptions(const TArgs& args, TImportOptions& options) {
         } else if (args[i] == "--places" && i + 2 < args.size()) {
             options.places = args[++i];
             options.placeCatalog = args[++i];
+        } else if (args[i] == "--lexicon" && i + 1 < args.size()) {
+            options.lexicon = args[++i];
         } else if (args[i] == "--beside" && i + 1 < args.size()) {
             options.beside = args[++i];
         } else if (args[i] == "-o" && i + 1 < args.size()) {
@@ -63,28 +72,33 @@ bool ParseOptions(const TArgs& args, TImportOptions& options) {
     if (options.format == "names")
         return options.files.size() == 2 && !options.nouns.empty();
     if (options.format == "hunspell")
-        return options.files.size() == 2 && !options.nouns.empty() && options.places.empty() && options.beside.empty();
+        return options.files.size() == 2 && !options.nouns.empty() && NamesOnlyUnset(options);
     if (options.format == "mythes")
-        return options.files.size() == 1 && options.nouns.empty() && options.places.empty() && options.beside.empty();
+        return options.files.size() == 1 && options.nouns.empty() && NamesOnlyUnset(options);
     return false;
 }
 
-// The names dictionary's lines: the hunspell list's names, then the places.
+// The names dictionary's lines: the hunspell list's names, the places, the lexicon's names.
 std::vector<std::string> NameLines(const std::string& dic, const TImportOptions& options) {
-    std::vector<std::vector<TNameEntry>> sources{NameEntriesOfLines(HunspellProperNames(dic, options.nouns))};
+    TNameSources sources;
+    sources.Sources.push_back({NameEntriesOfLines(HunspellProperNames(dic, options.nouns))});
     if (!options.places.empty()) {
         const TMessageCatalog russian(ReadImportFile(options.placeCatalog));
-        sources.push_back(PlaceNameEntries(GazetteerPlaces(ReadImportFile(options.places)), russian));
+        sources.Sources.push_back({PlaceNameEntries(GazetteerPlaces(ReadImportFile(options.places)), russian)});
     }
-    std::vector<std::string> beside;
+    if (!options.lexicon.empty()) {
+        TLexiconNames names = LexiconProperNames(TLexicon(ReadLexiconFolder(options.lexicon)));
+        sources.Sources.push_back({std::move(names.FirstNames), false, true});
+        sources.Sources.push_back({std::move(names.Places), true, true});
+    }
     if (!options.beside.empty()) {
         const std::string lines = ReadImportFile(options.beside);
         TLineCutter cutter(lines);
         std::string_view line;
         while (cutter.Next(line))
-            beside.emplace_back(line);
+            sources.Beside.emplace_back(line);
     }
-    return MergedNameLines(sources, beside);
+    return MergedNameLines(sources);
 }
 
 }  // namespace

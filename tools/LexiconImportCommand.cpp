@@ -63,12 +63,6 @@ std::string HunspellText(const std::string& dic, const std::string& aff) {
     return ToUtf8(ReadImportFile(dic), HunspellEncoding(ReadImportFile(aff)));
 }
 
-TLexiconFiles ReadLexiconFolder(const std::string& folder) {
-    return {ReadImportFile(folder + "/words.dawg"), ReadImportFile(folder + "/paradigms.array"),
-            ReadImportFile(folder + "/suffixes.json"), ReadImportFile(folder + "/gramtab-opencorpora-int.json"),
-            ReadImportFile(folder + "/meta.json")};
-}
-
 std::vector<std::string> LexiconLines(const TLexiconOptions& options) {
     TNounSources sources;
     const TWordList plurals = options.plurals.empty() ? TWordList() : TWordList(ReadImportFile(options.plurals));

@@ -67,7 +67,8 @@ TEST(DefaultDictionaryTest, NoWordStandsWithYoAndWithYe) {
 TEST(DefaultDictionaryTest, ProperNamesStandApart) {
     const std::set<std::string> names = DictionaryWords("Имена собственные.dic");
     for (const char* word : {"обь", "нил", "урал", "байкал", "париж", "иван", "анна", "пётр", "москва", "альпы", "афины",
-                             "вена", "бостон", "египет", "абакан", "аделаида", "австрия", "одер", "роман", "лев"})
+                             "вена", "бостон", "египет", "абакан", "аделаида", "австрия", "одер", "роман", "лев", "калуга",
+                             "орёл", "амур", "вера"})
         EXPECT_TRUE(names.count(W(word))) << word;
     EXPECT_FALSE(names.count(W("петр")));
     EXPECT_FALSE(std::filesystem::exists(kDictions + "/Синонимы.dic"));

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "lexicon/Gazetteer.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/LexiconNames.h"
 #include "lexicon/LexiconError.h"
 #include "lexicon/MessageCatalog.h"
 #include "lexicon/NameEntries.h"
 #include "lexicon/PlaceNames.h"
+#include "tests/lexicon/LexiconFixture.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/support/DawgBuilder.h"
 #include "tests/support/MessageCatalogBytes.h"
 
 void PrintTo(const TNameEntry& entry, std::ostream* out) {
@@ -189,9 +193,26 @@ TEST(PlaceNamesTest, OneWordRussianNamesWithTheirKind) {
 }
 
 TEST(PlaceNamesTest, SourcesMergeIntoOneLinePerNameWithYoKept) {
-    const std::vector<TNameEntry> hunspell = NameEntriesOfLines(Ws({"виктория женское имя", "кельн", "одер", "обь"}));
-    const std::vector<TNameEntry> places = {
-        {W("виктория"), W("город, Сейшелы")}, {W("кёльн"), W("город")}, {W("обь"), ""}, {W("вена"), W("город, Австрия")}};
-    EXPECT_EQ(MergedNameLines({hunspell, places}, Ws({"одёр кляча", "кот"})),
-              Ws({"вена город, Австрия", "виктория женское имя; город, Сейшелы", "кёльн город", "обь"}));
+    TNameSources sources;
+    sources.Sources.push_back({NameEntriesOfLines(Ws({"виктория женское имя", "кельн", "обь", "сёла", "одер"}))});
+    sources.Sources.push_back({{{W("виктория"), W("город, Сейшелы")}, {W("кёльн"), W("город")}, {W("вена"), W("город, Австрия")}}});
+    // The lexicon's places tell only their kind, and write орел for Орёл.
+    sources.Sources.push_back(
+        {{{W("вена"), W("географическое название")}, {W("обь"), W("географическое название")}, {W("орел"), W("географическое название")}},
+         true, true});
+    sources.Beside = Ws({"орёл птица", "села", "одёр кляча", "кот"});
+    // сёла and одер are left out: the nouns spell their letters the other way.
+    EXPECT_EQ(MergedNameLines(sources), Ws({"вена город, Австрия", "виктория женское имя; город, Сейшелы", "кёльн город",
+                                            "обь географическое название", "орёл географическое название"}));
+}
+
+TEST(PlaceNamesTest, FirstNamesAndPlacesOfTheLexicon) {
+    const TLexicon lexicon(LexiconFixtureFiles({WordKey(W("иван"), pManName, 0), WordKey(W("анна"), pWomanName, 0),
+                                                WordKey(W("женя"), pManName, 0), WordKey(W("женя"), pWomanName, 0),
+                                                WordKey(W("иванов"), pSurname, 0), WordKey(W("москва"), pPlace, 0),
+                                                WordKey(W("кот"), pKot, 0)}));
+    const TLexiconNames names = LexiconProperNames(lexicon);
+    EXPECT_EQ(names.FirstNames,
+              (std::vector<TNameEntry>{{W("анна"), W("женское имя")}, {W("женя"), W("имя")}, {W("иван"), W("мужское имя")}}));
+    EXPECT_EQ(names.Places, (std::vector<TNameEntry>{{W("москва"), W("географическое название")}}));
 }

@@ -97,6 +97,7 @@ TEST(LexiconImport, UsageErrorsExitWith2) {
         {"import", "names", "a.dic", "a.aff"},
         {"import", "names", "a.dic", "a.aff", "--nouns", "K", "--places", "Locations.xml"},
         {"import", "hunspell", "a.dic", "a.aff", "--nouns", "K", "--places", "Locations.xml", "ru.mo"},
+        {"import", "mythes", "a.dat", "--lexicon", "dicts"},
     };
     for (const auto& args : cases) {
         const TToolRun run = Lexidic(args);
