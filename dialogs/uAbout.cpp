@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "editor/uMain.h"
+#include "platform/Cool.h"
+#include "platform/DesignFont.h"
 #include "platform/Hint.h"
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
@@ -62,15 +64,6 @@ QString Unscrambled(const unsigned char (&stored)[N]) {
     return ToQt(UnscrambleText(std::string(reinterpret_cast<const char*>(stored), N)));
 }
 
-// The design's sans face is a Windows bitmap font; Liberation Sans (Arial's metrics) stands in.
-QFont SansFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 // The design gives positive font heights: the height of a line, accents and descenders
 // included. Takes the largest pixel size whose line fits in it.
 QFont WithLineHeight(QFont font, int lineHeight) {
@@ -84,7 +77,7 @@ QFont WithLineHeight(QFont font, int lineHeight) {
 }
 
 QFont BoldSans(int lineHeight) {
-    QFont font = WithLineHeight(SansFont(), lineHeight);
+    QFont font = WithLineHeight(DesignFace(), lineHeight);
     font.setBold(true);
     return font;
 }
@@ -116,30 +109,6 @@ protected:
     }
 };
 
-// A label that is clicked like a button: left button pressed and released over it.
-class TLinkLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> OnClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton)
-            FLeftDown = true;
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool click = event->button() == Qt::LeftButton && FLeftDown &&
-                           rect().contains(event->position().toPoint());
-        if (event->button() == Qt::LeftButton)
-            FLeftDown = false;
-        if (click && OnClick)
-            OnClick();
-    }
-
-private:
-    bool FLeftDown = false;
-};
-
 // A read-only line that does not select its text when it gets the focus.
 class TPlainEdit : public QLineEdit {
 public:
@@ -161,8 +130,9 @@ QLabel* AddLabel(QWidget* parent, int left, int top, const QFont& font, const QC
     return label;
 }
 
-TLinkLabel* AddLink(QWidget* parent, int left, int top, const QFont& font) {
-    auto* link = new TLinkLabel(parent);
+// A text clicked like a button (left button pressed and released over it), as a picture is.
+TCool* AddLink(QWidget* parent, int left, int top, const QFont& font) {
+    auto* link = new TCool(parent);
     link->move(left, top);
     link->setFont(font);
     link->setTextFormat(Qt::PlainText);
@@ -222,9 +192,9 @@ QString MailAddressOf(const QString& link) {
 }
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setFont(SansFont());
+    setFont(DesignFace());
     const QFont red = BoldSans(16);
-    const QFont small = WithLineHeight(SansFont(), 11);
+    const QFont small = WithLineHeight(DesignFace(), 11);
     const QFont smallBold = BoldSans(11);
     QFont link = smallBold;
     link.setUnderline(true);
@@ -256,11 +226,11 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     lbAutor = AddLabel(this, 8, 105, smallBold, Qt::black);
     edAutor = AddEdit(this, QRect(48, 104, 233, 19), small);
     auto* wwwLink = AddLink(this, 8, 129, link);
-    wwwLink->OnClick = [this] { lbWWWClick(); };
+    wwwLink->OnClick = [this](TCool*) { lbWWWClick(); };
     lbWWW = wwwLink;
     edWWW = AddEdit(this, QRect(48, 128, 169, 19), small);
     auto* mailLink = AddLink(this, 8, 153, link);
-    mailLink->OnClick = [this] { lbMailClick(); };
+    mailLink->OnClick = [this](TCool*) { lbMailClick(); };
     lbMail = mailLink;
     edMail = AddEdit(this, QRect(48, 152, 169, 19), small);
 

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "editor/uMain.h"
+#include "platform/DesignFont.h"
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
 #include "platform/WrapLabel.h"
@@ -50,14 +51,7 @@ QPixmap QuestionPicture(qreal deviceRatio) {
 TfmMessage::TfmMessage(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    QFont font;
-    // The design's face is a Windows bitmap font; Liberation Sans (Arial's metrics) keeps the
-    // texts about as wide as there, before any sans font of the system.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(DesignFont());
 
     // Declaration order is stacking order: the outline goes behind the panels.
     lb = new TWrapLabel(this);

@@ -5,33 +5,32 @@
 #include "platform/IniFile.h"
 #include "search/core/DictionaryFolders.h"
 
-namespace {
-
-const QString Section = QString::fromLatin1(kOptionsSection);
-const QString AutofillKey = QStringLiteral("autofill_seconds");
+const QString OptionsSection = QString::fromLatin1(kOptionsSection);
+const QString AutofillSecondsKey = QStringLiteral("autofill_seconds");
 const QString AdvanceKey = QStringLiteral("advance");
 const QString NumbersKey = QStringLiteral("numbers");
 const QString UserDictionsKey = QString::fromLatin1(kUserDictionsKey);
-
-}  // namespace
+const QString DrawModeKey = QStringLiteral("draw_mode");
+const QString SymmetryKey = QStringLiteral("symmetry");
+const QString DeadSlotsKey = QStringLiteral("dead_slots");
 
 TOptions ReadOptions() {
     const TIniFile settings(QString::fromLatin1(kSettingsFileName));
     const TOptions defaults;
     TOptions options;
-    options.AutofillSeconds = std::clamp(settings.ReadInteger(Section, AutofillKey, defaults.AutofillSeconds),
-                                         kMinAutofillSeconds, kMaxAutofillSeconds);
-    options.Advance = settings.ReadInteger(Section, AdvanceKey, 0) != 0;
-    options.Numbers = settings.ReadInteger(Section, NumbersKey, 0) != 0;
-    options.UserDictions = settings.ReadString(Section, UserDictionsKey, QString());
+    const int seconds = settings.ReadInteger(OptionsSection, AutofillSecondsKey, defaults.AutofillSeconds);
+    options.AutofillSeconds = std::clamp(seconds, kMinAutofillSeconds, kMaxAutofillSeconds);
+    options.Advance = settings.ReadInteger(OptionsSection, AdvanceKey, 0) != 0;
+    options.Numbers = settings.ReadInteger(OptionsSection, NumbersKey, 0) != 0;
+    options.UserDictions = settings.ReadString(OptionsSection, UserDictionsKey, QString());
     return options;
 }
 
 bool WriteOptions(const TOptions& options) {
     TIniFile settings(QString::fromLatin1(kSettingsFileName));
-    bool ok = settings.WriteInteger(Section, AutofillKey, options.AutofillSeconds);
-    ok = settings.WriteInteger(Section, AdvanceKey, options.Advance ? 1 : 0) && ok;
-    ok = settings.WriteInteger(Section, NumbersKey, options.Numbers ? 1 : 0) && ok;
-    ok = settings.WriteString(Section, UserDictionsKey, options.UserDictions) && ok;
+    bool ok = settings.WriteInteger(OptionsSection, AutofillSecondsKey, options.AutofillSeconds);
+    ok = settings.WriteInteger(OptionsSection, AdvanceKey, options.Advance ? 1 : 0) && ok;
+    ok = settings.WriteInteger(OptionsSection, NumbersKey, options.Numbers ? 1 : 0) && ok;
+    ok = settings.WriteString(OptionsSection, UserDictionsKey, options.UserDictions) && ok;
     return ok;
 }

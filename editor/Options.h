@@ -4,16 +4,29 @@
 // writes them all.
 #include <QString>
 
+#include "fill/FillLimits.h"
+
 struct TOptions {
-    int AutofillSeconds = 30;  // time limit of the autofill
-    bool Advance = false;      // a typed letter moves the cursor on along the slot
-    bool Numbers = false;      // slot numbers shown in the grid
-    QString UserDictions;      // the user's dictionaries folder; empty: the default
+    int AutofillSeconds = kDefaultFillSeconds;  // time limit of the autofill
+    bool Advance = false;  // a typed letter moves the cursor on along the slot
+    bool Numbers = false;  // slot numbers shown in the grid
+    QString UserDictions;  // the user's dictionaries folder; empty: the default
 };
 
 // Bounds of the autofill time limit, in seconds.
 inline constexpr int kMinAutofillSeconds = 1;
 inline constexpr int kMaxAutofillSeconds = 3600;
+
+// The section and keys of every option in the settings file: the settings window's four and
+// the menu switches that are remembered ("Номера", "Режим Рисования", "Симметрия", "Тупики").
+extern const QString OptionsSection;
+extern const QString AutofillSecondsKey;
+extern const QString AdvanceKey;
+extern const QString NumbersKey;
+extern const QString UserDictionsKey;
+extern const QString DrawModeKey;
+extern const QString SymmetryKey;
+extern const QString DeadSlotsKey;
 
 TOptions ReadOptions();
 // False when the settings file could not be written.

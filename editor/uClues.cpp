@@ -1,6 +1,5 @@
 #include "editor/uClues.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +19,7 @@
 #include "editor/uMainPuzzle.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "puzzle/ClueLookup.h"
 #include "search/core/SlotFinder.h"
 
@@ -52,15 +52,6 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
-
-// The wait cursor while the dictionaries are searched, put back on every way out.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -33,6 +33,7 @@
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "search/core/DictionaryFolders.h"
 #include "search/uGetMeWord.h"
 
 const QString UntitledName = QStringLiteral("БезИмени.crf");
@@ -45,7 +46,7 @@ QString SavedFileName = UntitledName;
 bool toDraw = false;
 
 TfmMain* fmMain = nullptr;
-const QString SettingsFile = QStringLiteral("Lexigrid.ini");
+const QString SettingsFile = QString::fromLatin1(kSettingsFileName);
 
 namespace {
 

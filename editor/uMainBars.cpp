@@ -44,12 +44,22 @@ constexpr std::array<TToolPicture, ToolPictureCount> ToolPictures{{
 const QString ModifiedMark = QStringLiteral("Изменён");
 const QColor BevelShadow(128, 128, 128);
 
+// What a bar's menu item says choosing it will do: hide the bar, or show it.
+struct TBarHints {
+    QString Hide;
+    QString Show;
+};
+
+const TBarHints ToolBarHints{QStringLiteral("Спрятать панель инструментов"),
+                             QStringLiteral("Показать панель инструментов")};
+const TBarHints StatusBarHints{QStringLiteral("Спрятать строку состояния"),
+                               QStringLiteral("Показать строку состояния")};
+
 // Shows or hides a bar and makes its menu item say what choosing it will do next.
-void SetBarShown(QWidget* bar, QAction* item, bool shown, const QString& hideHint,
-                 const QString& showHint) {
+void SetBarShown(QWidget* bar, QAction* item, bool shown, const TBarHints& hints) {
     bar->setVisible(shown);
     item->setChecked(shown);
-    item->setStatusTip(shown ? hideHint : showHint);
+    item->setStatusTip(shown ? hints.Hide : hints.Show);
 }
 
 } // namespace
@@ -134,26 +144,22 @@ void TfmMain::StatusBarMouseMove(int x) {
 }
 
 void TfmMain::mmToolBarClick() {
-    SetBarShown(ToolBar, mmToolBar, ToolBar->isHidden(), QStringLiteral("Спрятать панель инструментов"),
-                QStringLiteral("Показать панель инструментов"));
+    SetBarShown(ToolBar, mmToolBar, ToolBar->isHidden(), ToolBarHints);
     FormResize();
 }
 
 void TfmMain::iiToolBarClick() {
-    SetBarShown(ToolBar, mmToolBar, false, QStringLiteral("Спрятать панель инструментов"),
-                QStringLiteral("Показать панель инструментов"));
+    SetBarShown(ToolBar, mmToolBar, false, ToolBarHints);
     FormResize();
 }
 
 void TfmMain::mmStatusBarClick() {
-    SetBarShown(StatusBar, mmStatusBar, StatusBar->isHidden(), QStringLiteral("Спрятать строку состояния"),
-                QStringLiteral("Показать строку состояния"));
+    SetBarShown(StatusBar, mmStatusBar, StatusBar->isHidden(), StatusBarHints);
     FormResize();
 }
 
 void TfmMain::iiStatusBarClick() {
-    SetBarShown(StatusBar, mmStatusBar, false, QStringLiteral("Спрятать строку состояния"),
-                QStringLiteral("Показать строку состояния"));
+    SetBarShown(StatusBar, mmStatusBar, false, StatusBarHints);
     FormResize();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "dialogs/uMessage.h"
+#include "editor/Options.h"
 #include "editor/uCheck.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
@@ -18,12 +19,9 @@
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
-#include "search/core/DictionaryFolders.h"
 
 namespace {
 
-const QString OptionsSection = QString::fromLatin1(kOptionsSection);
-const QString DeadSlotsKey = QStringLiteral("dead_slots");
 const QColor DeadTint(255, 0, 0, 72);
 
 TWordCache CheckWords;

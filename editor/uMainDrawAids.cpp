@@ -3,16 +3,9 @@
 // cell too. Both are remembered in the settings file, section "options".
 #include <QAction>
 
+#include "editor/Options.h"
 #include "editor/uMain.h"
 #include "platform/IniFile.h"
-
-namespace {
-
-const QString OptionsSection = QStringLiteral("options");
-const QString DrawModeKey = QStringLiteral("draw_mode");
-const QString SymmetryKey = QStringLiteral("symmetry");
-
-}  // namespace
 
 void TfmMain::ReadDrawAids() {
     const TIniFile settings(SettingsFile);

@@ -4,25 +4,18 @@
 #include <QAction>
 #include <QMenu>
 
-#include <algorithm>
 #include <chrono>
 
 #include "dialogs/uMessage.h"
+#include "editor/Options.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
 #include "editor/uMainCheck.h"
 #include "editor/uMainDic.h"
-#include "fill/FillLimits.h"
-#include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
-#include "search/core/DictionaryFolders.h"
 
 namespace {
-
-const QString OptionsSection = QString::fromLatin1(kOptionsSection);
-const QString AutofillSecondsKey = QStringLiteral("autofill_seconds");
-constexpr int MaxAutofillSeconds = 24 * 60 * 60;
 
 // A selection of more than one cell limits the fill to it; a single cell fills the whole grid.
 TFillRegion RegionOf(const TGridCells& cells) {
@@ -35,12 +28,6 @@ TFillRegion RegionOf(const TGridCells& cells) {
     return region;
 }
 
-// The time limit from the settings: "autofill_seconds" in section "options", 30 by default.
-int AutofillSeconds() {
-    const int seconds = TIniFile(SettingsFile).ReadInteger(OptionsSection, AutofillSecondsKey, kDefaultFillSeconds);
-    return seconds < 1 ? kDefaultFillSeconds : std::min(seconds, MaxAutofillSeconds);
-}
-
 }  // namespace
 
 void TfmMain::mmAutoFillClick() {
@@ -48,7 +35,7 @@ void TfmMain::mmAutoFillClick() {
     job.Grid = SG->Cells();
     job.Region = RegionOf(job.Grid);
     job.Dictionaries = DictionaryFiles();
-    const int seconds = AutofillSeconds();
+    const int seconds = ReadOptions().AutofillSeconds;  // as the settings window shows it
     job.Options.Seconds = seconds;
     job.Options.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     TfmFill progress(this);

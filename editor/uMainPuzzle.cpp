@@ -10,6 +10,7 @@
 
 #include "basics/Cp1251.h"
 #include "dialogs/uMessage.h"
+#include "editor/Options.h"
 #include "editor/uClues.h"
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"
@@ -27,8 +28,6 @@ TClues Clues;
 
 namespace {
 
-const QString OptionsSection = QStringLiteral("options");
-const QString NumbersKey = QStringLiteral("numbers");
 const QColor NumberColor(96, 96, 96);
 
 bool NumbersShown = false;

@@ -1,7 +1,6 @@
 // Selection and edge commands of the main window: Delete, Delete Text, Select All and the
 // eight commands adding or removing a column or row at a border. The menu items and the
 // grid's context-menu items of the same captions run the same handlers.
-#include "basics/GridLineChange.h"
 #include "dialogs/uMessage.h"
 #include "editor/core/GridShape.h"
 #include "editor/uMain.h"
@@ -9,22 +8,6 @@
 #include "platform/StringGrid.h"
 
 namespace {
-
-// The line an edge command inserts or deletes: at the border's index in the grid as it was.
-TGridLineChange EdgeLineChange(const TGridCells& before, TGridEdge edge, bool insert) {
-    using K = TGridLineChange::TKind;
-    switch (edge) {
-    case TGridEdge::Left:
-        return {insert ? K::InsertColumn : K::DeleteColumn, 0};
-    case TGridEdge::Right:
-        return {insert ? K::InsertColumn : K::DeleteColumn, insert ? before.ColCount() : before.ColCount() - 1};
-    case TGridEdge::Top:
-        return {insert ? K::InsertRow : K::DeleteRow, 0};
-    case TGridEdge::Bottom:
-        return {insert ? K::InsertRow : K::DeleteRow, insert ? before.RowCount() : before.RowCount() - 1};
-    }
-    return {};
-}
 
 // An addition past 150 columns or rows changes nothing and says why, as New does.
 void AddEdge(TfmMain& window, TGridEdge edge) {

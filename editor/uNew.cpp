@@ -1,6 +1,5 @@
 #include "editor/uNew.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,9 +13,11 @@
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"
 #include "editor/uMainPrompt.h"
+#include "platform/DesignFont.h"
 #include "platform/PanelButton.h"
 #include "platform/StringGrid.h"
 #include "platform/UpDown.h"
+#include "platform/WaitCursor.h"
 
 TfmNew* fmNew = nullptr;
 
@@ -30,18 +31,13 @@ constexpr int StartSide = 10;
 // The busy cursor and the disabled dialog, for as long as the grid is being rebuilt.
 class BusyWindow {
 public:
-    explicit BusyWindow(QWidget* window) : window_(window) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        window_->setEnabled(false);
-    }
-    ~BusyWindow() {
-        window_->setEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
+    explicit BusyWindow(QWidget* window) : window_(window) { window_->setEnabled(false); }
+    ~BusyWindow() { window_->setEnabled(true); }
     BusyWindow(const BusyWindow&) = delete;
     BusyWindow& operator=(const BusyWindow&) = delete;
 
 private:
+    TWaitCursor wait_;  // first in, last out: the cursor spans the disabled time
     QWidget* window_;
 };
 
@@ -75,12 +71,7 @@ TfmNew::TfmNew(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Новый кроссворд"));
-    QFont font;
-    // The design's face is a Windows bitmap font; Liberation Sans keeps its proportions.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(DesignFont());
     setFixedSize(240, 101);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Размер"), this);
@@ -95,14 +86,10 @@ TfmNew::TfmNew(QWidget* parent)
     UpDown2 = SizeUpDown(GroupBox1, Edit2, QStringLiteral("Высота"), false);
 
     PanelOK = Panel(this, QStringLiteral("OK"), 10);
-    QFont bold = PanelOK->font();
-    bold.setBold(true);
-    PanelOK->setFont(bold);
+    SetBoldCaption(PanelOK);
     PanelCancel = Panel(this, QStringLiteral("Отмена"), 39);
     PanelHelp = Panel(this, QStringLiteral("Помощь"), 68);
-    QPalette grey = PanelHelp->palette();
-    grey.setColor(QPalette::ButtonText, Qt::gray);
-    PanelHelp->setPalette(grey);
+    SetGreyCaption(PanelHelp);
     PanelHelp->setEnabled(false);
 
     connect(PanelOK, &TPanelButton::clicked, this, &TfmNew::PanelOKClick);

@@ -286,7 +286,10 @@ void TSearch::PositionLetters(TSlotState& slot, int slotIndex, std::vector<TLett
         }
         return;
     }
-    slot.Residues.resize(static_cast<std::size_t>(length) * kFillLetterCount, 0);
+    if (slot.Residues.empty()) {
+        slot.Residues.assign(static_cast<std::size_t>(length) * kFillLetterCount, 0);
+        memory_ += slot.Residues.size() * sizeof(std::uint32_t);
+    }
     for (int p : open_) {
         const TLetterMask allowed = cells_[slot.Cells[p]].Mask;
         for (int l = 0; l < kFillLetterCount; ++l) {

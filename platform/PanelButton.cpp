@@ -71,3 +71,15 @@ void TPanelButton::hideEvent(QHideEvent* event) {
     FLeftDown = false;
     QFrame::hideEvent(event);
 }
+
+void SetBoldCaption(TPanelButton* panel) {
+    QFont bold = panel->font();
+    bold.setBold(true);
+    panel->setFont(bold);
+}
+
+void SetGreyCaption(TPanelButton* panel) {
+    QPalette grey = panel->palette();
+    grey.setColor(QPalette::ButtonText, Qt::gray);
+    panel->setPalette(grey);
+}

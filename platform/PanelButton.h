@@ -49,3 +49,8 @@ private:
     bool FPressed = false;    // the pressed look is on (moved one pixel right and down)
     bool FLeftDown = false;   // a left press started here: its release over the panel clicks
 };
+
+// The captions the dialogs give their panels: bold for the default one (OK), grey for one
+// whose command the program does not offer (Help).
+void SetBoldCaption(TPanelButton* panel);
+void SetGreyCaption(TPanelButton* panel);

@@ -56,9 +56,7 @@ TfmDic::TfmDic(QWidget* parent)
     pnOK = StripButton(pnMenu, QStringLiteral("OK"));
     pnCancel = StripButton(pnMenu, QStringLiteral("Отмена"));
     pnHelp = StripButton(pnMenu, QStringLiteral("Помощь"));
-    QPalette grey = pnHelp->palette();
-    grey.setColor(QPalette::ButtonText, Qt::gray);
-    pnHelp->setPalette(grey);
+    SetGreyCaption(pnHelp);
     pnHelp->setEnabled(false);
 
     connect(pnOK, &TPanelButton::clicked, this, &TfmDic::pnOKClick);

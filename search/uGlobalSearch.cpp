@@ -17,6 +17,7 @@
 #include "dialogs/uMessage.h"
 #include "editor/uMainDic.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "search/WindowLook.h"
 #include "search/core/Definitions.h"
 #include "search/core/SearchLimits.h"
@@ -164,9 +165,8 @@ void TfmGlobalSearch::SearchByDefinition(const std::string& text) {
     std::vector<std::string> problems;
     const std::vector<TDictionaryFile> dictionaries = DictionaryFiles();
     if (!index_.LoadedFrom(dictionaries)) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        TWaitCursor wait;
         index_.Load(dictionaries, [&problems](const std::string& message) { problems.push_back(message); });
-        QApplication::restoreOverrideCursor();
     }
     TStringList words;
     // The lowest value of the length box reads "любая".

@@ -103,14 +103,10 @@ TfmTheme::TfmTheme(QWidget* parent) : QDialog(parent) {
     PanelParent = new QFrame(this);
     PanelParent->setFrameShape(QFrame::NoFrame);
     PanelOK = StripButton(PanelParent, QStringLiteral("OK"), QStringLiteral("Согласиться"));
-    QFont bold = PanelOK->font();
-    bold.setBold(true);
-    PanelOK->setFont(bold);
+    SetBoldCaption(PanelOK);
     PanelCancel = StripButton(PanelParent, QStringLiteral("Отмена"), QStringLiteral("Отмена"));
     PanelHelp = StripButton(PanelParent, QStringLiteral("Помощь"), QStringLiteral("Помощь"));
-    QPalette grey = PanelHelp->palette();
-    grey.setColor(QPalette::ButtonText, Qt::gray);
-    PanelHelp->setPalette(grey);
+    SetGreyCaption(PanelHelp);
     PanelHelp->setEnabled(false);
     connect(PanelOK, &TPanelButton::clicked, this, &TfmTheme::PanelOKClick);
     connect(PanelCancel, &TPanelButton::clicked, this, &TfmTheme::PanelCancelClick);

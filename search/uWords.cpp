@@ -1,6 +1,5 @@
 #include "search/uWords.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "search/WindowLook.h"
 #include "search/WordsSplit.h"
 #include "search/core/Definitions.h"
@@ -46,16 +46,6 @@ constexpr int BarThickness = 4;
 const QString NothingFound = QStringLiteral("Нет вариантов");
 const QString NoDefinition = QStringLiteral("Без определения");
 const QString SplitterStartHint = QStringLiteral("50%");
-
-// The wait cursor over the whole screen for as long as the object lives, so every way out of
-// a search puts the normal cursor back.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 QListWidget* WordsList(QWidget* parent, const QString& hint) {
     auto* list = new QListWidget(parent);
@@ -115,14 +105,10 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
     SetHint(Memo1, QStringLiteral("Определение"));
 
     PanelOK = Button(this, QStringLiteral("OK"), QStringLiteral("Согласиться"));
-    QFont bold = PanelOK->font();
-    bold.setBold(true);
-    PanelOK->setFont(bold);
+    SetBoldCaption(PanelOK);
     PanelCancel = Button(this, QStringLiteral("Отмена"), QStringLiteral("Отказаться"));
     PanelHelp = Button(this, QStringLiteral("Помощь"), QStringLiteral("Помощь"));
-    QPalette grey = PanelHelp->palette();
-    grey.setColor(QPalette::ButtonText, Qt::gray);
-    PanelHelp->setPalette(grey);
+    SetGreyCaption(PanelHelp);
 
     SplitterX = SplitterBar(this, Qt::SplitHCursor);
     SplitterY = SplitterBar(this, Qt::SplitVCursor);

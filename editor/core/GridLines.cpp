@@ -2,22 +2,13 @@
 
 #include "basics/CellKinds.h"
 #include "basics/GridRules.h"
+#include "editor/core/BlockLines.h"
 
 namespace {
 
 using K = TGridLineChange::TKind;
 
 bool HasCurrentCell(const TGridCells& grid) { return grid.Contains(grid.Col(), grid.Row()); }
-
-void FillColumn(TGridCells& grid, int col) {
-    for (int r = 0; r < grid.RowCount(); ++r)
-        grid.SetCell(col, r, BlockCell);
-}
-
-void FillRow(TGridCells& grid, int row) {
-    for (int c = 0; c < grid.ColCount(); ++c)
-        grid.SetCell(c, row, BlockCell);
-}
 
 // Each cell of the column, or of the row, is a block cell.
 bool ColumnIsBlocks(const TGridCells& grid, int col) {
@@ -39,14 +30,10 @@ bool RowIsBlocks(const TGridCells& grid, int row) {
 TLineEdit InsertRowAtCursor(TGridCells& grid, TGridLineChange& change) {
     if (!HasCurrentCell(grid))
         return TLineEdit::NoCurrentCell;
-    const int rows = grid.RowCount();
-    if (rows >= kMaxGridSide)
+    if (grid.RowCount() >= kMaxGridSide)
         return TLineEdit::TooLarge;
     const int at = grid.Row();
-    grid.SetRowCount(rows + 1);
-    for (int r = rows; r > at; --r)  // bottom up: nothing is overwritten before it moves
-        grid.CopyRow(r - 1, r);
-    FillRow(grid, at);
+    InsertBlockRow(grid, at);
     change = {K::InsertRow, at};
     return TLineEdit::Done;
 }
@@ -54,14 +41,10 @@ TLineEdit InsertRowAtCursor(TGridCells& grid, TGridLineChange& change) {
 TLineEdit InsertColumnAtCursor(TGridCells& grid, TGridLineChange& change) {
     if (!HasCurrentCell(grid))
         return TLineEdit::NoCurrentCell;
-    const int cols = grid.ColCount();
-    if (cols >= kMaxGridSide)
+    if (grid.ColCount() >= kMaxGridSide)
         return TLineEdit::TooLarge;
     const int at = grid.Col();
-    grid.SetColCount(cols + 1);
-    for (int c = cols; c > at; --c)
-        grid.CopyColumn(c - 1, c);
-    FillColumn(grid, at);
+    InsertBlockColumn(grid, at);
     change = {K::InsertColumn, at};
     return TLineEdit::Done;
 }
@@ -72,9 +55,7 @@ TLineEdit DeleteRowAtCursor(TGridCells& grid, TGridLineChange& change) {
     if (grid.RowCount() <= 1)
         return TLineEdit::LastLine;
     const int at = grid.Row();
-    for (int r = at + 1; r < grid.RowCount(); ++r)
-        grid.CopyRow(r, r - 1);
-    grid.SetRowCount(grid.RowCount() - 1);
+    RemoveRow(grid, at);
     change = {K::DeleteRow, at};
     return TLineEdit::Done;
 }
@@ -85,9 +66,7 @@ TLineEdit DeleteColumnAtCursor(TGridCells& grid, TGridLineChange& change) {
     if (grid.ColCount() <= 1)
         return TLineEdit::LastLine;
     const int at = grid.Col();
-    for (int c = at + 1; c < grid.ColCount(); ++c)
-        grid.CopyColumn(c, c - 1);
-    grid.SetColCount(grid.ColCount() - 1);
+    RemoveColumn(grid, at);
     change = {K::DeleteColumn, at};
     return TLineEdit::Done;
 }

@@ -2,70 +2,41 @@
 
 #include "basics/CellKinds.h"
 #include "basics/GridRules.h"
+#include "editor/core/BlockLines.h"
 
-namespace {
-
-void FillColumn(TGridCells& grid, int col) {
-    for (int r = 0; r < grid.RowCount(); ++r)
-        grid.SetCell(col, r, BlockCell);
-}
-
-void FillRow(TGridCells& grid, int row) {
-    for (int c = 0; c < grid.ColCount(); ++c)
-        grid.SetCell(c, row, BlockCell);
-}
-
-}  // namespace
-
-bool AddEdgeLine(TGridCells& grid, TGridEdge edge) {
-    const bool horizontal = edge == TGridEdge::Left || edge == TGridEdge::Right;
-    const int count = horizontal ? grid.ColCount() : grid.RowCount();
-    if (count >= kMaxGridSide)
-        return false;
+TGridLineChange EdgeLineChange(const TGridCells& grid, TGridEdge edge, bool insert) {
+    using K = TGridLineChange::TKind;
     switch (edge) {
     case TGridEdge::Left:
-        grid.SetColCount(count + 1);
-        for (int c = count; c >= 1; --c)  // right to left: nothing is overwritten before it moves
-            grid.CopyColumn(c - 1, c);
-        FillColumn(grid, 0);
-        break;
+        return {insert ? K::InsertColumn : K::DeleteColumn, 0};
     case TGridEdge::Right:
-        grid.SetColCount(count + 1);
-        FillColumn(grid, count);
-        break;
+        return {insert ? K::InsertColumn : K::DeleteColumn, insert ? grid.ColCount() : grid.ColCount() - 1};
     case TGridEdge::Top:
-        grid.SetRowCount(count + 1);
-        for (int r = count; r >= 1; --r)
-            grid.CopyRow(r - 1, r);
-        FillRow(grid, 0);
-        break;
+        return {insert ? K::InsertRow : K::DeleteRow, 0};
     case TGridEdge::Bottom:
-        grid.SetRowCount(count + 1);
-        FillRow(grid, count);
-        break;
+        return {insert ? K::InsertRow : K::DeleteRow, insert ? grid.RowCount() : grid.RowCount() - 1};
     }
+    return {};
+}
+
+bool AddEdgeLine(TGridCells& grid, TGridEdge edge) {
+    const TGridLineChange line = EdgeLineChange(grid, edge, true);
+    const bool column = line.Kind == TGridLineChange::TKind::InsertColumn;
+    if ((column ? grid.ColCount() : grid.RowCount()) >= kMaxGridSide)
+        return false;
+    if (column)
+        InsertBlockColumn(grid, line.Index);
+    else
+        InsertBlockRow(grid, line.Index);
     return true;
 }
 
 void RemoveEdgeLine(TGridCells& grid, TGridEdge edge) {
-    switch (edge) {
-    case TGridEdge::Left:
-        for (int c = 1; c < grid.ColCount(); ++c)
-            grid.CopyColumn(c, c - 1);
-        grid.SetColCount(grid.ColCount() - 1);
-        break;
-    case TGridEdge::Right:
-        grid.SetColCount(grid.ColCount() - 1);
-        break;
-    case TGridEdge::Top:
-        for (int r = 1; r < grid.RowCount(); ++r)
-            grid.CopyRow(r, r - 1);
-        grid.SetRowCount(grid.RowCount() - 1);
-        break;
-    case TGridEdge::Bottom:
-        grid.SetRowCount(grid.RowCount() - 1);
-        break;
-    }
+    const TGridLineChange line = EdgeLineChange(grid, edge, false);
+    if (line.Kind == TGridLineChange::TKind::DeleteColumn)
+        RemoveColumn(grid, line.Index);
+    else
+        RemoveRow(grid, line.Index);
 }
 
 namespace {

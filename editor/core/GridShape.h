@@ -4,8 +4,13 @@
 // Added cells are block cells. A grid keeps at least one column and one row, so removing the
 // last one changes nothing, and an addition that would pass kMaxGridSide is refused.
 #include "basics/GridCells.h"
+#include "basics/GridLineChange.h"
 
 enum class TGridEdge { Left, Right, Top, Bottom };
+
+// The line an edge command puts in (insert) or takes out: its kind, and its index in the grid
+// as it stands before the command.
+TGridLineChange EdgeLineChange(const TGridCells& grid, TGridEdge edge, bool insert);
 
 // False, and the grid untouched, when the count on that side is already kMaxGridSide.
 bool AddEdgeLine(TGridCells& grid, TGridEdge edge);

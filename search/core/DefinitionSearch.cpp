@@ -1,7 +1,6 @@
 #include "search/core/DefinitionSearch.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
@@ -37,10 +36,6 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
     lines_.clear();
     definitions_.clear();
     words_.clear();
-    const auto report = [&](const char* utf8, const std::string& path) {
-        if (message)
-            message(Utf8ToCp1251(utf8) + DisplayPath(path));
-    };
     const auto take = [this](std::string_view line) {
         const std::string definition = FoldCase(EntryDefinition(line));
         if (definition.empty())
@@ -54,13 +49,8 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
         return true;
     };
     for (const TDictionaryFile& dictionary : dictionaries) {
-        if (!dictionary.Checked)
+        if (!DictionaryToRead(dictionary, message))
             continue;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(dictionary.Path, error)) {
-            report("Не могу найти файл ", dictionary.Path);
-            continue;
-        }
         // A file whose first member cannot be expanded is a plain text that holds every
         // length; in an archive a damaged member gives nothing here.
         for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
@@ -74,8 +64,8 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
             };
             const TDictionaryRead read =
                 ReadDictionaryLines(dictionary.Path, std::to_string(length) + ".dic", take, dropMember);
-            if (read == TDictionaryRead::Unreadable && length == kMinWordLength)
-                report("Не могу прочитать файл ", dictionary.Path);
+            if (read == TDictionaryRead::Unreadable && length == kMinWordLength && message)
+                message(UnreadableDictionaryMessage(dictionary.Path));
             if (read == TDictionaryRead::Full) {
                 if (message)
                     message(Utf8ToCp1251("Словари слишком велики для поиска по определению: прочитаны не все"));

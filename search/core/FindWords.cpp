@@ -45,6 +45,25 @@ std::string DisplayPath(const std::string& path) {
     return shown;
 }
 
+std::string MissingDictionaryMessage(const std::string& path) {
+    return Text("Не могу найти файл ") + DisplayPath(path);
+}
+
+std::string UnreadableDictionaryMessage(const std::string& path) {
+    return Text("Не могу прочитать файл ") + DisplayPath(path);
+}
+
+bool DictionaryToRead(const TDictionaryFile& dictionary, const TSearchMessage& message) {
+    if (!dictionary.Checked)
+        return false;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(dictionary.Path, error))
+        return true;
+    if (message)
+        message(MissingDictionaryMessage(dictionary.Path));
+    return false;
+}
+
 void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines) {
     // The lines of the last search go first, so that their memory serves the new ones.
     foundLines.Clear();
@@ -98,16 +117,11 @@ bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dic
     TFoundLineStore found(kMaxFoundLines, kMaxFoundLineBytes);
     bool full = false;
     for (const TDictionaryFile& dictionary : dictionaries) {
-        if (!dictionary.Checked)
+        if (!DictionaryToRead(dictionary, message))
             continue;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(dictionary.Path, error)) {
-            report(Text("Не могу найти файл ") + DisplayPath(dictionary.Path));
-            continue;
-        }
         const TDictionaryRead read = CollectFromDictionary(dictionary.Path, upper, found);
         if (read == TDictionaryRead::Unreadable)
-            report(Text("Не могу прочитать файл ") + DisplayPath(dictionary.Path));
+            report(UnreadableDictionaryMessage(dictionary.Path));
         full = read == TDictionaryRead::Full;
         if (full)
             break;

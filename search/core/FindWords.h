@@ -43,3 +43,11 @@ void BuildWordList(const TStringList& foundLines, TStringList& words);
 
 // A path as a message shows it: its cp1251 spelling, '?' for characters cp1251 lacks.
 std::string DisplayPath(const std::string& path);
+
+// What a search says of a ticked dictionary that is not a file, or whose file cannot be read.
+std::string MissingDictionaryMessage(const std::string& path);
+std::string UnreadableDictionaryMessage(const std::string& path);
+
+// Whether a search reads the dictionary: it is ticked and a file. A ticked one that is no
+// file is reported (MissingDictionaryMessage) through message, when there is one.
+bool DictionaryToRead(const TDictionaryFile& dictionary, const TSearchMessage& message);

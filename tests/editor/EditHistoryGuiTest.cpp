@@ -150,6 +150,9 @@ TEST(EditHistoryGui, ModifiedFollowsTheSavedPlace) {
 TEST(EditHistoryGui, StateBesideTheCellsGoesBackWithItsStep) {
     SetGrid({"АБ", "ВГ"});
     std::string extra = "clue at 1,1";
+    // The window's own hooks (the clues) come back at the end, for the tests that follow.
+    const auto keptExtra = fmMain->DocumentExtra;
+    const auto keptRestore = fmMain->RestoreDocumentExtra;
     fmMain->DocumentExtra = [&extra] { return extra; };
     fmMain->RestoreDocumentExtra = [&extra](const std::string& bytes) { extra = bytes; };
     const QMetaObject::Connection follow =
@@ -167,8 +170,8 @@ TEST(EditHistoryGui, StateBesideTheCellsGoesBackWithItsStep) {
     EXPECT_EQ(extra, "clue at 1,2");
     EXPECT_EQ(Grid(), (Rows{"··", "АБ", "ВГ"}));
     QObject::disconnect(follow);
-    fmMain->DocumentExtra = nullptr;
-    fmMain->RestoreDocumentExtra = nullptr;
+    fmMain->DocumentExtra = keptExtra;
+    fmMain->RestoreDocumentExtra = keptRestore;
 }
 
 TEST(EditHistoryGui, NewAndOpenStartAnEmptyHistory) {

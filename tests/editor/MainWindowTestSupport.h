@@ -14,23 +14,20 @@
 
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
+#include "tests/support/GridRows.h"
 #include "tests/support/ModalScript.h"
-#include "tests/support/Cp1251Literal.h"
 
 namespace mainwindow_test {
 
 // Sets the grid to the given rows (UTF-8, one character per cell), current cell (0, 0),
 // nothing modified, nothing to undo.
 inline void SetGrid(const std::vector<std::string>& rows) {
+    const TGridCells drawn = GridOf(rows);
     TStringGrid* sg = fmMain->SG;
-    sg->SetColCount(static_cast<int>(W(rows.at(0)).size()));
-    sg->SetRowCount(static_cast<int>(rows.size()));
-    sg->Edit([&rows](TGridCells& cells) {
-        for (int r = 0; r < cells.RowCount(); ++r) {
-            const std::string bytes = W(rows[static_cast<std::size_t>(r)]);
-            for (int c = 0; c < cells.ColCount(); ++c)
-                cells.SetCell(c, r, std::string(1, bytes.at(static_cast<std::size_t>(c))));
-        }
+    sg->SetColCount(drawn.ColCount());
+    sg->SetRowCount(drawn.RowCount());
+    sg->Edit([&drawn](TGridCells& cells) {
+        cells = drawn;
         cells.SetSelection({0, 0, 0, 0});
     });
     fmMain->FormResize();
@@ -38,20 +35,10 @@ inline void SetGrid(const std::vector<std::string>& rows) {
     SetModified(false);
 }
 
-inline std::string RowText(int row) {
-    std::string bytes;
-    for (int c = 0; c < fmMain->SG->ColCount(); ++c)
-        bytes += fmMain->SG->Cell(c, row);
-    return U(bytes);
-}
+// Every row of the grid, in the form SetGrid takes.
+inline std::vector<std::string> Grid() { return RowsOf(fmMain->SG->Cells()); }
 
-// Every row of the grid as RowText gives it.
-inline std::vector<std::string> Grid() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < fmMain->SG->RowCount(); ++r)
-        rows.push_back(RowText(r));
-    return rows;
-}
+inline std::string RowText(int row) { return Grid().at(static_cast<std::size_t>(row)); }
 
 // A key on the grid; shortcuts reach the menu only while the main window is the active one.
 inline void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {

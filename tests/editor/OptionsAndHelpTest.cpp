@@ -16,7 +16,9 @@
 #include "dialogs/uHelp.h"
 #include "dialogs/uOptions.h"
 #include "editor/Options.h"
+#include "editor/uMain.h"
 #include "editor/uMainDic.h"
+#include "platform/IniFile.h"
 #include "tests/editor/MainWindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -76,6 +78,25 @@ TEST_F(OptionsTest, ShowsTheStoredOptionsAndOkWritesThemAndPutsThemInForce) {
     });
     EXPECT_TRUE(fmMain->mmNumbers->isChecked());
     EXPECT_TRUE(ReadOptions().Numbers);
+}
+
+// One rule for a time limit edited by hand in the file: the settings window shows it and the
+// autofill runs by it.
+TEST_F(OptionsTest, AHandEditedTimeLimitIsTakenWithinTheWindowsBounds) {
+    const struct {
+        const char* stored;
+        int seconds;
+    } cases[] = {{"45", 45}, {"0", 1}, {"-5", 1}, {"7200", 3600}, {"many", 30}, {"", 30}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.stored);
+        TIniFile settings(SettingsFile);
+        ASSERT_TRUE(settings.WriteString(OptionsSection, AutofillSecondsKey, QString::fromLatin1(tc.stored)));
+        EXPECT_EQ(ReadOptions().AutofillSeconds, tc.seconds);
+        InOptions([&tc](TfmOptions* w) {
+            EXPECT_EQ(w->seAutofill->value(), tc.seconds);
+            QTest::mouseClick(w->pnCancel, Qt::LeftButton);
+        });
+    }
 }
 
 TEST_F(OptionsTest, WithAdvanceOnALetterMovesTheCursorAlongTheSlotOfTheLastArrowKey) {

@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "history/EditHistory.h"
+#include "tests/support/GridRows.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
 TGridCells Make(const Rows& rows) {
-    TGridCells g(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (int r = 0; r < g.RowCount(); ++r)
-        for (int c = 0; c < g.ColCount(); ++c)
-            g.SetCell(c, r, std::string(1, rows[r][c]));
+    TGridCells g = GridOf(rows);
     g.SetSelection({1, 0, 1, 1});
     return g;
 }

@@ -94,7 +94,7 @@ TEST_F(AutofillTest, CheckListsFindingsAndADoubleClickSelectsTheSlot) {
     EXPECT_EQ(window->lbFindings->item(1)->text(), QStringLiteral("Повтор: по горизонтали, столбец 1, строка 5: КОТ"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     DoubleClickWidget(window->lbFindings->viewport(),
-                      window->lbFindings->visualItemRect(window->lbFindings->item(0)).center());
+                      RowCentre(window->lbFindings, 0));
     EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{0, 2, 2, 2}));
     window->close();
 }

@@ -35,17 +35,6 @@ protected:
     TWorkFolder work;
 };
 
-std::vector<QString> Rows(const QListWidget* list) {
-    std::vector<QString> rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows.push_back(list->item(i)->text());
-    return rows;
-}
-
-QPoint RowCentre(const QListWidget* list, int row) {
-    return list->visualItemRect(list->item(row)).center();
-}
-
 }  // namespace
 
 TEST_F(GetMeWordTest, TheDirectionQuestionIsAnsweredByKeys) {
@@ -81,7 +70,7 @@ TEST_F(GetMeWordTest, TheDirectionQuestionIsAnsweredByKeys) {
         if (c.searched) {
             steps.push_back({fmWords, [&] {
                                  caption = fmWords->windowTitle();
-                                 words = Rows(fmWords->LB1);
+                                 words = ListRows(fmWords->LB1);
                                  PressKey(fmWords, Qt::Key_Escape);
                              }});
         }
@@ -126,8 +115,8 @@ TEST_F(GetMeWordTest, AcceptWritesTheWordInCapitalsAndCancelKeepsTheSlot) {
         ClearClues();
         std::vector<QString> words, definitions;
         AskWithEnter({{fmWords, [&] {
-                           words = Rows(fmWords->LB1);
-                           definitions = Rows(fmWords->LB2);
+                           words = ListRows(fmWords->LB1);
+                           definitions = ListRows(fmWords->LB2);
                            c.close();
                        }}});
         EXPECT_EQ(words, std::vector<QString>{QStringLiteral("акт")});
@@ -145,7 +134,7 @@ TEST_F(GetMeWordTest, AShorterWordLeavesTheCellsPastItsEnd) {
     SetGrid({"·  Б·"}, 3, 0);
     std::vector<QString> words;
     AskWithEnter({{fmWords, [&words] {
-                       words = Rows(fmWords->LB1);
+                       words = ListRows(fmWords->LB1);
                        PressKey(fmWords, Qt::Key_Return);
                    }}});
     EXPECT_EQ(words, std::vector<QString>{QStringLiteral("а")});
@@ -186,7 +175,7 @@ TEST_F(GetMeWordTest, ASlotOfMoreThanThirtyCellsIsRefused) {
                    }},
                   {fmWords, [&] {
                        caption = fmWords->windowTitle();
-                       words = Rows(fmWords->LB1);
+                       words = ListRows(fmWords->LB1);
                        PressKey(fmWords, Qt::Key_Return);
                    }}});
     EXPECT_EQ(message, QStringLiteral("Ошибка: длина слова больше 30"));

@@ -35,13 +35,6 @@ void TypePattern(TfmGlobalSearch* w, const char* keys) {
 
 bool IsGlobalSearch(QWidget* w) { return w->windowTitle() == QStringLiteral("Глобальный поиск"); }
 
-std::vector<QString> Rows(const QListWidget* list) {
-    std::vector<QString> rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows.push_back(list->item(i)->text());
-    return rows;
-}
-
 class GlobalSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,10 +72,10 @@ TEST_F(GlobalSearchTest, PatternTypedWithLatinKeysFindsWordsWithTheirDefinitions
         EXPECT_EQ(w->lbStatus->text(), QStringLiteral("Длина образца: от 2 до 30 букв"));
         QTest::keyClicks(w->edText, ".n");
         EXPECT_EQ(w->edText->text(), QStringLiteral("К?Т"));
-        EXPECT_EQ(Rows(w->LB1), (std::vector<QString>{QStringLiteral("кит"), QStringLiteral("кот")}));
-        EXPECT_EQ(Rows(w->LB2), (std::vector<QString>{QStringLiteral("морское животное")}));
+        EXPECT_EQ(ListRows(w->LB1), (std::vector<QString>{QStringLiteral("кит"), QStringLiteral("кот")}));
+        EXPECT_EQ(ListRows(w->LB2), (std::vector<QString>{QStringLiteral("морское животное")}));
         QTest::keyClick(w->LB1, Qt::Key_Down);
-        EXPECT_EQ(Rows(w->LB2), (std::vector<QString>{QStringLiteral("домашнее животное")}));
+        EXPECT_EQ(ListRows(w->LB2), (std::vector<QString>{QStringLiteral("домашнее животное")}));
         QTest::keyClick(w->edText, Qt::Key_Backspace);
         QTest::keyClicks(w->edText, "r");
         EXPECT_EQ(w->edText->text(), QStringLiteral("К?К"));
@@ -96,12 +89,12 @@ TEST_F(GlobalSearchTest, DefinitionTextFindsWordsOfAnyOrTheChosenLength) {
         QTest::mouseClick(w->rbDefinition, Qt::LeftButton);
         EXPECT_TRUE(w->seLength->isEnabled());
         TypeRussian(w->edText, QStringLiteral("ЖИВОТНОЕ"));
-        EXPECT_EQ(Rows(w->LB1),
+        EXPECT_EQ(ListRows(w->LB1),
                   (std::vector<QString>{QStringLiteral("кит"), QStringLiteral("кот"), QStringLiteral("лось")}));
         EXPECT_EQ(w->lbStatus->text(), QStringLiteral("Найдено слов: 3"));
         w->seLength->setValue(4);
-        EXPECT_EQ(Rows(w->LB1), (std::vector<QString>{QStringLiteral("лось")}));
-        EXPECT_EQ(Rows(w->LB2), (std::vector<QString>{QStringLiteral("лесное животное")}));
+        EXPECT_EQ(ListRows(w->LB1), (std::vector<QString>{QStringLiteral("лось")}));
+        EXPECT_EQ(ListRows(w->LB2), (std::vector<QString>{QStringLiteral("лесное животное")}));
         QTest::mouseClick(w->pnCopy, Qt::LeftButton);
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("лось"));
     });
@@ -114,7 +107,7 @@ TEST_F(GlobalSearchTest, AWordGoesIntoTheSlotOfItsLengthThroughTheCurrentCell) {
     Modified = false;
     InWindow([](TfmGlobalSearch* w) {
         TypePattern(w, "kjcm");  // ЛОСЬ
-        ASSERT_EQ(Rows(w->LB1), (std::vector<QString>{QStringLiteral("лось")}));
+        ASSERT_EQ(ListRows(w->LB1), (std::vector<QString>{QStringLiteral("лось")}));
         // The across slot has four cells, the down slot three.
         QTest::mouseClick(w->pnWrite, Qt::LeftButton);
         EXPECT_FALSE(w->isVisible());

@@ -1,6 +1,7 @@
 #include "tests/search/SearchTestSupport.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "editor/uMainDic.h"
 #include "platform/StringGrid.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/support/GridRows.h"
 
 TWorkFolder::TWorkFolder() : previous_(std::filesystem::current_path()) {
     std::filesystem::create_directory(dir_.path() / "Dictions");
@@ -64,33 +66,26 @@ std::vector<QString> DictionaryMenuCaptions() {
 }
 
 void SetGrid(const std::vector<std::string>& rows, int col, int row) {
+    const TGridCells drawn = GridOf(rows);
     TStringGrid* grid = fmMain->SG;
-    const int rowCount = static_cast<int>(rows.size());
-    const int colCount = rows.empty() ? 1 : static_cast<int>(W(rows.front()).size());
-    grid->SetColCount(colCount);
-    grid->SetRowCount(rowCount);
-    for (int r = 0; r < rowCount; ++r) {
-        const std::string cells = W(rows[static_cast<std::size_t>(r)]);
-        EXPECT_EQ(static_cast<int>(cells.size()), colCount) << "row " << r;
-        for (int c = 0; c < colCount && c < static_cast<int>(cells.size()); ++c)
-            grid->SetCell(c, r, std::string(1, cells[static_cast<std::size_t>(c)]));
-    }
+    grid->SetColCount(drawn.ColCount());
+    grid->SetRowCount(drawn.RowCount());
+    grid->Edit([&drawn](TGridCells& cells) { cells = drawn; });
     grid->SetCol(col);
     grid->SetRow(row);
     fmMain->ResetHistory();
 }
 
-std::vector<std::string> GridRows() {
-    const TStringGrid* grid = fmMain->SG;
-    std::vector<std::string> rows;
-    for (int r = 0; r < grid->RowCount(); ++r) {
-        std::string cells;
-        for (int c = 0; c < grid->ColCount(); ++c)
-            cells += grid->Cell(c, r);
-        rows.push_back(U(cells));
-    }
+std::vector<std::string> GridRows() { return RowsOf(fmMain->SG->Cells()); }
+
+std::vector<QString> ListRows(const QListWidget* list) {
+    std::vector<QString> rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows.push_back(list->item(i)->text());
     return rows;
 }
+
+QPoint RowCentre(const QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "tests/support/ModalScript.h"
 #include "tests/support/TempDir.h"
 
+class QListWidget;
+
 // A fresh working folder for the life of the object; the one before comes back afterwards.
 // Its "Dictions" folder exists from the start.
 class TWorkFolder {
@@ -73,3 +75,8 @@ void ClickWidget(QWidget* widget);
 void ClickWidget(QWidget* widget, const QPoint& at);
 // A left double click as the mouse gives it: press, release, double click, release.
 void DoubleClickWidget(QWidget* widget, const QPoint& at);
+
+// The texts of a list box's rows, top to bottom.
+std::vector<QString> ListRows(const QListWidget* list);
+// The centre of a list box row, in its viewport's coordinates (where clicks go).
+QPoint RowCentre(const QListWidget* list, int row);

@@ -24,15 +24,8 @@
 
 namespace {
 
-std::vector<QString> Rows(const QListWidget* list) {
-    std::vector<QString> rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows.push_back(list->item(i)->text());
-    return rows;
-}
-
 void ClickRow(QListWidget* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, row));
 }
 
 // Shows the window modally with the pattern (UTF-8) and runs the steps inside it.
@@ -88,7 +81,7 @@ TEST_F(WordsWindow, NothingFoundDisablesTheListsAndOkKeepsThePattern) {
         std::vector<QString> words;
         bool selected = true, lb1 = true, lb2 = true, memo = true;
         ShowWith("ЖЖЖ", {{fmWords, [&, close = close] {
-                              words = Rows(fmWords->LB1);
+                              words = ListRows(fmWords->LB1);
                               selected = !fmWords->LB1->selectedItems().isEmpty();
                               lb1 = fmWords->LB1->isEnabled();
                               lb2 = fmWords->LB2->isEnabled();
@@ -109,7 +102,7 @@ TEST_F(WordsWindow, NoTickedDictionaryFindsNothingWithoutAMessage) {
         item->setChecked(false);
     std::vector<QString> words;
     ShowWith("  ", {{fmWords, [&words] {
-                         words = Rows(fmWords->LB1);
+                         words = ListRows(fmWords->LB1);
                          PressKey(fmWords, Qt::Key_Escape);
                      }}});
     EXPECT_EQ(words, std::vector<QString>{QStringLiteral("Нет вариантов")});
@@ -123,16 +116,16 @@ TEST_F(WordsWindow, DefinitionsOfTheSelectedWordFromAllItsLines) {
     } seen;
     ShowWith("  ", {{fmWords, [&seen] {
                          QListWidget* LB1 = fmWords->LB1;
-                         seen.words = Rows(LB1);
-                         seen.first = Rows(fmWords->LB2);
+                         seen.words = ListRows(LB1);
+                         seen.first = ListRows(fmWords->LB2);
                          LB1->setFocus();
                          QTest::keyClick(LB1, Qt::Key_Down);
-                         seen.byDown = Rows(fmWords->LB2);
+                         seen.byDown = ListRows(fmWords->LB2);
                          ClickRow(LB1, 2);
                          seen.lb2EnabledForEmpty = fmWords->LB2->isEnabled();
-                         const std::vector<QString> empty = Rows(fmWords->LB2);
+                         const std::vector<QString> empty = ListRows(fmWords->LB2);
                          ClickRow(LB1, 0);
-                         seen.byClick = Rows(fmWords->LB2);
+                         seen.byClick = ListRows(fmWords->LB2);
                          EXPECT_EQ(empty, std::vector<QString>{QStringLiteral("Без определения")});
                          PressKey(fmWords, Qt::Key_Escape);
                      }}});
@@ -209,7 +202,7 @@ TEST_F(WordsWindow, MessagesOfTheSearchComeWithTheNormalCursorAndTheOthersAreSea
                       }},
                      {fmWords, [&] {
                           waitInWindow = QApplication::overrideCursor() != nullptr;
-                          words = Rows(fmWords->LB1);
+                          words = ListRows(fmWords->LB1);
                           PressKey(fmWords, Qt::Key_Escape);
                       }}});
     EXPECT_EQ(message, QStringLiteral("Не могу найти файл Dictions/gone.dic"));

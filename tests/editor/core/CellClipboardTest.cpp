@@ -8,32 +8,11 @@
 
 #include "editor/core/CellClipboard.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/support/GridRows.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
-
-// UTF-8 rows, one character per cell; "·" is a block.
-TGridCells GridOf(const Rows& rows) {
-    TGridCells cells(static_cast<int>(W(rows.at(0)).size()), static_cast<int>(rows.size()));
-    for (int r = 0; r < cells.RowCount(); ++r) {
-        const std::string bytes = W(rows[static_cast<std::size_t>(r)]);
-        for (int c = 0; c < cells.ColCount(); ++c)
-            cells.SetCell(c, r, std::string(1, bytes.at(static_cast<std::size_t>(c))));
-    }
-    return cells;
-}
-
-Rows Show(const TGridCells& cells) {
-    Rows rows;
-    for (int r = 0; r < cells.RowCount(); ++r) {
-        std::string bytes;
-        for (int c = 0; c < cells.ColCount(); ++c)
-            bytes += cells.Cell(c, r);
-        rows.push_back(U(bytes));
-    }
-    return rows;
-}
 
 TEST(CellClipboard, CopyGivesTextAndBytesThatPasteBackExactly) {
     TGridCells source = GridOf({"АБ·", "В Г", "···"});
@@ -48,9 +27,9 @@ TEST(CellClipboard, CopyGivesTextAndBytesThatPasteBackExactly) {
     TGridCells target = GridOf({"····", "····", "····"});
     target.SetSelection({1, 1, 1, 1});
     ASSERT_TRUE(PasteBlock(target, back));
-    EXPECT_EQ(Show(target)[0], "····");
-    EXPECT_EQ(Show(target)[1], "·АБ" + U(std::string(1, '\0')));
-    EXPECT_EQ(Show(target)[2], "·В Г");
+    EXPECT_EQ(RowsOf(target)[0], "····");
+    EXPECT_EQ(RowsOf(target)[1], "·АБ" + U(std::string(1, '\0')));
+    EXPECT_EQ(RowsOf(target)[2], "·В Г");
     // The pasted rectangle is selected, the cursor stays at its corner.
     EXPECT_EQ(target.Selection(), (TGridRect{1, 1, 3, 2}));
     EXPECT_EQ(target.Col(), 1);
@@ -105,7 +84,7 @@ TEST(CellClipboard, PlainTextFromOtherPrograms) {
         grid.SetSelection({1, 0, 1, 0});
         if (tc.result == TTextParse::Parsed)
             PasteBlock(grid, block);
-        EXPECT_EQ(Show(grid), tc.pasted);
+        EXPECT_EQ(RowsOf(grid), tc.pasted);
     }
     TCellBlock block;
     EXPECT_EQ(ParseBlockText(std::string(kMaxPasteTextBytes + 1, ' '), block), TTextParse::TooLarge);
@@ -123,7 +102,7 @@ TEST(CellClipboard, NothingHappensWithoutACurrentCellOrSelection) {
     block = {1, 1, {W("Я")}};
     EXPECT_FALSE(PasteBlock(grid, block));
     ClearSelection(grid);
-    EXPECT_EQ(Show(grid), (Rows{"АБ", "ВГ"}));
+    EXPECT_EQ(RowsOf(grid), (Rows{"АБ", "ВГ"}));
 }
 
 }  // namespace

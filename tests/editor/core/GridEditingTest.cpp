@@ -6,26 +6,11 @@
 #include "editor/core/GridEditing.h"
 #include "basics/KeyCodes.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/support/GridRows.h"
 
 namespace {
 
-// A grid whose cells are given row by row as UTF-8 text, one character per cell.
-TGridCells GridOf(const std::vector<std::string>& rows) {
-    TGridCells cells(static_cast<int>(W(rows.at(0)).size()), static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const std::string bytes = W(rows[r]);
-        for (int c = 0; c < static_cast<int>(bytes.size()); ++c)
-            cells.SetCell(c, r, std::string(1, bytes[c]));
-    }
-    return cells;
-}
-
-std::string RowText(const TGridCells& cells, int row) {
-    std::string bytes;
-    for (int c = 0; c < cells.ColCount(); ++c)
-        bytes += cells.Cell(c, row);
-    return U(bytes);
-}
+std::string RowText(const TGridCells& cells, int row) { return RowsOf(cells).at(static_cast<std::size_t>(row)); }
 
 const TGridRect NoSelection{-1, -1, -1, -1};
 

@@ -7,31 +7,12 @@
 
 #include "basics/GridRules.h"
 #include "editor/core/GridLines.h"
+#include "tests/support/GridRows.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 using K = TGridLineChange::TKind;
-
-// '#' stands for a block cell.
-TGridCells Make(const Rows& rows) {
-    TGridCells g(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (int r = 0; r < g.RowCount(); ++r)
-        for (int c = 0; c < g.ColCount(); ++c)
-            g.SetCell(c, r, rows[r][c] == '#' ? "\xB7" : std::string(1, rows[r][c]));
-    return g;
-}
-
-Rows Show(const TGridCells& g) {
-    Rows rows;
-    for (int r = 0; r < g.RowCount(); ++r) {
-        std::string line;
-        for (int c = 0; c < g.ColCount(); ++c)
-            line += g.Cell(c, r) == "\xB7" ? "#" : g.Cell(c, r);
-        rows.push_back(line);
-    }
-    return rows;
-}
 
 TEST(LinesAtCursor, InsertAndDeleteAtTheCurrentCell) {
     using Command = TLineEdit (*)(TGridCells&, TGridLineChange&);
@@ -42,18 +23,18 @@ TEST(LinesAtCursor, InsertAndDeleteAtTheCurrentCell) {
         TGridLineChange change;
     };
     const Case cases[] = {
-        {"row above", InsertRowAtCursor, {"ABC", "###", "DEF", "GHI"}, {K::InsertRow, 1}},
-        {"column left", InsertColumnAtCursor, {"A#BC", "D#EF", "G#HI"}, {K::InsertColumn, 1}},
+        {"row above", InsertRowAtCursor, {"ABC", "···", "DEF", "GHI"}, {K::InsertRow, 1}},
+        {"column left", InsertColumnAtCursor, {"A·BC", "D·EF", "G·HI"}, {K::InsertColumn, 1}},
         {"delete row", DeleteRowAtCursor, {"ABC", "GHI"}, {K::DeleteRow, 1}},
         {"delete column", DeleteColumnAtCursor, {"AC", "DF", "GI"}, {K::DeleteColumn, 1}},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        TGridCells g = Make({"ABC", "DEF", "GHI"});
+        TGridCells g = GridOf({"ABC", "DEF", "GHI"});
         g.SetSelection({1, 1, 1, 1});
         TGridLineChange change{K::Shift, -5, 9, 9};
         EXPECT_EQ(tc.command(g, change), TLineEdit::Done);
-        EXPECT_EQ(Show(g), tc.expected);
+        EXPECT_EQ(RowsOf(g), tc.expected);
         EXPECT_EQ(change.Kind, tc.change.Kind);
         EXPECT_EQ(change.Index, tc.change.Index);
     }
@@ -78,11 +59,11 @@ TEST(LinesAtCursor, RefusalsChangeNothing) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        TGridCells g = Make(tc.start);
+        TGridCells g = GridOf(tc.start);
         g.SetSelection(tc.selection);
         TGridLineChange change;
         EXPECT_EQ(tc.command(g, change), tc.expected);
-        EXPECT_EQ(Show(g), tc.start);
+        EXPECT_EQ(RowsOf(g), tc.start);
     }
 }
 
@@ -96,20 +77,20 @@ TEST(MoveAll, EachDirectionMovesEverythingOrRefuses) {
         Rows expected;
     };
     const Case cases[] = {
-        {"up", {"###", "#A ", "###"}, 0, -1, TShift::Done, {"#A ", "###", "###"}},
-        {"down", {"###", "#A ", "###"}, 0, 1, TShift::Done, {"###", "###", "#A "}},
-        {"left", {"###", "#A#", "#B#"}, -1, 0, TShift::Done, {"###", "A##", "B##"}},
-        {"right", {"###", "#A#", "#B#"}, 1, 0, TShift::Done, {"###", "##A", "##B"}},
-        {"an empty cell at the leaving edge", {"## ", "#A#"}, 1, 0, TShift::EdgeNotBlocks, {"## ", "#A#"}},
-        {"a letter at the leaving edge", {"A##", "###"}, 0, -1, TShift::EdgeNotBlocks, {"A##", "###"}},
-        {"the opposite edge may hold anything", {"A##", "###"}, 0, 1, TShift::Done, {"###", "A##"}},
+        {"up", {"···", "·A ", "···"}, 0, -1, TShift::Done, {"·A ", "···", "···"}},
+        {"down", {"···", "·A ", "···"}, 0, 1, TShift::Done, {"···", "···", "·A "}},
+        {"left", {"···", "·A·", "·B·"}, -1, 0, TShift::Done, {"···", "A··", "B··"}},
+        {"right", {"···", "·A·", "·B·"}, 1, 0, TShift::Done, {"···", "··A", "··B"}},
+        {"an empty cell at the leaving edge", {"·· ", "·A·"}, 1, 0, TShift::EdgeNotBlocks, {"·· ", "·A·"}},
+        {"a letter at the leaving edge", {"A··", "···"}, 0, -1, TShift::EdgeNotBlocks, {"A··", "···"}},
+        {"the opposite edge may hold anything", {"A··", "···"}, 0, 1, TShift::Done, {"···", "A··"}},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        TGridCells g = Make(tc.start);
+        TGridCells g = GridOf(tc.start);
         TGridLineChange change;
         EXPECT_EQ(ShiftContent(g, tc.dx, tc.dy, change), tc.result);
-        EXPECT_EQ(Show(g), tc.expected);
+        EXPECT_EQ(RowsOf(g), tc.expected);
         if (tc.result == TShift::Done) {
             EXPECT_EQ(change.Kind, K::Shift);
             EXPECT_EQ(change.Dx, tc.dx);

@@ -3,33 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "basics/CellKinds.h"
 #include "editor/core/GridShape.h"
+#include "tests/support/GridRows.h"
 
 namespace {
 
-// Grids are written row by row; '#' stands for a block cell, every other character for itself.
 using Rows = std::vector<std::string>;
-
-std::string CellText(char ch) { return ch == '#' ? "\xB7" : std::string(1, ch); }
-
-TGridCells Make(const Rows& rows) {
-    TGridCells g(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (int r = 0; r < g.RowCount(); ++r)
-        for (int c = 0; c < g.ColCount(); ++c)
-            g.SetCell(c, r, CellText(rows[r][c]));
-    return g;
-}
-
-Rows Show(const TGridCells& g) {
-    Rows rows;
-    for (int r = 0; r < g.RowCount(); ++r) {
-        std::string line;
-        for (int c = 0; c < g.ColCount(); ++c)
-            line += g.Cell(c, r) == "\xB7" ? "#" : g.Cell(c, r);
-        rows.push_back(line);
-    }
-    return rows;
-}
 
 TEST(EdgeCommands, AddAndRemoveAtEachBorder) {
     const Rows start = {"AB", "CD", "EF"};
@@ -39,10 +19,10 @@ TEST(EdgeCommands, AddAndRemoveAtEachBorder) {
         TGridEdge edge;
         Rows expected;
     } cases[] = {
-        {"add left", true, TGridEdge::Left, {"#AB", "#CD", "#EF"}},
-        {"add right", true, TGridEdge::Right, {"AB#", "CD#", "EF#"}},
-        {"add top", true, TGridEdge::Top, {"##", "AB", "CD", "EF"}},
-        {"add bottom", true, TGridEdge::Bottom, {"AB", "CD", "EF", "##"}},
+        {"add left", true, TGridEdge::Left, {"·AB", "·CD", "·EF"}},
+        {"add right", true, TGridEdge::Right, {"AB·", "CD·", "EF·"}},
+        {"add top", true, TGridEdge::Top, {"··", "AB", "CD", "EF"}},
+        {"add bottom", true, TGridEdge::Bottom, {"AB", "CD", "EF", "··"}},
         {"remove left", false, TGridEdge::Left, {"B", "D", "F"}},
         {"remove right", false, TGridEdge::Right, {"A", "C", "E"}},
         {"remove top", false, TGridEdge::Top, {"CD", "EF"}},
@@ -50,12 +30,52 @@ TEST(EdgeCommands, AddAndRemoveAtEachBorder) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        TGridCells g = Make(start);
+        TGridCells g = GridOf(start);
         if (tc.add)
             EXPECT_TRUE(AddEdgeLine(g, tc.edge));
         else
             RemoveEdgeLine(g, tc.edge);
-        EXPECT_EQ(Show(g), tc.expected);
+        EXPECT_EQ(RowsOf(g), tc.expected);
+    }
+}
+
+// The reported change is what happened: every cell that stays is found where MapCell puts it.
+TEST(EdgeCommands, TheReportedLineIsTheOneThatMoved) {
+    using K = TGridLineChange::TKind;
+    struct Case {
+        const char* name;
+        bool add;
+        TGridEdge edge;
+        TGridLineChange expected;
+    } cases[] = {
+        {"add left", true, TGridEdge::Left, {K::InsertColumn, 0}},
+        {"add right", true, TGridEdge::Right, {K::InsertColumn, 3}},
+        {"add top", true, TGridEdge::Top, {K::InsertRow, 0}},
+        {"add bottom", true, TGridEdge::Bottom, {K::InsertRow, 2}},
+        {"remove left", false, TGridEdge::Left, {K::DeleteColumn, 0}},
+        {"remove right", false, TGridEdge::Right, {K::DeleteColumn, 2}},
+        {"remove top", false, TGridEdge::Top, {K::DeleteRow, 0}},
+        {"remove bottom", false, TGridEdge::Bottom, {K::DeleteRow, 1}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const TGridCells before = GridOf({"ABC", "DEF"});
+        TGridCells after = before;
+        const TGridLineChange change = EdgeLineChange(before, tc.edge, tc.add);
+        EXPECT_EQ(change.Kind, tc.expected.Kind);
+        EXPECT_EQ(change.Index, tc.expected.Index);
+        if (tc.add)
+            ASSERT_TRUE(AddEdgeLine(after, tc.edge));
+        else
+            RemoveEdgeLine(after, tc.edge);
+        for (int c = 0; c < before.ColCount(); ++c)
+            for (int r = 0; r < before.RowCount(); ++r) {
+                int col = c;
+                int row = r;
+                if (MapCell(change, col, row)) {
+                    EXPECT_EQ(after.Cell(col, row), before.Cell(c, r)) << c << "," << r;
+                }
+            }
     }
 }
 
@@ -71,20 +91,20 @@ TEST(EdgeCommands, OneColumnAndOneRowGrids) {
         {"last column stays on removing right", {"A", "B"}, false, TGridEdge::Right, {"A", "B"}},
         {"last row stays on removing top", {"AB"}, false, TGridEdge::Top, {"AB"}},
         {"last row stays on removing bottom", {"AB"}, false, TGridEdge::Bottom, {"AB"}},
-        {"column added left of a single column", {"A", "B"}, true, TGridEdge::Left, {"#A", "#B"}},
-        {"column added right of a single column", {"A", "B"}, true, TGridEdge::Right, {"A#", "B#"}},
-        {"row added on a single column", {"A", "B"}, true, TGridEdge::Top, {"#", "A", "B"}},
+        {"column added left of a single column", {"A", "B"}, true, TGridEdge::Left, {"·A", "·B"}},
+        {"column added right of a single column", {"A", "B"}, true, TGridEdge::Right, {"A·", "B·"}},
+        {"row added on a single column", {"A", "B"}, true, TGridEdge::Top, {"·", "A", "B"}},
         {"row removed from a single column", {"A", "B", "C"}, false, TGridEdge::Top, {"B", "C"}},
-        {"single cell grows to the left", {"A"}, true, TGridEdge::Left, {"#A"}},
+        {"single cell grows to the left", {"A"}, true, TGridEdge::Left, {"·A"}},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        TGridCells g = Make(tc.start);
+        TGridCells g = GridOf(tc.start);
         if (tc.add)
             EXPECT_TRUE(AddEdgeLine(g, tc.edge));
         else
             RemoveEdgeLine(g, tc.edge);
-        EXPECT_EQ(Show(g), tc.expected);
+        EXPECT_EQ(RowsOf(g), tc.expected);
     }
 }
 
@@ -106,18 +126,18 @@ TEST(EdgeCommands, AddingStopsAtOneHundredFiftyOnItsOwnSide) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        TGridCells g = Make(tc.start);
+        TGridCells g = GridOf(tc.start);
         g.SetSelection({0, 0, 1, 1});
         EXPECT_EQ(AddEdgeLine(g, tc.edge), tc.accepted);
         if (!tc.accepted) {
-            EXPECT_EQ(Show(g), tc.start);
+            EXPECT_EQ(RowsOf(g), tc.start);
             EXPECT_EQ(g.Selection(), (TGridRect{0, 0, 1, 1}));
         }
     }
 }
 
 TEST(EdgeCommands, CurrentCellKeepsItsCoordinatesAndSelectionCollapses) {
-    TGridCells g = Make({"ABC", "DEF"});
+    TGridCells g = GridOf({"ABC", "DEF"});
     g.SetSelection({0, 0, 2, 1});
     ASSERT_TRUE(AddEdgeLine(g, TGridEdge::Left));
     EXPECT_EQ(g.Selection(), (TGridRect{2, 1, 2, 1}));
@@ -126,15 +146,15 @@ TEST(EdgeCommands, CurrentCellKeepsItsCoordinatesAndSelectionCollapses) {
     RemoveEdgeLine(g, TGridEdge::Right);
     EXPECT_EQ(g.Col(), 1);  // pulled back onto the last column
 
-    TGridCells none = Make({"AB", "CD"});
+    TGridCells none = GridOf({"AB", "CD"});
     none.SetSelection({-1, -1, -1, -1});
     ASSERT_TRUE(AddEdgeLine(none, TGridEdge::Top));
-    EXPECT_EQ(Show(none), (Rows{"##", "AB", "CD"}));
+    EXPECT_EQ(RowsOf(none), (Rows{"··", "AB", "CD"}));
     EXPECT_EQ(none.Col(), -1);
 }
 
 TEST(SelectionCommands, DeleteMakesBlocksAndDeleteTextClearsOnlyLetters) {
-    const Rows start = {"AB C", "#D E", "FGHI"};
+    const Rows start = {"AB C", "·D E", "FGHI"};
     struct Case {
         const char* name;
         TGridRect selection;
@@ -142,29 +162,29 @@ TEST(SelectionCommands, DeleteMakesBlocksAndDeleteTextClearsOnlyLetters) {
         Rows expected;
         bool changed;
     } cases[] = {
-        {"delete", {0, 0, 2, 1}, DeleteSelection, {"###C", "###E", "FGHI"}, true},
-        {"delete text", {0, 0, 2, 1}, DeleteSelectionText, {"   C", "#  E", "FGHI"}, true},
-        {"delete text with anchor bottom-right", {2, 1, 0, 0}, DeleteSelectionText, {"   C", "#  E", "FGHI"}, true},
-        {"delete with no current cell", {-1, -1, -1, -1}, DeleteSelection, {"AB C", "#D E", "FGHI"}, false},
-        {"delete text with no current cell", {-1, -1, -1, -1}, DeleteSelectionText, {"AB C", "#D E", "FGHI"}, false},
-        {"delete past the border clips", {3, 2, 9, 9}, DeleteSelection, {"AB C", "#D E", "FGH#"}, true},
-        {"delete on a block cell", {0, 1, 0, 1}, DeleteSelection, {"AB C", "#D E", "FGHI"}, false},
-        {"delete text on an empty and a block cell", {2, 0, 2, 0}, DeleteSelectionText, {"AB C", "#D E", "FGHI"}, false},
-        {"delete text on a block cell", {0, 1, 0, 1}, DeleteSelectionText, {"AB C", "#D E", "FGHI"}, false},
-        {"delete on an empty cell", {2, 0, 2, 0}, DeleteSelection, {"AB#C", "#D E", "FGHI"}, true},
+        {"delete", {0, 0, 2, 1}, DeleteSelection, {"···C", "···E", "FGHI"}, true},
+        {"delete text", {0, 0, 2, 1}, DeleteSelectionText, {"   C", "·  E", "FGHI"}, true},
+        {"delete text with anchor bottom-right", {2, 1, 0, 0}, DeleteSelectionText, {"   C", "·  E", "FGHI"}, true},
+        {"delete with no current cell", {-1, -1, -1, -1}, DeleteSelection, {"AB C", "·D E", "FGHI"}, false},
+        {"delete text with no current cell", {-1, -1, -1, -1}, DeleteSelectionText, {"AB C", "·D E", "FGHI"}, false},
+        {"delete past the border clips", {3, 2, 9, 9}, DeleteSelection, {"AB C", "·D E", "FGH·"}, true},
+        {"delete on a block cell", {0, 1, 0, 1}, DeleteSelection, {"AB C", "·D E", "FGHI"}, false},
+        {"delete text on an empty and a block cell", {2, 0, 2, 0}, DeleteSelectionText, {"AB C", "·D E", "FGHI"}, false},
+        {"delete text on a block cell", {0, 1, 0, 1}, DeleteSelectionText, {"AB C", "·D E", "FGHI"}, false},
+        {"delete on an empty cell", {2, 0, 2, 0}, DeleteSelection, {"AB·C", "·D E", "FGHI"}, true},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        TGridCells g = Make(start);
+        TGridCells g = GridOf(start);
         g.SetSelection(tc.selection);
         EXPECT_EQ(tc.command(g), tc.changed);
-        EXPECT_EQ(Show(g), tc.expected);
+        EXPECT_EQ(RowsOf(g), tc.expected);
     }
 }
 
 TEST(SelectionCommands, SelectAllSpansTheWholeGridWithCursorBottomRight) {
     for (const Rows& rows : {Rows{"ABC", "DEF"}, Rows{"A"}, Rows{"A", "B", "C"}}) {
-        TGridCells g = Make(rows);
+        TGridCells g = GridOf(rows);
         g.SetSelection({-1, -1, -1, -1});
         SelectAll(g);
         EXPECT_EQ(g.Selection(), (TGridRect{0, 0, g.ColCount() - 1, g.RowCount() - 1}));
@@ -181,10 +201,10 @@ TEST(NewGrid, BlockCellsEverywhereAndNoSelection) {
     } cases[] = {{10, 10, 10, 10}, {0, 3, 1, 3}, {-12, 2, 1, 2}, {150, 150, 150, 150}, {2, -1, 2, 1}};
     for (const Case& tc : cases) {
         SCOPED_TRACE(std::to_string(tc.cols) + "x" + std::to_string(tc.rows));
-        TGridCells g = Make({"AB", "CD"});
+        TGridCells g = GridOf({"AB", "CD"});
         g.SetSelection({0, 0, 1, 1});
         MakeBlockGrid(g, tc.cols, tc.rows);
-        EXPECT_EQ(Show(g), Rows(tc.expectRows, std::string(tc.expectCols, '#')));
+        EXPECT_EQ(RowsOf(g), Rows(tc.expectRows, U(std::string(tc.expectCols, BlockChar))));
         EXPECT_EQ(g.Selection(), (TGridRect{-1, -1, -1, -1}));
     }
 }

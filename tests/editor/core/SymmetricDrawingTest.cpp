@@ -7,30 +7,9 @@
 
 #include "basics/KeyCodes.h"
 #include "editor/core/GridEditing.h"
-#include "tests/support/Cp1251Literal.h"
+#include "tests/support/GridRows.h"
 
 namespace {
-
-TGridCells GridOf(const std::vector<std::string>& rows) {
-    TGridCells cells(static_cast<int>(W(rows.at(0)).size()), static_cast<int>(rows.size()));
-    for (int r = 0; r < cells.RowCount(); ++r) {
-        const std::string bytes = W(rows[static_cast<std::size_t>(r)]);
-        for (int c = 0; c < cells.ColCount(); ++c)
-            cells.SetCell(c, r, std::string(1, bytes.at(static_cast<std::size_t>(c))));
-    }
-    return cells;
-}
-
-std::vector<std::string> Rows(const TGridCells& cells) {
-    std::vector<std::string> rows;
-    for (int r = 0; r < cells.RowCount(); ++r) {
-        std::string bytes;
-        for (int c = 0; c < cells.ColCount(); ++c)
-            bytes += cells.Cell(c, r);
-        rows.push_back(U(bytes));
-    }
-    return rows;
-}
 
 TEST(SymmetricDrawing, SpaceInsertAndStrokesMirrorThroughTheCentre) {
     struct Case {
@@ -62,7 +41,7 @@ TEST(SymmetricDrawing, SpaceInsertAndStrokesMirrorThroughTheCentre) {
             int key = tc.key;
             GridKeyDown(cells, key, tc.ctrl, toDraw, tc.symmetric);
         }
-        EXPECT_EQ(Rows(cells), tc.expected);
+        EXPECT_EQ(RowsOf(cells), tc.expected);
     }
 }
 

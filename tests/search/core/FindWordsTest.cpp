@@ -8,22 +8,11 @@
 
 #include "archive/ArchiveWriter.h"
 #include "search/core/FindWords.h"
+#include "tests/search/core/SearchRun.h"
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-struct Search {
-    TStringList found;
-    TStringList words;
-    std::vector<std::string> messages;
-    bool ran = false;
-
-    void Run(const std::string& patternUtf8, const std::vector<TDictionaryFile>& dictionaries) {
-        ran = FindWords(W(patternUtf8), dictionaries, found, words,
-                        [this](const std::string& text) { messages.push_back(U(text)); });
-    }
-};
 
 class FindWordsTest : public ::testing::Test {
 protected:

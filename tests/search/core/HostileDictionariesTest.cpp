@@ -10,23 +10,13 @@
 #include "search/core/DictionaryFolder.h"
 #include "search/core/FindWords.h"
 #include "search/core/SearchLimits.h"
+#include "tests/search/core/SearchRun.h"
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/FileAccessHelpers.h"
 #include "tests/support/HostileFolderHelpers.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-struct Search {
-    TStringList found;
-    TStringList words;
-    std::vector<std::string> messages;
-
-    void Run(const std::string& patternUtf8, const std::vector<TDictionaryFile>& dictionaries) {
-        FindWords(W(patternUtf8), dictionaries, found, words,
-                  [this](const std::string& text) { messages.push_back(U(text)); });
-    }
-};
 
 // The folder's dictionaries in the order of the dictionary menu, all ticked.
 std::vector<TDictionaryFile> MenuOf(const std::string& folder) {

@@ -2,22 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "search/core/SlotForWord.h"
-#include "tests/support/Cp1251Literal.h"
+#include "tests/support/GridRows.h"
 
 namespace {
 
-TGridCells Grid(const std::vector<std::string>& rows) {
-    TGridCells cells(static_cast<int>(W(rows.front()).size()), static_cast<int>(rows.size()));
-    for (int r = 0; r < cells.RowCount(); ++r) {
-        const std::string row = W(rows[static_cast<std::size_t>(r)]);
-        for (int c = 0; c < cells.ColCount(); ++c)
-            cells.SetCell(c, r, std::string(1, row[static_cast<std::size_t>(c)]));
-    }
-    return cells;
-}
-
 TEST(SlotForWord, OnlySlotsOfTheWordsLengthAcrossFirst) {
-    const TGridCells cells = Grid({
+    const TGridCells cells = GridOf({
         "·  ·",
         "·К ·",
         "· ··",
