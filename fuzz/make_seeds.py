@@ -4,7 +4,8 @@ by its SHA-1. They come from the shapes the tests use: the archive fixture files
 the packed data of their first member for the decoder of its method, and again behind
 paddings that move their members across the file stream's first 64 KB; crossword images of
 every header case, and with clue sections sound and damaged after their cells; dictionary texts with every kind of line break; search patterns of
-letters, blanks and odd bytes. Merge them into fuzz/corpus with -merge=1.
+letters, blanks and odd bytes; gettext catalogues (both byte orders, whole and cut short) and
+small world lists of places. Merge them into fuzz/corpus with -merge=1.
 
 usage: make_seeds.py OUT"""
 import hashlib
@@ -124,6 +125,35 @@ def archive_seeds():
     return seeds
 
 
+def message_catalogue(pairs, order="<"):
+    count = len(pairs)
+    originals = 28
+    translations = originals + 8 * count
+    text_at = translations + 8 * count
+    texts = b""
+    tables = [b"", b""]
+    for side in (0, 1):
+        for pair in pairs:
+            text = pair[side].encode("utf-8")
+            tables[side] += struct.pack(order + "II", len(text), text_at + len(texts))
+            texts += text + b"\0"
+    header = struct.pack(order + "IIIIIII", 0x950412DE, 0, count, originals, translations, 0, 0)
+    return header + tables[0] + tables[1] + texts
+
+
+WORLD = ('<?xml version="1.0"?><!DOCTYPE gweather SYSTEM "locations.dtd"><gweather><region>'
+         '<_name>Europe</_name><country><!-- A <comment> --><_name>Austria</_name>'
+         '<timezones><timezone id="Europe/Vienna" /></timezones><city><_name>Vienna</_name></city>'
+         '<state><_name msgctxt="State">Tyrol</_name><city><_name>Innsbruck &amp; Co</_name></city></state>'
+         '</country></region></gweather>')
+
+
+def place_seeds():
+    pairs = [("Austria", "Австрия"), ("Vienna", "Вена"), ("State\x04Tyrol", "Тироль"), ("La Paz", "Ла-Пас")]
+    catalogues = [message_catalogue(pairs), message_catalogue(pairs, ">")]
+    return catalogues + [c[:len(c) - 9] for c in catalogues] + [WORLD.encode("utf-8"), WORLD[:150].encode("utf-8")]
+
+
 # Paddings (in units of 2 bytes) for the file-stream target: none, some, and ones that put the
 # members just before, across and just behind the end of the stream's first 64 KB read.
 PADDINGS = [0, 1000] + [(65536 - 49 - k) // 2 for k in (60, 40, 26, 12, 0, -20)]
@@ -137,7 +167,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     targets = {"fuzz_crossword": crossword_seeds(), "fuzz_stringlist": text_seeds(),
-               "fuzz_findwords": pattern_seeds()}
+               "fuzz_findwords": pattern_seeds(), "fuzz_places": place_seeds()}
     targets.update(archive_seeds())
     targets["fuzz_archive_file"] = with_paddings(targets["fuzz_archive"])
     for target, seeds in targets.items():

@@ -1,8 +1,11 @@
 #include "lexicon/CommonNouns.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 
 #include "lexicon/Lexicon.h"
+#include "basics/Cp1251.h"
 #include "lexicon/YoSpelling.h"
 #include "search/core/Entry.h"
 
@@ -29,11 +32,12 @@ void SortOnce(std::vector<std::string>& words) {
 // where the lexicon files the noun under its abbreviation (месяц under мес), and the
 // nominative plural of another stem than the singular's (люди beside человек). Other forms
 // in the nominative are old or colloquial variants (огнь, тыща) or forms of another gender.
-bool IsNounHeadword(const TLexicon& lexicon, const TWordForm& form) {
+// A plural of the reviewed list is a headword too.
+bool IsNounHeadword(const TLexicon& lexicon, const TWordForm& form, bool listedPlural) {
     const TTag& tag = lexicon.Tag(form);
     if (!tag.Has("NOUN") || !tag.Has("nomn") || tag.HasAny(LeftOut) || !IsDictionaryWord(form.Word))
         return false;
-    if (form.Form == 0)
+    if (form.Form == 0 || (listedPlural && tag.Has("plur")))
         return true;
     if (tag.HasAnyStartingWith(VariantMark))
         return false;
@@ -51,12 +55,20 @@ bool IsNounHeadword(const TLexicon& lexicon, const TWordForm& form) {
 
 }  // namespace
 
-TCommonNouns CommonNouns(const TLexicon& lexicon) {
+TCommonNouns CommonNouns(const TLexicon& lexicon, const TWordList& pluralNouns) {
     TCommonNouns result;
+    std::set<std::string> pluralsFound;  // written with е
     lexicon.ForEachForm([&](const TWordForm& form) {
-        if (IsNounHeadword(lexicon, form))
-            result.Nouns.emplace_back(form.Word);
+        const bool listedPlural = pluralNouns.Holds(form.Word);
+        if (!IsNounHeadword(lexicon, form, listedPlural))
+            return;
+        result.Nouns.emplace_back(form.Word);
+        if (listedPlural)
+            pluralsFound.insert(WithoutYo(form.Word));
     });
+    for (const std::string& plural : pluralNouns.Words())
+        if (!pluralsFound.count(plural))
+            throw std::runtime_error("plural noun list: \"" + Cp1251ToUtf8(plural) + "\" is no plural noun of the lexicon");
     SortOnce(result.Nouns);
     // The lexicon writes some forms with ё (шлём) and some with е, so a form counts for the
     // noun with the same letters in either spelling.

@@ -1,10 +1,13 @@
 #pragma once
 // The common nouns of the morphological lexicon in their dictionary form: the nominative
 // singular (месяц, also where the lexicon files it under its abbreviation), or the nominative
-// plural of a noun that has no singular (часы, очки) or one of another stem (люди, дети);
-// indeclinable nouns included (кофе, пальто).
+// plural of a noun that has no singular (часы, очки) or one of another stem (люди, дети), or
+// that a reviewed list names (деньги: the lexicon files it as a plural of деньга, with no mark
+// telling it from the plural of any other noun); indeclinable nouns included (кофе, пальто).
 #include <string>
 #include <vector>
+
+#include "lexicon/WordList.h"
 
 class TLexicon;
 
@@ -18,4 +21,6 @@ struct TCommonNouns {
     std::vector<std::string> AlsoOtherWords;
 };
 
-TCommonNouns CommonNouns(const TLexicon& lexicon);
+// Throws std::runtime_error naming a word of pluralNouns that the lexicon has as no nominative
+// plural of a common noun (a mistyped list).
+TCommonNouns CommonNouns(const TLexicon& lexicon, const TWordList& pluralNouns = {});

@@ -32,10 +32,10 @@ std::vector<std::string> NounEntries(const TNounSources& sources) {
         if (!std::binary_search(other.begin(), other.end(), WithoutYo(word)))
             spellings.push_back(word);
     }
-    std::erase_if(spellings, [&](const std::string& word) { return sources.YoTwins.Excludes(word); });
+    std::erase_if(spellings, [&](const std::string& word) { return sources.YoTwins.Holds(word); });
     std::vector<std::string> nouns = PreferYo(sources.Lexicon.Nouns, spellings);
     std::erase_if(nouns, [&](const std::string& noun) {
-        return sources.Excluded.Excludes(noun) || (noun != WithoutYo(noun) && sources.YoTwins.Excludes(noun));
+        return sources.Excluded.Holds(noun) || (noun != WithoutYo(noun) && sources.YoTwins.Holds(noun));
     });
 
     std::unordered_map<std::string, const std::string*> byPlainSpelling;

@@ -17,6 +17,7 @@ struct TNameText {
     std::vector<std::string> CaseEndings = Cp1251List({"а", "у", "е"});
     std::vector<std::string> AdjectiveCaseEndings = Cp1251List({"ого", "ому", "его", "ему"});
     std::string Vowels = Utf8ToCp1251("аеёиоуыэюя");
+    std::string FleetingVowels = Utf8ToCp1251("ео");
     std::string Ovich = Utf8ToCp1251("ович");
     std::string Evich = Utf8ToCp1251("евич");
     std::string Ich = Utf8ToCp1251("ич");
@@ -55,13 +56,21 @@ bool IsPatronymic(const TNameText& text, const std::string& name) {
 }
 
 // True when a patronymic made from the man's name is among the names (all written with е):
-// Иван Иванович, Андрей Андреевич, Игорь Игоревич, Никита Никитич, Илья Ильич.
+// Иван Иванович, Андрей Андреевич, Игорь Игоревич, Никита Никитич, Илья Ильич, and with a
+// fleeting vowel Павел Павлович, Лев Львович.
 bool HasPatronymic(const TNameText& text, const std::string& plain, const std::set<std::string>& plainNames) {
     const std::string stem = plain.substr(0, plain.size() - 1);
     const char last = plain.back();
-    return plainNames.count(plain + text.Ovich) || plainNames.count(plain + text.Evich) ||
-           ((text.ShortI[0] == last || text.SoftSign[0] == last) && plainNames.count(stem + text.Evich)) ||
-           (text.FeminineEnds.find(last) != std::string::npos && plainNames.count(stem + text.Ich));
+    if (plainNames.count(plain + text.Ovich) || plainNames.count(plain + text.Evich) ||
+        ((text.ShortI[0] == last || text.SoftSign[0] == last) && plainNames.count(stem + text.Evich)) ||
+        (text.FeminineEnds.find(last) != std::string::npos && plainNames.count(stem + text.Ich)))
+        return true;
+    if (plain.size() < 3 || text.FleetingVowels.find(plain[plain.size() - 2]) == std::string::npos)
+        return false;
+    const std::string withoutVowel = plain.substr(0, plain.size() - 2) + last;
+    const std::string softened = plain.substr(0, plain.size() - 2) + text.SoftSign + last;  // е only: Лев, Львович
+    return plainNames.count(withoutVowel + text.Ovich) ||
+           (plain[plain.size() - 2] == text.FleetingVowels[0] && plainNames.count(softened + text.Ovich));
 }
 
 }  // namespace
@@ -71,10 +80,14 @@ std::vector<std::string> HunspellProperNames(std::string_view dicUtf8, const std
     const TNounFlagGroups groups(nouns);
     std::vector<std::string> declining;
     std::vector<std::string> fixed;  // no flags: an indeclinable name, a case form, or an irregular name
+    std::vector<std::string> commonNouns;  // may be men's names too (роман, лев, максим)
     ForEachHunspellStem(dicUtf8, [&](const std::string& word, std::string_view flags) {
         const std::string name = Lowered(word);
-        if (name.empty())
+        if (name.empty()) {
+            if (IsDictionaryWord(word) && groups.IsNounStem(word, flags))
+                commonNouns.push_back(word);
             return;
+        }
         if (flags.empty())
             fixed.push_back(name);
         else if (groups.IsNounStem(name, flags))
@@ -96,6 +109,11 @@ std::vector<std::string> HunspellProperNames(std::string_view dicUtf8, const std
     };
 
     std::vector<std::string> names = declining;
+    // The list writes a man's name that is also a common noun in small letters only, yet its
+    // patronymic tells it: Роман Романович, Лев Львович.
+    for (const std::string& noun : commonNouns)
+        if (!plainNames.count(WithoutYo(noun)) && isMan(noun))
+            names.push_back(noun);
     for (const std::string& name : fixed) {
         const std::string plain = WithoutYo(name);
         const bool caseForm = EndsWithAny(name, text.AdjectiveCaseEndings) ||

@@ -5,7 +5,10 @@
 #                         where hunspell-ru does, with its noun synonyms from mythes-ru as the
 #                         definition; obscene words and slurs left out (lexicon/data).
 #   Имена собственные.dic  the proper names and places of hunspell-ru, with their category
-#                         (man's or woman's name, patronymic) where the list tells it.
+#                         (man's or woman's name, patronymic) where the list tells it, and the
+#                         countries, regions and cities of libgweather's world list whose
+#                         Russian name is one word ("город, Австрия"), and the first names
+#                         and places of the lexicon.
 # The thesaurus gives no dictionary of its own: its headwords are every part of speech, and a
 # crossword's slots want nouns, so its synonyms serve as the nouns' definitions.
 # Usage: make-dictionaries.sh LEXIDIC DIR
@@ -26,6 +29,8 @@ DATA=$(cd "$(dirname "$0")/../lexicon/data" && pwd)
 HUNSPELL_DIC=/usr/share/hunspell/ru_RU.dic
 HUNSPELL_AFF=/usr/share/hunspell/ru_RU.aff
 MYTHES_DAT=$(ls /usr/share/mythes/th_ru_RU*.dat 2>/dev/null | head -n 1 || true)
+PLACES_XML=/usr/share/libgweather-4/Locations.xml
+PLACES_MO=/usr/share/locale/ru/LC_MESSAGES/libgweather-4.0-locations.mo
 AZ_VERSION=0.2.3
 AZ_HOME=$(cd "$(dirname "$LEXIDIC")/.." && pwd)/az-$AZ_VERSION
 LEXICON=${LEXIGRID_LEXICON:-$AZ_HOME/package/dicts}
@@ -73,21 +78,32 @@ fetch_lexicon() {
 }
 
 nouns="$DIR/Существительные.dic"
-if needs_build "$nouns"; then
+names="$DIR/Имена собственные.dic"
+# The names are checked against the nouns' spellings with ё, so their lines are made whenever
+# either dictionary is built.
+if needs_build "$nouns" || needs_build "$names"; then
   if [ -z "$MYTHES_DAT" ]; then
     echo "$0: no thesaurus in /usr/share/mythes (package mythes-ru)" >&2
     exit 1
   fi
   fetch_lexicon
   "$LEXIDIC" import lexicon "$LEXICON" --hunspell "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NOUNS[@]}" \
-    --exclude "$DATA/excluded-nouns.txt" --yo-twins "$DATA/yo-twins.txt" --thesaurus "$MYTHES_DAT" \
-    -o "$work/nouns.txt"
+    --exclude "$DATA/excluded-nouns.txt" --yo-twins "$DATA/yo-twins.txt" --plurals "$DATA/plural-nouns.txt" \
+    --thesaurus "$MYTHES_DAT" -o "$work/nouns.txt"
+fi
+if needs_build "$nouns"; then
   build "$nouns" "$work/nouns.txt"
 fi
 
-names="$DIR/Имена собственные.dic"
 if needs_build "$names"; then
-  "$LEXIDIC" import names "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NAMES[@]}" -o "$work/names.txt"
+  if [ ! -r "$PLACES_XML" ] || [ ! -r "$PLACES_MO" ]; then
+    echo "$0: no world list of places in $PLACES_XML with its Russian catalogue (package libgweather-4-common)" >&2
+    exit 1
+  fi
+  # The names follow the nouns' spellings with ё (the lexicon writes орел for Орёл): no word
+  # stands both ways across the dictionaries.
+  "$LEXIDIC" import names "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NAMES[@]}" --places "$PLACES_XML" "$PLACES_MO" \
+    --lexicon "$LEXICON" --beside "$work/nouns.txt" -o "$work/names.txt"
   build "$names" "$work/names.txt"
 fi
 

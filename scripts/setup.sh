@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  hunspell-ru mythes-ru lhasa
+  hunspell-ru mythes-ru lhasa libgweather-4-common
   poppler-utils
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db

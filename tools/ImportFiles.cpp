@@ -36,3 +36,9 @@ TNounFlags ParseNounFlags(const std::string& option) {
     const std::size_t colon = option.find(':');
     return {option.substr(0, colon), colon == std::string::npos ? "" : option.substr(colon + 1)};
 }
+
+TLexiconFiles ReadLexiconFolder(const std::string& folder) {
+    return {ReadImportFile(folder + "/words.dawg"), ReadImportFile(folder + "/paradigms.array"),
+            ReadImportFile(folder + "/suffixes.json"), ReadImportFile(folder + "/gramtab-opencorpora-int.json"),
+            ReadImportFile(folder + "/meta.json")};
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/Lexicon.h"
 #include "search/core/HunspellImport.h"
 
 // The whole file; throws std::runtime_error naming it when it cannot be read.
@@ -15,3 +16,7 @@ void WriteImportLines(const std::vector<std::string>& lines, const std::string& 
 // "FLAGS[:ENDINGS]" of a --nouns option: the noun flags, and the UTF-8 letters a stem of
 // theirs may end in.
 TNounFlags ParseNounFlags(const std::string& option);
+
+// The files of the lexicon in the folder (words.dawg and the others, as the npm package az
+// ships them in dicts/); throws std::runtime_error naming a file that cannot be read.
+TLexiconFiles ReadLexiconFolder(const std::string& folder);

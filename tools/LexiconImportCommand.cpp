@@ -1,16 +1,17 @@
 // lexidic import lexicon DIR [--hunspell DIC AFF --nouns FLAGS[:ENDINGS]...] [--exclude LIST]
-//                            [--yo-twins LIST] [--thesaurus DAT] [-o OUT]
+//                            [--yo-twins LIST] [--plurals LIST] [--thesaurus DAT] [-o OUT]
 // The common-noun dictionary's entry lines (cp1251, CR LF): the common nouns of the
 // morphological lexicon in folder DIR, spelt with ё where the hunspell list spells a noun so
 // (--nouns names its noun flags as for "import hunspell"), less the words of the exclusion
 // list, with the thesaurus's noun synonyms as definitions. The words of the --yo-twins list
-// keep their spelling with е, and their spelling with ё is left out.
+// keep their spelling with е, and their spelling with ё is left out. The plurals of the
+// --plurals list are nouns of their own (деньги).
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "lexicon/CommonNouns.h"
-#include "lexicon/Exclusions.h"
+#include "lexicon/WordList.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/NounEntries.h"
 #include "lexicon/YoSpelling.h"
@@ -25,7 +26,7 @@ namespace {
 
 struct TLexiconOptions {
     std::string folder;
-    std::string hunspellDic, hunspellAff, exclude, yoTwins, thesaurus, output;
+    std::string hunspellDic, hunspellAff, exclude, yoTwins, plurals, thesaurus, output;
     std::vector<TNounFlags> nouns;
 };
 
@@ -43,6 +44,8 @@ bool ParseLexiconOptions(const TArgs& args, TLexiconOptions& options) {
             options.exclude = args[++i];
         } else if (args[i] == "--yo-twins" && hasValue) {
             options.yoTwins = args[++i];
+        } else if (args[i] == "--plurals" && hasValue) {
+            options.plurals = args[++i];
         } else if (args[i] == "--thesaurus" && hasValue) {
             options.thesaurus = args[++i];
         } else if (args[i] == "-o" && hasValue) {
@@ -60,21 +63,16 @@ std::string HunspellText(const std::string& dic, const std::string& aff) {
     return ToUtf8(ReadImportFile(dic), HunspellEncoding(ReadImportFile(aff)));
 }
 
-TLexiconFiles ReadLexiconFolder(const std::string& folder) {
-    return {ReadImportFile(folder + "/words.dawg"), ReadImportFile(folder + "/paradigms.array"),
-            ReadImportFile(folder + "/suffixes.json"), ReadImportFile(folder + "/gramtab-opencorpora-int.json"),
-            ReadImportFile(folder + "/meta.json")};
-}
-
 std::vector<std::string> LexiconLines(const TLexiconOptions& options) {
     TNounSources sources;
-    sources.Lexicon = CommonNouns(TLexicon(ReadLexiconFolder(options.folder)));
+    const TWordList plurals = options.plurals.empty() ? TWordList() : TWordList(ReadImportFile(options.plurals));
+    sources.Lexicon = CommonNouns(TLexicon(ReadLexiconFolder(options.folder)), plurals);
     if (!options.hunspellDic.empty())
         sources.YoSpellings = HunspellYoSpellings(HunspellText(options.hunspellDic, options.hunspellAff), options.nouns);
     if (!options.exclude.empty())
-        sources.Excluded = TExclusions(ReadImportFile(options.exclude));
+        sources.Excluded = TWordList(ReadImportFile(options.exclude));
     if (!options.yoTwins.empty())
-        sources.YoTwins = TExclusions(ReadImportFile(options.yoTwins));
+        sources.YoTwins = TWordList(ReadImportFile(options.yoTwins));
     if (!options.thesaurus.empty()) {
         const std::string dat = ReadImportFile(options.thesaurus);
         sources.Thesaurus = MythesEntries(ToUtf8(dat, MythesEncoding(dat)));

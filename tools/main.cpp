@@ -26,8 +26,8 @@ void Usage(std::ostream& out) {
                  "       lexidic build [--method none|rle|lzh|lh5] [--encoding utf-8|cp1251] -o OUT INPUT...\n"
                  "       lexidic find PATTERN [--dir DIR] [--definitions]\n"
                  "       lexidic import hunspell DIC AFF --nouns FLAGS[:ENDINGS]... [-o OUT] | mythes DAT [-o OUT]\n"
-                 "       lexidic import names DIC AFF --nouns FLAGS[:ENDINGS]... [-o OUT]\n"
-                 "       lexidic import lexicon DIR [--hunspell DIC AFF --nouns FLAGS[:ENDINGS]...] [--exclude LIST] [--yo-twins LIST] [--thesaurus DAT] [-o OUT]\n"
+                 "       lexidic import names DIC AFF --nouns FLAGS[:ENDINGS]... [--places LOCATIONS.xml CATALOG.mo] [--lexicon DIR] [--beside LINES] [-o OUT]\n"
+                 "       lexidic import lexicon DIR [--hunspell DIC AFF --nouns FLAGS[:ENDINGS]...] [--exclude LIST] [--yo-twins LIST] [--plurals LIST] [--thesaurus DAT] [-o OUT]\n"
                  "       lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N]\n"
                  "       lexidic --help | --version\n";
 }

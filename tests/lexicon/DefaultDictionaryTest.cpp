@@ -1,6 +1,7 @@
 // The default dictionaries as the build makes them (scripts/make-dictionaries.sh): the noun
-// dictionary holds the crossword staples that word lists without morphology miss, and no
-// word stands both with ё and with е.
+// dictionary holds the crossword staples that word lists without morphology miss, the names
+// dictionary the places of the world list, and no word stands both with ё and with е, in
+// one dictionary or across them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,26 +44,31 @@ std::set<std::string> DictionaryWords(const std::string& name) {
 TEST(DefaultDictionaryTest, NounDictionaryHoldsIrregularAndIndeclinableNouns) {
     const std::set<std::string> nouns = DictionaryWords("Существительные.dic");
     for (const char* word : {"ёж", "лёд", "пёс", "ухо", "дочь", "лён", "угол", "мох", "ковёр", "кофе", "пальто",
-                             "часы", "очки", "люди", "месяц", "шофёр", "щёголь", "небо", "берег"})
+                             "часы", "очки", "люди", "месяц", "шофёр", "щёголь", "небо", "берег", "деньги", "шашки"})
         EXPECT_TRUE(nouns.count(W(word))) << word;
-    for (const char* word : {"еж", "лед", "пес", "лен", "ковер", "шофер", "бежать", "читать", "быстро", "красивый", "москва", "ухом"})
+    for (const char* word : {"еж", "лед", "пес", "лен", "ковер", "шофер", "бежать", "читать", "выть", "мочь", "быстро", "красивый",
+                             "москва", "ухом"})
         EXPECT_FALSE(nouns.count(W(word))) << word;
 }
 
 TEST(DefaultDictionaryTest, NoWordStandsWithYoAndWithYe) {
+    std::set<std::string> all;
     for (const char* name : {"Существительные.dic", "Имена собственные.dic"}) {
         const std::set<std::string> words = DictionaryWords(name);
-        for (const std::string& word : words) {
-            if (word != WithoutYo(word)) {
-                EXPECT_FALSE(words.count(WithoutYo(word))) << name << ": " << U(word);
-            }
+        all.insert(words.begin(), words.end());
+    }
+    for (const std::string& word : all) {
+        if (word != WithoutYo(word)) {
+            EXPECT_FALSE(all.count(WithoutYo(word))) << U(word);
         }
     }
 }
 
 TEST(DefaultDictionaryTest, ProperNamesStandApart) {
     const std::set<std::string> names = DictionaryWords("Имена собственные.dic");
-    for (const char* word : {"обь", "нил", "урал", "байкал", "париж", "иван", "анна", "пётр", "москва", "альпы", "афины"})
+    for (const char* word : {"обь", "нил", "урал", "байкал", "париж", "иван", "анна", "пётр", "москва", "альпы", "афины",
+                             "вена", "бостон", "египет", "абакан", "аделаида", "австрия", "одер", "роман", "лев", "калуга",
+                             "орёл", "амур", "вера"})
         EXPECT_TRUE(names.count(W(word))) << word;
     EXPECT_FALSE(names.count(W("петр")));
     EXPECT_FALSE(std::filesystem::exists(kDictions + "/Синонимы.dic"));

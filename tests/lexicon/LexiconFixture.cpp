@@ -49,7 +49,8 @@ TLexiconFiles LexiconFixtureFiles(const std::vector<std::string>& keys) {
         "NOUN,anim,masc sing,nomn", "NOUN,anim,masc sing,gent", "NOUN,anim,masc plur,nomn",
         "NOUN,inan,GNdr,Pltm plur,nomn", "NOUN,inan,masc,Abbr sing,nomn", "NOUN,inan,masc sing,nomn",
         "INFN,impf,intr", "NOUN,inan,femn,Sgtm,Geox sing,nomn", "VERB,impf,tran masc,sing,past,indc",
-        "NOUN,inan,neut sing,nomn,V-be"])";
+        "NOUN,inan,neut sing,nomn,V-be", "NOUN,anim,masc,Name sing,nomn", "NOUN,anim,femn,Name sing,nomn",
+        "NOUN,anim,masc,Sgtm,Surn sing,nomn"])";
     const std::string meta = R"([["format_version", "2.4"], ["compile_options", {"paradigm_prefixes": ["", "по", "наи"]}]])";
     const std::string paradigms = Paradigms({
         {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}},  // pKot
@@ -60,6 +61,9 @@ TLexiconFiles LexiconFixtureFiles(const std::vector<std::string>& keys) {
         {{0, 7, 0}},                        // pPlace
         {{0, 8, 0}},                        // pPast
         {{6, 5, 0}, {7, 9, 0}},             // pVariant
+        {{0, 10, 0}},                       // pManName
+        {{0, 11, 0}},                       // pWomanName
+        {{0, 12, 0}},                       // pSurname
     });
     return {BuildDawg(keys.empty() ? FixtureKeys() : keys), paradigms, suffixes, tags, meta};
 }

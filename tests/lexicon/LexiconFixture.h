@@ -16,6 +16,9 @@ enum : std::uint16_t {
     pPlace,     // москва
     pPast,      // берёг: a past tense
     pVariant,   // ликование, ликованье
+    pManName,   // first names and a surname: only in the keys a test gives
+    pWomanName,
+    pSurname,
     pParadigmCount
 };
 

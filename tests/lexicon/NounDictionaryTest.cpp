@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lexicon/CommonNouns.h"
-#include "lexicon/Exclusions.h"
+#include "lexicon/WordList.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/NounEntries.h"
 #include "lexicon/ProperNames.h"
@@ -37,27 +37,37 @@ TEST(NounDictionaryTest, CommonNounsAreTheHeadwordsOfNounsOnly) {
     EXPECT_EQ(nouns.AlsoOtherWords, Ws({"берег"}));
 }
 
+TEST(NounDictionaryTest, ListedPluralsAreHeadwordsAndAMistypedListIsRefused) {
+    // коты stands for деньги: a plural of a singular, with no mark of its own.
+    const TLexicon lexicon(LexiconFixtureFiles());
+    EXPECT_EQ(CommonNouns(lexicon, TWordList("коты\nчасы\n")).Nouns,
+              Ws({"берег", "кот", "коты", "ликование", "люди", "месяц", "часы", "человек"}));
+    // кота: a singular case form; москва: a place; бежать: a verb; котт: no word.
+    for (const char* word : {"кота", "москва", "бежать", "котт"})
+        EXPECT_THROW(CommonNouns(lexicon, TWordList(std::string(word) + "\n")), std::runtime_error) << word;
+}
+
 TEST(NounDictionaryTest, EachNounOnceSpeltWithYoWhereASourceDoes) {
     TNounSources sources;
     sources.Lexicon.Nouns = Ws({"берег", "ежик", "кот", "лен", "небо", "шофер", "ёж", "еж"});
     sources.Lexicon.AlsoOtherWords = Ws({"берег"});
     // лён and берёг come without flags: лён is taken, берёг is a form of another word.
     sources.YoSpellings = {Ws({"шофёр", "нёбо", "ёжик"}), Ws({"лён", "берёг"})};
-    sources.YoTwins = TExclusions("небо\n");
+    sources.YoTwins = TWordList("небо\n");
     const std::vector<std::string> lines = NounEntries(sources);
     EXPECT_EQ(lines, Ws({"ёж", "ёжик", "берег", "кот", "лён", "небо", "шофёр"}));  // byte order: ё is 0xB8
 }
 
 TEST(NounDictionaryTest, ExcludedWordsAndPartsAreLeftOutInEitherSpelling) {
-    const TExclusions excluded("# comment\n\nплохослово  \n*корень*\nёлка\n");
+    const TWordList excluded("# comment\n\nплохослово  \n*корень*\nёлка\n");
     const struct {
         const char* word;
         bool excluded;
     } cases[] = {{"плохослово", true}, {"плохословО", false}, {"прикорень", true}, {"корень", true},
                  {"корен", false},     {"елка", true},        {"ёлка", true},     {"ёлочка", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(excluded.Excludes(W(c.word)), c.excluded) << c.word;
-    EXPECT_THROW(TExclusions("\xE4\xB8\xAD\n"), std::runtime_error);  // a Chinese character: no cp1251 byte
+        EXPECT_EQ(excluded.Holds(W(c.word)), c.excluded) << c.word;
+    EXPECT_THROW(TWordList("\xE4\xB8\xAD\n"), std::runtime_error);  // a Chinese character: no cp1251 byte
 
     TNounSources sources;
     sources.Lexicon.Nouns = Ws({"кот", "плохослово", "подкорень"});
@@ -101,9 +111,12 @@ TEST(NounDictionaryTest, ProperNamesWithTheirCategories) {
         "20\n"
         "Иван/K\nИванович/K\nИвановна/I\nПётр\nПетр\nПетрович/K\nПетра\nАндрей/K\nАндреевич/K\n"
         "Александр/K\nАлександрович/K\nАлександра/I\nОбь/F\nСочи\nГималаев\nЧудского\nТверская/A\n"
-        "волга/H\nПариж/J\nВолгой/H\nНью-Йорк/J\nЯ\n";
+        "волга/H\nПариж/J\nВолгой/H\nНью-Йорк/J\nЯ\n"
+        // Men's names that are common nouns too, told by their patronymics; лов has none.
+        "роман/K\nРоманович/K\nлев/K\nЛьвович/K\nлов/K\nПавел/K\nПавлович/K\nкот/K\n";
     EXPECT_EQ(HunspellProperNames(dic, kRussianNouns),
               Ws({"александр мужское имя", "александра женское имя", "александрович отчество", "андреевич отчество",
-                  "андрей мужское имя", "иван мужское имя", "иванович отчество", "ивановна отчество", "обь",
-                  "пётр мужское имя", "париж", "петрович отчество", "сочи"}));
+                  "андрей мужское имя", "иван мужское имя", "иванович отчество", "ивановна отчество",
+                  "лев мужское имя", "львович отчество", "обь", "пётр мужское имя", "павел мужское имя", "павлович отчество",
+                  "париж", "петрович отчество", "роман мужское имя", "романович отчество", "сочи"}));
 }

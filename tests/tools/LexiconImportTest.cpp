@@ -7,6 +7,7 @@
 
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/DawgBuilder.h"
+#include "tests/support/MessageCatalogBytes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToolRunHelpers.h"
 
@@ -64,6 +65,27 @@ TEST(LexiconImport, ProperNamesInSmallLetters) {
     EXPECT_EQ(run.out, W("иван мужское имя\r\nиванович отчество\r\nобь\r\n"));
 }
 
+TEST(LexiconImport, NamesWithThePlacesOfTheWorldList) {
+    TempDir dir;
+    WriteFileBytes(dir.file("ru.dic"), "3\nИван/K\nИванович/K\nОдер/K\n");
+    WriteFileBytes(dir.file("ru.aff"), "SET UTF-8\n");
+    WriteFileBytes(dir.file("Locations.xml"),
+                   "<gweather><region><country><_name>Austria</_name><city><_name>Vienna</_name></city></country></region></gweather>");
+    WriteFileBytes(dir.file("ru.mo"), MessageCatalogBytes({{"Austria", "Австрия"}, {"Vienna", "Вена"}}));
+    WriteFileBytes(dir.file("nouns.txt"), W("одёр кляча\r\nкот\r\n"));
+    const TToolRun run = Lexidic({"import", "names", dir.file("ru.dic"), dir.file("ru.aff"), "--nouns", "FK", "--places",
+                                  dir.file("Locations.xml"), dir.file("ru.mo"), "--beside", dir.file("nouns.txt")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, W("австрия страна\r\nвена город, Австрия\r\nиван мужское имя\r\nиванович отчество\r\n"));
+
+    WriteFileBytes(dir.file("ru.mo"), "not a catalogue at all");
+    const TToolRun damaged = Lexidic({"import", "names", dir.file("ru.dic"), dir.file("ru.aff"), "--nouns", "FK", "--places",
+                                      dir.file("Locations.xml"), dir.file("ru.mo")});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("message catalogue"), std::string::npos) << damaged.err;
+    EXPECT_EQ(damaged.out, "");
+}
+
 TEST(LexiconImport, UsageErrorsExitWith2) {
     const std::vector<std::vector<std::string>> cases = {
         {"import", "lexicon"},
@@ -73,6 +95,9 @@ TEST(LexiconImport, UsageErrorsExitWith2) {
         {"import", "lexicon", "d", "e"},
         {"import", "names", "a.dic"},
         {"import", "names", "a.dic", "a.aff"},
+        {"import", "names", "a.dic", "a.aff", "--nouns", "K", "--places", "Locations.xml"},
+        {"import", "hunspell", "a.dic", "a.aff", "--nouns", "K", "--places", "Locations.xml", "ru.mo"},
+        {"import", "mythes", "a.dat", "--lexicon", "dicts"},
     };
     for (const auto& args : cases) {
         const TToolRun run = Lexidic(args);

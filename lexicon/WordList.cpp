@@ -1,4 +1,4 @@
-#include "lexicon/Exclusions.h"
+#include "lexicon/WordList.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include "lexicon/YoSpelling.h"
 #include "search/core/LineCutter.h"
 
-TExclusions::TExclusions(std::string_view listUtf8) {
+TWordList::TWordList(std::string_view listUtf8) {
     TLineCutter cutter(listUtf8);
     std::string_view line;
     std::size_t number = 0;
@@ -20,7 +20,7 @@ TExclusions::TExclusions(std::string_view listUtf8) {
         bool ok = false;
         const std::string entry = WithoutYo(Utf8ToCp1251(line, &ok));
         if (!ok)
-            throw std::runtime_error("exclusion list line " + std::to_string(number) + ": no Windows-1251 spelling");
+            throw std::runtime_error("word list line " + std::to_string(number) + ": no Windows-1251 spelling");
         if (entry.size() > 2 && entry.front() == '*' && entry.back() == '*')
             parts_.push_back(entry.substr(1, entry.size() - 2));
         else
@@ -29,7 +29,7 @@ TExclusions::TExclusions(std::string_view listUtf8) {
     std::sort(words_.begin(), words_.end());
 }
 
-bool TExclusions::Excludes(std::string_view word) const {
+bool TWordList::Holds(std::string_view word) const {
     const std::string plain = WithoutYo(word);
     if (std::binary_search(words_.begin(), words_.end(), plain))
         return true;
