@@ -93,6 +93,6 @@ for grid in bench/fill-grids/*.txt; do
     theirs=$(cut -d' ' -f1 "$WORK/qxw" | median)
     printf '%-12s %-8s %10s %10s  %s(124: stopped at the limit); wall ratio lexidic/qxw %s\n' "$name" qxw "$theirs" \
       "$(cut -d' ' -f2 "$WORK/qxw" | median)" "$(cut -d' ' -f3 "$WORK/qxw" | tr '\n' ' ')" \
-      "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')"
+      "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
   fi
 done

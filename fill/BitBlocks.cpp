@@ -27,3 +27,15 @@ LEXI_POPCOUNT_CLONES std::size_t KeepBits(std::uint64_t* set, const std::uint64_
     changed = cleared != 0;
     return count;
 }
+
+LEXI_POPCOUNT_CLONES std::size_t DropBits(std::uint64_t* set, const std::uint64_t* drop, std::size_t n, bool& changed) {
+    std::uint64_t cleared = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        cleared |= set[i] & drop[i];
+        set[i] &= ~drop[i];
+        count += static_cast<std::size_t>(std::popcount(set[i]));
+    }
+    changed = cleared != 0;
+    return count;
+}

@@ -21,6 +21,10 @@ std::size_t CountCommon(const std::uint64_t* a, const std::uint64_t* b, std::siz
 // bit was cleared.
 std::size_t KeepBits(std::uint64_t* set, const std::uint64_t* keep, std::size_t n, bool& changed);
 
+// set[b] &= ~drop[b] for the n blocks; returns the bits left, and in `changed` whether any
+// bit was cleared.
+std::size_t DropBits(std::uint64_t* set, const std::uint64_t* drop, std::size_t n, bool& changed);
+
 inline bool TestBit(const TBlocks& set, std::size_t i) {
     return i / 64 < set.size() && ((set[i / 64] >> (i % 64)) & 1u);
 }

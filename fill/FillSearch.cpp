@@ -21,6 +21,11 @@ struct TSlotState {
     std::vector<int> Cells;
     bool Variable = true;
     TBlocks Domain;
+    // Every candidate lies in blocks [Lo, Hi) of Domain. The words are in alphabetical
+    // order, so a slot whose first letters are settled keeps its candidates in a few blocks,
+    // and narrowing it looks at those alone.
+    std::size_t Lo = 0;
+    std::size_t Hi = 0;
     std::size_t Count = 0;
     TBlocks Reasons;        // the decisions the narrowing of Domain depends on
     int Depth = 0;          // the decision that put a word here; 0 while it holds none
@@ -46,6 +51,8 @@ struct TTrailEntry {
     int Cell = -1;
     TBlocks Domain;
     TBlocks Reasons;
+    std::size_t Lo = 0;
+    std::size_t Hi = 0;
     std::size_t Count = 0;
     TLetterMask Mask = 0;
     std::size_t SavedIn = npos;
@@ -81,6 +88,7 @@ private:
     bool Narrow(TSlotState& slot, int position, TLetterMask removed, TLetterMask kept);
     std::size_t SavingSegment(std::size_t savedIn) const;
     void PushTrail(TTrailEntry entry);
+    void ShrinkLiveBlocks(TSlotState& slot);
     void Save(int slotIndex);
     void SaveCell(int cell);
     void Enqueue(int slotIndex);
@@ -154,6 +162,7 @@ bool TSearch::Build() {
         slot.Domain.assign(slot.Words->Blocks(), ~std::uint64_t{0});
         if (slot.Words->Count() % 64)
             slot.Domain.back() = (std::uint64_t{1} << (slot.Words->Count() % 64)) - 1;
+        slot.Hi = slot.Domain.size();
         memory_ += (slot.Domain.size() + slot.Reasons.size()) * 8;
         for (int p = 0; p < static_cast<int>(slot.Cells.size()); ++p) {
             const int c = slot.Cells[p];
@@ -180,29 +189,36 @@ bool TSearch::Build() {
 }
 
 // Removes from the slot's candidates the words with a removed letter at the position, by
-// whichever is fewer: the letters kept, or the letters removed. Updates the count; true when
-// a word went.
+// whichever is fewer: the letters kept, or the letters removed. Updates the count and the
+// live blocks; true when a word went.
 bool TSearch::Narrow(TSlotState& slot, int position, TLetterMask removed, TLetterMask kept) {
-    if (slot.Domain.empty())
+    if (slot.Lo >= slot.Hi)
         return false;
-    const std::size_t blocks = slot.Domain.size();
     const bool byKept = std::popcount(kept) <= std::popcount(removed);
     const TLetterMask letters = byKept ? kept : removed;
-    scratch_.assign(blocks, 0);
+    const std::size_t lo = slot.Lo;
+    const std::size_t n = slot.Hi - slot.Lo;
+    scratch_.assign(n, 0);
     for (int l = 0; l < kFillLetterCount; ++l) {
         if (!((letters >> l) & 1u))
             continue;
-        const std::uint64_t* with = slot.Words->With(position, l);
-        for (std::size_t b = 0; b < blocks; ++b)
+        const std::uint64_t* with = slot.Words->With(position, l) + lo;
+        for (std::size_t b = 0; b < n; ++b)
             scratch_[b] |= with[b];
     }
-    if (!byKept) {
-        for (std::uint64_t& block : scratch_)
-            block = ~block;
-    }
     bool changed = false;
-    slot.Count = KeepBits(slot.Domain.data(), scratch_.data(), blocks, changed);
+    slot.Count = byKept ? KeepBits(slot.Domain.data() + lo, scratch_.data(), n, changed)
+                        : DropBits(slot.Domain.data() + lo, scratch_.data(), n, changed);
+    ShrinkLiveBlocks(slot);
     return changed;
+}
+
+// Moves the live blocks' bounds past the empty blocks at either end.
+void TSearch::ShrinkLiveBlocks(TSlotState& slot) {
+    while (slot.Lo < slot.Hi && slot.Domain[slot.Lo] == 0)
+        ++slot.Lo;
+    while (slot.Hi > slot.Lo && slot.Domain[slot.Hi - 1] == 0)
+        --slot.Hi;
 }
 
 // The decision a state saved now is kept under, or 0 when it needs no saving: at the root
@@ -225,7 +241,7 @@ void TSearch::Save(int slotIndex) {
     const std::size_t segment = SavingSegment(slot.SavedIn);
     if (segment == 0)
         return;
-    PushTrail({slotIndex, -1, slot.Domain, slot.Reasons, slot.Count, 0, slot.SavedIn});
+    PushTrail({slotIndex, -1, slot.Domain, slot.Reasons, slot.Lo, slot.Hi, slot.Count, 0, slot.SavedIn});
     slot.SavedIn = segment;
 }
 
@@ -234,7 +250,7 @@ void TSearch::SaveCell(int cell) {
     const std::size_t segment = SavingSegment(state.SavedIn);
     if (segment == 0)
         return;
-    PushTrail({-1, cell, {}, {}, 0, state.Mask, state.SavedIn});
+    PushTrail({-1, cell, {}, {}, 0, 0, 0, state.Mask, state.SavedIn});
     state.SavedIn = segment;
 }
 
@@ -270,9 +286,8 @@ void TSearch::PositionLetters(TSlotState& slot, int slotIndex, std::vector<TLett
     }
     if (open_.empty())
         return;
-    const std::size_t blocks = slot.Domain.size();
-    if (slot.Count <= blocks * kWordScanPerBlock) {
-        for (std::size_t b = 0; b < blocks; ++b) {
+    if (slot.Count <= (slot.Hi - slot.Lo) * kWordScanPerBlock) {
+        for (std::size_t b = slot.Lo; b < slot.Hi; ++b) {
             for (std::uint64_t bits = slot.Domain[b]; bits; bits &= bits - 1) {
                 const std::uint8_t* word = slot.Words->LettersOf(b * 64 + std::countr_zero(bits));
                 bool complete = true;
@@ -297,11 +312,11 @@ void TSearch::PositionLetters(TSlotState& slot, int slotIndex, std::vector<TLett
                 continue;
             const std::uint64_t* with = slot.Words->With(p, l);
             std::uint32_t& residue = slot.Residues[static_cast<std::size_t>(p) * kFillLetterCount + l];
-            if (residue < blocks && (slot.Domain[residue] & with[residue])) {
+            if (residue >= slot.Lo && residue < slot.Hi && (slot.Domain[residue] & with[residue])) {
                 letters[p] |= TLetterMask{1} << l;
                 continue;
             }
-            for (std::size_t b = 0; b < blocks; ++b) {
+            for (std::size_t b = slot.Lo; b < slot.Hi; ++b) {
                 if (slot.Domain[b] & with[b]) {
                     letters[p] |= TLetterMask{1} << l;
                     residue = static_cast<std::uint32_t>(b);
@@ -441,8 +456,9 @@ std::size_t TSearch::ChooseWord(const TSlotState& slot) {
             int& count = counts[p][letter];
             if (count < 0) {
                 const TSlotState& other = slots_[x];
-                const std::size_t n = CountCommon(other.Domain.data(),
-                                                  other.Words->With(cell.Positions[k], letter), other.Domain.size());
+                const std::size_t n = CountCommon(other.Domain.data() + other.Lo,
+                                                  other.Words->With(cell.Positions[k], letter) + other.Lo,
+                                                  other.Hi - other.Lo);
                 count = static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
             }
             score += count > 0 ? std::log(static_cast<double>(count)) : -1e300;
@@ -465,6 +481,8 @@ TSearch::TStep TSearch::Decide() {
     Save(static_cast<int>(s));
     std::fill(slot.Domain.begin(), slot.Domain.end(), 0);
     SetBit(slot.Domain, word);
+    slot.Lo = word / 64;
+    slot.Hi = slot.Lo + 1;
     slot.Count = 1;
     std::fill(slot.Reasons.begin(), slot.Reasons.end(), 0);
     SetBit(slot.Reasons, depth);
@@ -498,6 +516,8 @@ void TSearch::Undo(std::size_t depth) {
                 memory_ -= (entry.Domain.size() + entry.Reasons.size()) * 8 + sizeof(TTrailEntry);
                 slot.Domain = std::move(entry.Domain);
                 slot.Reasons = std::move(entry.Reasons);
+                slot.Lo = entry.Lo;
+                slot.Hi = entry.Hi;
                 slot.Count = entry.Count;
                 slot.SavedIn = entry.SavedIn;
             } else {
@@ -534,6 +554,7 @@ TSearch::TStep TSearch::Refute(TBlocks conflict) {
         TSlotState& slot = slots_[s];
         ClearBit(slot.Domain, word);
         slot.Count = CountBits(slot.Domain);
+        ShrinkLiveBlocks(slot);
         Unite(slot.Reasons, conflict);
         if (slot.Count == 0) {
             conflict = slot.Reasons;
