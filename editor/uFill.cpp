@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,7 +66,8 @@ TFillJobResult TfmFill::Execute(TFillJob job) {
 void TfmFill::TimerTick() {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     lbSlots->setText(QStringLiteral("Заполнено слов: %1 из %2").arg(filled_.load()).arg(slots_));
-    lbTime->setText(QStringLiteral("Время: %1 с").arg(seconds, 0, 'f', 1));
+    // A Russian reader expects a decimal comma, whatever the desktop's own locale.
+    lbTime->setText(QStringLiteral("Время: %1 с").arg(QLocale(QLocale::Russian).toString(seconds, 'f', 1)));
     if (done_)
         accept();
 }

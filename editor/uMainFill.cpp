@@ -12,6 +12,7 @@
 #include "editor/uMain.h"
 #include "editor/uMainCheck.h"
 #include "editor/uMainDic.h"
+#include "fill/GridFill.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 
@@ -38,6 +39,12 @@ void TfmMain::mmAutoFillClick() {
     const int seconds = ReadOptions().AutofillSeconds;  // as the settings window shows it
     job.Options.Seconds = seconds;
     job.Options.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // A grid of blocks only, or one whose words are all written, has no slot to fill: say
+    // so rather than end without a sign.
+    if (PlanGridFill(job.Grid, job.Region).Variables == 0) {
+        ShowMessage(QStringLiteral("Заполнять нечего: нет ни одного слова с пустой клеткой."));
+        return;
+    }
     TfmFill progress(this);
     const TFillJobResult result = progress.Execute(std::move(job));
     QString text;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,23 @@ TEST_F(AutofillTest, ASelectionLimitsTheFillAndANoFillIsReportedWithNothingWritt
     EXPECT_FALSE(Modified);
 }
 
+TEST_F(AutofillTest, AGridWithNothingToFillSaysSo) {
+    // A new crossword is all blocks; a selection may hold written words only.
+    const std::vector<std::string> blocks = {"···", "···"};
+    const std::vector<std::string> written = {"КОТ", "···", "   "};
+    for (const auto& [rows, selection] : {std::pair{blocks, TGridRect{0, 0, 0, 0}},
+                                          std::pair{written, TGridRect{0, 0, 2, 0}}}) {
+        SetGrid(rows, 0, 0);
+        fmMain->SG->SetSelection(selection);
+        SetModified(false);
+        EXPECT_TRUE(modal_script::RunAnswering(
+            [] { fmMain->mmAutoFill->trigger(); },
+            {modal_script::Message(QStringLiteral("Заполнять нечего: нет ни одного слова с пустой клеткой."))}));
+        EXPECT_EQ(GridRows(), rows);
+        EXPECT_FALSE(Modified);
+    }
+}
+
 TEST_F(AutofillTest, CheckListsFindingsAndADoubleClickSelectsTheSlot) {
     SetGrid({"КОТ", "···", "Ы  ", "···", "КОТ"}, 0, 0);
     fmMain->mmCheck->trigger();
@@ -147,6 +165,8 @@ TEST_F(AutofillTest, StopAndEscapeEndALongFillWithNothingWritten) {
                   auto* window = static_cast<TfmFill*>(w);
                   QTest::qWait(300);  // the search runs meanwhile; the window keeps its count
                   progress = window->lbSlots->text();
+                  EXPECT_TRUE(window->lbTime->text().contains(QRegularExpression(QStringLiteral("^Время: \\d+,\\d с$"))))
+                      << window->lbTime->text().toStdString();
                   stop(window);
               }},
              modal_script::Message(QStringLiteral("Заполнение остановлено."))});
