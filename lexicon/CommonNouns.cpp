@@ -55,7 +55,7 @@ bool IsNounHeadword(const TLexicon& lexicon, const TWordForm& form, bool listedP
 
 }  // namespace
 
-TCommonNouns CommonNouns(const TLexicon& lexicon, const TWordList& pluralNouns) {
+TCommonNouns CommonNouns(const TLexicon& lexicon, const TReviewedList& pluralNouns) {
     TCommonNouns result;
     std::set<std::string> pluralsFound;  // written with е
     lexicon.ForEachForm([&](const TWordForm& form) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/WordList.h"
+#include "lexicon/ReviewedList.h"
 
 class TLexicon;
 
@@ -23,4 +23,4 @@ struct TCommonNouns {
 
 // Throws std::runtime_error naming a word of pluralNouns that the lexicon has as no nominative
 // plural of a common noun (a mistyped list).
-TCommonNouns CommonNouns(const TLexicon& lexicon, const TWordList& pluralNouns = {});
+TCommonNouns CommonNouns(const TLexicon& lexicon, const TReviewedList& pluralNouns = {});

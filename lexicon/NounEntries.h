@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lexicon/CommonNouns.h"
-#include "lexicon/WordList.h"
+#include "lexicon/ReviewedList.h"
 #include "lexicon/YoSpelling.h"
 
 struct TNounSources {
@@ -15,8 +15,8 @@ struct TNounSources {
     // Spellings with ё (cp1251) from other word lists: of nouns, and of words that may be a
     // noun or a form of another word, which are taken only for nouns that are nothing else.
     THunspellYoSpellings YoSpellings;
-    TWordList Excluded;
-    TWordList YoTwins;  // nouns whose spelling with ё is no word of the dictionary (небо, not нёбо)
+    TReviewedList Excluded;
+    TReviewedList YoTwins;  // nouns whose spelling with ё is no word of the dictionary (небо, not нёбо)
     std::vector<std::string> Thesaurus;    // cp1251 lines "headword synonym, synonym, ..."
 };
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lexicon/CommonNouns.h"
-#include "lexicon/WordList.h"
+#include "lexicon/ReviewedList.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/NounEntries.h"
 #include "lexicon/YoSpelling.h"
@@ -65,14 +65,14 @@ std::string HunspellText(const std::string& dic, const std::string& aff) {
 
 std::vector<std::string> LexiconLines(const TLexiconOptions& options) {
     TNounSources sources;
-    const TWordList plurals = options.plurals.empty() ? TWordList() : TWordList(ReadImportFile(options.plurals));
+    const TReviewedList plurals = options.plurals.empty() ? TReviewedList() : TReviewedList(ReadImportFile(options.plurals));
     sources.Lexicon = CommonNouns(TLexicon(ReadLexiconFolder(options.folder)), plurals);
     if (!options.hunspellDic.empty())
         sources.YoSpellings = HunspellYoSpellings(HunspellText(options.hunspellDic, options.hunspellAff), options.nouns);
     if (!options.exclude.empty())
-        sources.Excluded = TWordList(ReadImportFile(options.exclude));
+        sources.Excluded = TReviewedList(ReadImportFile(options.exclude));
     if (!options.yoTwins.empty())
-        sources.YoTwins = TWordList(ReadImportFile(options.yoTwins));
+        sources.YoTwins = TReviewedList(ReadImportFile(options.yoTwins));
     if (!options.thesaurus.empty()) {
         const std::string dat = ReadImportFile(options.thesaurus);
         sources.Thesaurus = MythesEntries(ToUtf8(dat, MythesEncoding(dat)));

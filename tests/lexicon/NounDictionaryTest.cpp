@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lexicon/CommonNouns.h"
-#include "lexicon/WordList.h"
+#include "lexicon/ReviewedList.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/NounEntries.h"
 #include "lexicon/ProperNames.h"
@@ -40,11 +40,11 @@ TEST(NounDictionaryTest, CommonNounsAreTheHeadwordsOfNounsOnly) {
 TEST(NounDictionaryTest, ListedPluralsAreHeadwordsAndAMistypedListIsRefused) {
     // коты stands for деньги: a plural of a singular, with no mark of its own.
     const TLexicon lexicon(LexiconFixtureFiles());
-    EXPECT_EQ(CommonNouns(lexicon, TWordList("коты\nчасы\n")).Nouns,
+    EXPECT_EQ(CommonNouns(lexicon, TReviewedList("коты\nчасы\n")).Nouns,
               Ws({"берег", "кот", "коты", "ликование", "люди", "месяц", "часы", "человек"}));
     // кота: a singular case form; москва: a place; бежать: a verb; котт: no word.
     for (const char* word : {"кота", "москва", "бежать", "котт"})
-        EXPECT_THROW(CommonNouns(lexicon, TWordList(std::string(word) + "\n")), std::runtime_error) << word;
+        EXPECT_THROW(CommonNouns(lexicon, TReviewedList(std::string(word) + "\n")), std::runtime_error) << word;
 }
 
 TEST(NounDictionaryTest, EachNounOnceSpeltWithYoWhereASourceDoes) {
@@ -53,13 +53,13 @@ TEST(NounDictionaryTest, EachNounOnceSpeltWithYoWhereASourceDoes) {
     sources.Lexicon.AlsoOtherWords = Ws({"берег"});
     // лён and берёг come without flags: лён is taken, берёг is a form of another word.
     sources.YoSpellings = {Ws({"шофёр", "нёбо", "ёжик"}), Ws({"лён", "берёг"})};
-    sources.YoTwins = TWordList("небо\n");
+    sources.YoTwins = TReviewedList("небо\n");
     const std::vector<std::string> lines = NounEntries(sources);
     EXPECT_EQ(lines, Ws({"ёж", "ёжик", "берег", "кот", "лён", "небо", "шофёр"}));  // byte order: ё is 0xB8
 }
 
 TEST(NounDictionaryTest, ExcludedWordsAndPartsAreLeftOutInEitherSpelling) {
-    const TWordList excluded("# comment\n\nплохослово  \n*корень*\nёлка\n");
+    const TReviewedList excluded("# comment\n\nплохослово  \n*корень*\nёлка\n");
     const struct {
         const char* word;
         bool excluded;
@@ -67,7 +67,7 @@ TEST(NounDictionaryTest, ExcludedWordsAndPartsAreLeftOutInEitherSpelling) {
                  {"корен", false},     {"елка", true},        {"ёлка", true},     {"ёлочка", false}};
     for (const auto& c : cases)
         EXPECT_EQ(excluded.Holds(W(c.word)), c.excluded) << c.word;
-    EXPECT_THROW(TWordList("\xE4\xB8\xAD\n"), std::runtime_error);  // a Chinese character: no cp1251 byte
+    EXPECT_THROW(TReviewedList("\xE4\xB8\xAD\n"), std::runtime_error);  // a Chinese character: no cp1251 byte
 
     TNounSources sources;
     sources.Lexicon.Nouns = Ws({"кот", "плохослово", "подкорень"});

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-class TWordList {
+class TReviewedList {
 public:
-    TWordList() = default;
+    TReviewedList() = default;
     // Throws std::runtime_error for a line without a Windows-1251 spelling.
-    explicit TWordList(std::string_view listUtf8);
+    explicit TReviewedList(std::string_view listUtf8);
     bool Holds(std::string_view word) const;
     // The whole words of the list (cp1251, written with е), sorted by byte.
     const std::vector<std::string>& Words() const { return words_; }

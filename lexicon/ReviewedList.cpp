@@ -1,4 +1,4 @@
-#include "lexicon/WordList.h"
+#include "lexicon/ReviewedList.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include "lexicon/YoSpelling.h"
 #include "search/core/LineCutter.h"
 
-TWordList::TWordList(std::string_view listUtf8) {
+TReviewedList::TReviewedList(std::string_view listUtf8) {
     TLineCutter cutter(listUtf8);
     std::string_view line;
     std::size_t number = 0;
@@ -29,7 +29,7 @@ TWordList::TWordList(std::string_view listUtf8) {
     std::sort(words_.begin(), words_.end());
 }
 
-bool TWordList::Holds(std::string_view word) const {
+bool TReviewedList::Holds(std::string_view word) const {
     const std::string plain = WithoutYo(word);
     if (std::binary_search(words_.begin(), words_.end(), plain))
         return true;
