@@ -16,3 +16,7 @@ bool IsValidUtf8(std::string_view utf8);
 // The same for single Unicode code points; false when the point has no Windows-1251 byte.
 bool CodePointToCp1251(char32_t point, char& out);
 char32_t Cp1251ToCodePoint(char c);
+
+// Appends a code point as UTF-8; the caller has checked that it is a character (not a
+// surrogate, at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t point);

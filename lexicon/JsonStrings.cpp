@@ -1,5 +1,6 @@
 #include "lexicon/JsonStrings.h"
 
+#include "basics/Cp1251.h"
 #include "lexicon/LexiconError.h"
 
 namespace {
@@ -108,24 +109,6 @@ private:
         if (second < 0xDC00 || second > 0xDFFF)
             throw ELexiconError("JSON: lone high surrogate");
         return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
-    }
-
-    static void AppendUtf8(std::string& out, char32_t point) {
-        if (point < 0x80) {
-            out.push_back(static_cast<char>(point));
-        } else if (point < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (point >> 6)));
-            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-        } else if (point < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (point >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (point >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-        }
     }
 
     std::string_view text_;

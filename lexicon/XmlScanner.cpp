@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "basics/Cp1251.h"
 #include "lexicon/LexiconError.h"
 
 namespace {
@@ -15,24 +16,11 @@ constexpr char32_t LastCodePoint = 0x10FFFF;
     throw ELexiconError("XML: " + what);
 }
 
-void AppendUtf8(std::string& out, char32_t point) {
+// A character reference must name a character before it is written out.
+void AppendReferencedPoint(std::string& out, char32_t point) {
     if (point == 0 || point > LastCodePoint || (point >= 0xD800 && point <= 0xDFFF))
         Fail("a character reference to no character");
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-    } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (point >> 18));
-        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    }
+    AppendUtf8(out, point);
 }
 
 // The code point of a character reference's digits ("#233" or "#xE9" without the #).
@@ -93,7 +81,7 @@ std::string TXmlScanner::Decoded(std::string_view raw) const {
         else if (entity == "apos")
             out += '\'';
         else if (!entity.empty() && entity[0] == '#')
-            AppendUtf8(out, ReferencedPoint(entity.substr(1)));
+            AppendReferencedPoint(out, ReferencedPoint(entity.substr(1)));
         else
             Fail("an entity the file does not declare: &" + std::string(entity) + ";");
         at = semicolon + 1;
