@@ -72,13 +72,19 @@ TCommonNouns CommonNouns(const TLexicon& lexicon, const TReviewedList& pluralNou
     SortOnce(result.Nouns);
     // The lexicon writes some forms with ё (шлём) and some with е, so a form counts for the
     // noun with the same letters in either spelling.
+    std::set<std::string> infinitives;  // written with е
     lexicon.ForEachForm([&](const TWordForm& form) {
-        if (lexicon.Tag(form).Has("NOUN"))
+        const TTag& tag = lexicon.Tag(form);
+        if (tag.Has("NOUN"))
             return;
         std::string plain = WithoutYo(form.Word);
-        if (std::binary_search(result.Nouns.begin(), result.Nouns.end(), plain))
-            result.AlsoOtherWords.push_back(std::move(plain));
+        if (!std::binary_search(result.Nouns.begin(), result.Nouns.end(), plain))
+            return;
+        if (tag.Has("INFN"))
+            infinitives.insert(plain);
+        result.AlsoOtherWords.push_back(std::move(plain));
     });
     SortOnce(result.AlsoOtherWords);
+    std::erase_if(result.Nouns, [&](const std::string& noun) { return infinitives.count(WithoutYo(noun)) > 0; });
     return result;
 }

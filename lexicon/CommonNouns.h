@@ -13,8 +13,10 @@ class TLexicon;
 
 struct TCommonNouns {
     // Sorted by byte, without repeats, each 2 to 30 small Cyrillic letters (cp1251). Left out:
-    // proper names and places, abbreviations, initials, and what the lexicon marks as an error
-    // or a distorted form.
+    // proper names and places, abbreviations, initials, what the lexicon marks as an error
+    // or a distorted form, and nouns spelt like an infinitive (печь, знать, мочь): a slot
+    // offers them as the verb as much as the noun, and the default dictionaries hold no verbs.
+    // An author who wants печь adds it in a dictionary of their own.
     std::vector<std::string> Nouns;
     // Those of the nouns that are also a form of another part of speech, in either spelling
     // (берег: also берёг, a past tense of беречь), written with е, sorted by byte.

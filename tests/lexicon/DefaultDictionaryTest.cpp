@@ -46,8 +46,9 @@ TEST(DefaultDictionaryTest, NounDictionaryHoldsIrregularAndIndeclinableNouns) {
     for (const char* word : {"ёж", "лёд", "пёс", "ухо", "дочь", "лён", "угол", "мох", "ковёр", "кофе", "пальто",
                              "часы", "очки", "люди", "месяц", "шофёр", "щёголь", "небо", "берег", "деньги", "шашки"})
         EXPECT_TRUE(nouns.count(W(word))) << word;
-    for (const char* word : {"еж", "лед", "пес", "лен", "ковер", "шофер", "бежать", "читать", "выть", "мочь", "быстро", "красивый",
-                             "москва", "ухом"})
+    // Nouns spelt like an infinitive (знать, печь) stand out with the verbs.
+    for (const char* word : {"еж", "лед", "пес", "лен", "ковер", "шофер", "бежать", "читать", "выть", "мочь", "знать", "стать",
+                             "печь", "течь", "пропасть", "быстро", "красивый", "москва", "ухом"})
         EXPECT_FALSE(nouns.count(W(word))) << word;
 }
 

@@ -37,7 +37,8 @@ std::vector<std::string> FixtureKeys() {
             WordKey(W("человек"), pPerson, 0), WordKey(W("люди"), pPerson, 1),
             WordKey(W("бежать"), pInfinitive, 0), WordKey(W("москва"), pPlace, 0),
             WordKey(W("берёг"), pPast, 0),     WordKey(W("ликование"), pVariant, 0),
-            WordKey(W("ликованье"), pVariant, 1)};
+            WordKey(W("ликованье"), pVariant, 1),  WordKey(W("печь"), pKot, 0),
+            WordKey(W("печь"), pInfinitive, 0)};
 }
 
 }  // namespace

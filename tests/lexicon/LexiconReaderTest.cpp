@@ -161,7 +161,7 @@ TEST(LexiconReaderTest, LexiconGivesEveryReadingAndInflectsIt) {
         seen.push_back(U(std::string(form.Word)) + " " + std::to_string(form.Paradigm) + "/" + std::to_string(form.Form) +
                        " " + U(lexicon.Inflect(form, 0)));
     });
-    EXPECT_EQ(seen.size(), 15u);
+    EXPECT_EQ(seen.size(), 17u);
     const auto has = [&](const std::string& line) { return std::find(seen.begin(), seen.end(), line) != seen.end(); };
     EXPECT_TRUE(has("кота 0/1 кот"));
     EXPECT_TRUE(has("месяц 2/1 мес"));

@@ -30,11 +30,12 @@ const std::vector<TNounFlags> kRussianNouns = {
 
 TEST(NounDictionaryTest, CommonNounsAreTheHeadwordsOfNounsOnly) {
     // Not: кота, коты (case forms), мес (an abbreviation), москва (a place), бежать (a verb),
-    // ликованье (a spelling variant). месяц is filed under мес, люди under человек.
+    // ликованье (a spelling variant), печь (a noun, and the infinitive too). месяц is filed
+    // under мес, люди under человек.
     const TCommonNouns nouns = CommonNouns(TLexicon(LexiconFixtureFiles()));
     EXPECT_EQ(nouns.Nouns, Ws({"берег", "кот", "ликование", "люди", "месяц", "часы", "человек"}));
     // берёг, a past tense, makes берег a noun that is also another word.
-    EXPECT_EQ(nouns.AlsoOtherWords, Ws({"берег"}));
+    EXPECT_EQ(nouns.AlsoOtherWords, Ws({"берег", "печь"}));
 }
 
 TEST(NounDictionaryTest, ListedPluralsAreHeadwordsAndAMistypedListIsRefused) {
