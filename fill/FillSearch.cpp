@@ -58,10 +58,21 @@ struct TTrailEntry {
     std::size_t SavedIn = npos;
 };
 
-// One decision: its slot and word, and where its trail begins. Segment 0 is the root.
+// A word the no-repeat rule took out of another slot of its length. A decision takes its word
+// out of every slot of that length, which on a large grid are hundreds; recording the word
+// alone, instead of a copy of each slot's candidates, keeps the trail small and the step fast.
+struct TTakenWord {
+    int Slot = -1;
+    std::uint32_t Word = 0;
+    bool ReasonWasSet = false;  // the decision's bit in the slot's reasons, before
+};
+
+// One decision: its slot and word, and where its trail and its taken words begin. Segment 0
+// is the root.
 struct TSegment {
     std::size_t Id = 0;
     std::size_t TrailStart = 0;
+    std::size_t TakenStart = 0;
     int Slot = -1;
     std::size_t Word = npos;
 };
@@ -103,6 +114,7 @@ private:
     std::vector<std::vector<int>> slotsOfLength_;
     std::vector<TSegment> segments_;
     std::vector<TTrailEntry> trail_;
+    std::vector<TTakenWord> taken_;
     std::vector<int> queue_;
     TBlocks scratch_;          // the letter sets one narrowing keeps
     std::vector<int> open_;    // the positions whose letters PositionLetters looks for
@@ -378,8 +390,15 @@ bool TSearch::RemoveWordElsewhere(int slotIndex, std::size_t word, std::size_t d
     for (int z : slotsOfLength_[length]) {
         if (z == slotIndex || !TestBit(slots_[z].Domain, word))
             continue;
-        Save(z);
         TSlotState& other = slots_[z];
+        // A slot already saved in this decision comes back from its copy; at the root
+        // nothing is undone.
+        if (SavingSegment(other.SavedIn) != 0) {
+            taken_.push_back({z, static_cast<std::uint32_t>(word), depth > 0 && TestBit(other.Reasons, depth)});
+            memory_ += sizeof(TTakenWord);
+            if (memory_ > kMaxFillMemoryBytes)
+                memoryExceeded_ = true;
+        }
         ClearBit(other.Domain, word);
         --other.Count;
         if (depth > 0)
@@ -477,7 +496,7 @@ TSearch::TStep TSearch::Decide() {
     TSlotState& slot = slots_[s];
     const std::size_t word = ChooseWord(slot);
     const std::size_t depth = segments_.size();
-    segments_.push_back({nextSegmentId_++, trail_.size(), static_cast<int>(s), word});
+    segments_.push_back({nextSegmentId_++, trail_.size(), taken_.size(), static_cast<int>(s), word});
     Save(static_cast<int>(s));
     std::fill(slot.Domain.begin(), slot.Domain.end(), 0);
     SetBit(slot.Domain, word);
@@ -527,6 +546,21 @@ void TSearch::Undo(std::size_t depth) {
             }
         }
         trail_.resize(top.TrailStart);
+        // Taken words are recorded before any copy of their slot in the same decision, so
+        // they are given back after the copies are restored.
+        const std::size_t depthOfTop = segments_.size() - 1;
+        for (std::size_t i = taken_.size(); i > top.TakenStart; --i) {
+            const TTakenWord& taken = taken_[i - 1];
+            TSlotState& slot = slots_[taken.Slot];
+            SetBit(slot.Domain, taken.Word);
+            ++slot.Count;
+            slot.Lo = std::min<std::size_t>(slot.Lo, taken.Word / 64);
+            slot.Hi = std::max<std::size_t>(slot.Hi, taken.Word / 64 + 1);
+            if (!taken.ReasonWasSet)
+                ClearBit(slot.Reasons, depthOfTop);
+            memory_ -= sizeof(TTakenWord);
+        }
+        taken_.resize(top.TakenStart);
         TSlotState& decided = slots_[top.Slot];
         decided.Depth = 0;
         decided.Word = npos;
@@ -597,7 +631,7 @@ TSearch::TStep TSearch::RootPropagation() {
 }
 
 TFillOutcome TSearch::Run() {
-    segments_.push_back({0, 0, -1, npos});
+    segments_.push_back({0, 0, 0, -1, npos});
     if (!Build()) {
         outcome_.Status = TFillStatus::NoCandidate;
         return outcome_;

@@ -147,6 +147,28 @@ TEST(GridFillTest, StopsOnCancelOrTimeWritingNothing) {
     }
 }
 
+// Each word placed is taken out of every other slot of its length; on a large grid that is
+// thousands of slots per word, and the search must keep what it needs to undo that small.
+TEST(GridFillTest, ThousandsOfSlotsOfOneLengthFillWithinTheMemoryBound) {
+    std::string row = "....";
+    while (row.size() < 149)
+        row += "#....";
+    // 30 slots of 4 in each of 60 rows, a row of blocks between them: 1,800 slots, no crossings.
+    std::vector<std::string> rows = {row};
+    while (rows.size() < 119) {
+        rows.push_back(std::string(row.size(), '#'));
+        rows.push_back(row);
+    }
+    const std::string letters = W("АБВГДЕЖЗИК");
+    std::vector<std::string> words;
+    for (int n = 0; n < 1900; ++n)
+        words.push_back({letters[n / 1000], letters[n / 100 % 10], letters[n / 10 % 10], letters[n % 10]});
+    const TGridCells grid = GridFromRows(rows);
+    const Filled f = FillCells(grid, words);
+    ASSERT_EQ(f.outcome.Status, TFillStatus::Filled);
+    ExpectSoundFill(grid, f.grid, std::set<std::string>(words.begin(), words.end()));
+}
+
 // Brute force: whether the grid has a fill at all, trying every word in every slot.
 bool HasFill(TGridCells& grid, const std::vector<TSlot>& slots, std::size_t next,
              const std::vector<std::string>& words, std::set<std::string>& used) {
