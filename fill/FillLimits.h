@@ -16,6 +16,9 @@ inline constexpr std::size_t kMaxFillMemoryBytes = 768u * 1024 * 1024;
 // Failed branches before the first restart; each restart allows half as many again, so the
 // search stays complete and still proves a grid that has no fill.
 inline constexpr long kFirstRestartFailures = 512;
+// A large grid gets more: its parts far apart fail and mend each on its own, and a restart
+// would throw away every part already filled.
+inline constexpr long kFirstRestartFailuresPerSlot = 4;
 
 // Candidates of a slot weighed against its crossings before one is tried.
 inline constexpr int kCandidateSample = 24;

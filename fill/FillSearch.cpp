@@ -95,6 +95,8 @@ private:
     std::size_t ChooseSlot();
     std::size_t ChooseWord(const TSlotState& slot);
     void PositionLetters(TSlotState& slot, int slotIndex, std::vector<TLetterMask>& letters);
+    bool HasCandidateWith(TSlotState& slot, int position, int letter);
+    bool LettersOutlive(TSlotState& slot, int slotIndex, std::size_t word);
     bool Crossed(int cell, int slotIndex) const;
     bool Narrow(TSlotState& slot, int position, TLetterMask removed, TLetterMask kept);
     std::size_t SavingSegment(std::size_t savedIn) const;
@@ -162,6 +164,7 @@ bool TSearch::Build() {
     for (const TFillProblemSlot& slot : problem_.Slots)
         variables_ += slot.Variable ? 1 : 0;
     reasonBlocks_ = static_cast<std::size_t>(variables_) / 64 + 1;
+    restartAfter_ = std::max(kFirstRestartFailures, kFirstRestartFailuresPerSlot * variables_);
     slotsOfLength_.resize(31);
     slots_.resize(problem_.Slots.size());
     for (std::size_t s = 0; s < slots_.size(); ++s) {
@@ -313,30 +316,48 @@ void TSearch::PositionLetters(TSlotState& slot, int slotIndex, std::vector<TLett
         }
         return;
     }
-    if (slot.Residues.empty()) {
-        slot.Residues.assign(static_cast<std::size_t>(length) * kFillLetterCount, 0);
-        memory_ += slot.Residues.size() * sizeof(std::uint32_t);
-    }
     for (int p : open_) {
         const TLetterMask allowed = cells_[slot.Cells[p]].Mask;
         for (int l = 0; l < kFillLetterCount; ++l) {
-            if (!((allowed >> l) & 1u))
-                continue;
-            const std::uint64_t* with = slot.Words->With(p, l);
-            std::uint32_t& residue = slot.Residues[static_cast<std::size_t>(p) * kFillLetterCount + l];
-            if (residue >= slot.Lo && residue < slot.Hi && (slot.Domain[residue] & with[residue])) {
+            if (((allowed >> l) & 1u) && HasCandidateWith(slot, p, l))
                 letters[p] |= TLetterMask{1} << l;
-                continue;
-            }
-            for (std::size_t b = slot.Lo; b < slot.Hi; ++b) {
-                if (slot.Domain[b] & with[b]) {
-                    letters[p] |= TLetterMask{1} << l;
-                    residue = static_cast<std::uint32_t>(b);
-                    break;
-                }
-            }
         }
     }
+}
+
+// Whether a candidate of the slot has the letter at the position (the slot's residue block
+// for it first).
+bool TSearch::HasCandidateWith(TSlotState& slot, int position, int letter) {
+    if (slot.Residues.empty()) {
+        slot.Residues.assign(static_cast<std::size_t>(slot.Words->Length()) * kFillLetterCount, 0);
+        memory_ += slot.Residues.size() * sizeof(std::uint32_t);
+    }
+    const std::uint64_t* with = slot.Words->With(position, letter);
+    std::uint32_t& residue = slot.Residues[static_cast<std::size_t>(position) * kFillLetterCount + letter];
+    if (residue >= slot.Lo && residue < slot.Hi && (slot.Domain[residue] & with[residue]))
+        return true;
+    for (std::size_t b = slot.Lo; b < slot.Hi; ++b) {
+        if (slot.Domain[b] & with[b]) {
+            residue = static_cast<std::uint32_t>(b);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether, with one word gone from the slot, every letter it had in a cell that a crossing
+// shares and that is still open to several letters stands in another candidate. Then the
+// crossings lose nothing, and the slot needs no propagation: on a large grid a placed word
+// leaves hundreds of slots of its length, and nearly all of them keep every letter.
+bool TSearch::LettersOutlive(TSlotState& slot, int slotIndex, std::size_t word) {
+    const std::uint8_t* letters = slot.Words->LettersOf(word);
+    for (int p = 0; p < slot.Words->Length(); ++p) {
+        const int cell = slot.Cells[p];
+        const TLetterMask mask = cells_[cell].Mask;
+        if ((mask & (mask - 1)) != 0 && Crossed(cell, slotIndex) && !HasCandidateWith(slot, p, letters[p]))
+            return false;
+    }
+    return true;
 }
 
 // Narrows the queued slots' crossings until nothing changes. Wiped: `wiped` is a slot
@@ -408,7 +429,8 @@ bool TSearch::RemoveWordElsewhere(int slotIndex, std::size_t word, std::size_t d
             wiped = z;
             return false;
         }
-        Enqueue(z);
+        if (!LettersOutlive(other, z, word))
+            Enqueue(z);
     }
     return true;
 }
