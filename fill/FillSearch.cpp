@@ -58,6 +58,11 @@ struct TTrailEntry {
     std::size_t SavedIn = npos;
 };
 
+// What an entry holds, as the memory bound counts it.
+std::size_t TrailBytes(const TTrailEntry& entry) {
+    return (entry.Domain.size() + entry.Reasons.size()) * 8 + sizeof(TTrailEntry);
+}
+
 // A word the no-repeat rule took out of another slot of its length. A decision takes its word
 // out of every slot of that length, which on a large grid are hundreds; recording the word
 // alone, instead of a copy of each slot's candidates, keeps the trail small and the step fast.
@@ -100,7 +105,9 @@ private:
     bool Crossed(int cell, int slotIndex) const;
     bool Narrow(TSlotState& slot, int position, TLetterMask removed, TLetterMask kept);
     std::size_t SavingSegment(std::size_t savedIn) const;
+    void Charge(std::size_t bytes);
     void PushTrail(TTrailEntry entry);
+    void GiveBackTakenWords(const TSegment& segment, std::size_t depth);
     void ShrinkLiveBlocks(TSlotState& slot);
     void Save(int slotIndex);
     void SaveCell(int cell);
@@ -178,7 +185,7 @@ bool TSearch::Build() {
         if (slot.Words->Count() % 64)
             slot.Domain.back() = (std::uint64_t{1} << (slot.Words->Count() % 64)) - 1;
         slot.Hi = slot.Domain.size();
-        memory_ += (slot.Domain.size() + slot.Reasons.size()) * 8;
+        Charge((slot.Domain.size() + slot.Reasons.size()) * 8);
         for (int p = 0; p < static_cast<int>(slot.Cells.size()); ++p) {
             const int c = slot.Cells[p];
             if (c < 0 || static_cast<std::size_t>(c) >= cells_.size())
@@ -198,8 +205,6 @@ bool TSearch::Build() {
         if (slot.Count == 0 && outcome_.Slot < 0)
             outcome_.Slot = static_cast<int>(s);
     }
-    if (memory_ > kMaxFillMemoryBytes)
-        memoryExceeded_ = true;
     return outcome_.Slot < 0;
 }
 
@@ -243,10 +248,15 @@ std::size_t TSearch::SavingSegment(std::size_t savedIn) const {
     return top == 0 || savedIn == top ? 0 : top;
 }
 
-void TSearch::PushTrail(TTrailEntry entry) {
-    memory_ += (entry.Domain.size() + entry.Reasons.size()) * 8 + sizeof(TTrailEntry);
+// Counts bytes toward the search's memory bound; past it the search stops at its next step.
+void TSearch::Charge(std::size_t bytes) {
+    memory_ += bytes;
     if (memory_ > kMaxFillMemoryBytes)
         memoryExceeded_ = true;
+}
+
+void TSearch::PushTrail(TTrailEntry entry) {
+    Charge(TrailBytes(entry));
     trail_.push_back(std::move(entry));
 }
 
@@ -330,7 +340,7 @@ void TSearch::PositionLetters(TSlotState& slot, int slotIndex, std::vector<TLett
 bool TSearch::HasCandidateWith(TSlotState& slot, int position, int letter) {
     if (slot.Residues.empty()) {
         slot.Residues.assign(static_cast<std::size_t>(slot.Words->Length()) * kFillLetterCount, 0);
-        memory_ += slot.Residues.size() * sizeof(std::uint32_t);
+        Charge(slot.Residues.size() * sizeof(std::uint32_t));
     }
     const std::uint64_t* with = slot.Words->With(position, letter);
     std::uint32_t& residue = slot.Residues[static_cast<std::size_t>(position) * kFillLetterCount + letter];
@@ -416,9 +426,7 @@ bool TSearch::RemoveWordElsewhere(int slotIndex, std::size_t word, std::size_t d
         // nothing is undone.
         if (SavingSegment(other.SavedIn) != 0) {
             taken_.push_back({z, static_cast<std::uint32_t>(word), depth > 0 && TestBit(other.Reasons, depth)});
-            memory_ += sizeof(TTakenWord);
-            if (memory_ > kMaxFillMemoryBytes)
-                memoryExceeded_ = true;
+            Charge(sizeof(TTakenWord));
         }
         ClearBit(other.Domain, word);
         --other.Count;
@@ -552,9 +560,9 @@ void TSearch::Undo(std::size_t depth) {
         const TSegment& top = segments_.back();
         for (std::size_t i = trail_.size(); i > top.TrailStart; --i) {
             TTrailEntry& entry = trail_[i - 1];
+            memory_ -= TrailBytes(entry);
             if (entry.Slot >= 0) {
                 TSlotState& slot = slots_[entry.Slot];
-                memory_ -= (entry.Domain.size() + entry.Reasons.size()) * 8 + sizeof(TTrailEntry);
                 slot.Domain = std::move(entry.Domain);
                 slot.Reasons = std::move(entry.Reasons);
                 slot.Lo = entry.Lo;
@@ -562,7 +570,6 @@ void TSearch::Undo(std::size_t depth) {
                 slot.Count = entry.Count;
                 slot.SavedIn = entry.SavedIn;
             } else {
-                memory_ -= sizeof(TTrailEntry);
                 cells_[entry.Cell].Mask = entry.Mask;
                 cells_[entry.Cell].SavedIn = entry.SavedIn;
             }
@@ -570,19 +577,7 @@ void TSearch::Undo(std::size_t depth) {
         trail_.resize(top.TrailStart);
         // Taken words are recorded before any copy of their slot in the same decision, so
         // they are given back after the copies are restored.
-        const std::size_t depthOfTop = segments_.size() - 1;
-        for (std::size_t i = taken_.size(); i > top.TakenStart; --i) {
-            const TTakenWord& taken = taken_[i - 1];
-            TSlotState& slot = slots_[taken.Slot];
-            SetBit(slot.Domain, taken.Word);
-            ++slot.Count;
-            slot.Lo = std::min<std::size_t>(slot.Lo, taken.Word / 64);
-            slot.Hi = std::max<std::size_t>(slot.Hi, taken.Word / 64 + 1);
-            if (!taken.ReasonWasSet)
-                ClearBit(slot.Reasons, depthOfTop);
-            memory_ -= sizeof(TTakenWord);
-        }
-        taken_.resize(top.TakenStart);
+        GiveBackTakenWords(top, segments_.size() - 1);
         TSlotState& decided = slots_[top.Slot];
         decided.Depth = 0;
         decided.Word = npos;
@@ -591,6 +586,22 @@ void TSearch::Undo(std::size_t depth) {
     }
     if (options_.Filled)
         options_.Filled->store(filled_, std::memory_order_relaxed);
+}
+
+// Puts back the words that decision `depth` (the segment) took out of other slots.
+void TSearch::GiveBackTakenWords(const TSegment& segment, std::size_t depth) {
+    for (std::size_t i = taken_.size(); i > segment.TakenStart; --i) {
+        const TTakenWord& taken = taken_[i - 1];
+        TSlotState& slot = slots_[taken.Slot];
+        SetBit(slot.Domain, taken.Word);
+        ++slot.Count;
+        slot.Lo = std::min<std::size_t>(slot.Lo, taken.Word / 64);
+        slot.Hi = std::max<std::size_t>(slot.Hi, taken.Word / 64 + 1);
+        if (!taken.ReasonWasSet)
+            ClearBit(slot.Reasons, depth);
+        memory_ -= sizeof(TTakenWord);
+    }
+    taken_.resize(segment.TakenStart);
 }
 
 // Goes back to the latest decision in the conflict and rules its word out for as long as
