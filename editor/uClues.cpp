@@ -3,36 +3,41 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QStringListModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <set>
 
 #include "basics/Cp1251.h"
 #include "dialogs/uMessage.h"
+#include "editor/uClueLibrary.h"
+#include "editor/uClueTableModel.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
 #include "editor/uMainPuzzle.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
-#include "puzzle/ClueLookup.h"
 #include "search/core/SlotFinder.h"
 
 namespace {
 
-enum TColumn { coNumber = 0, coWord = 1, coClue = 2 };
+// Rows looked at to size the number and word columns: enough for their widest kinds, few
+// enough that a crossword of 60,000 clues opens at once.
+constexpr int kRowsSized = 200;
 
-QTableWidget* ClueTable(QWidget* parent) {
-    auto* table = new QTableWidget(0, 3, parent);
-    table->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Слово"), QStringLiteral("Определение")});
+QTableView* ClueTable(TClueTableModel* model, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setModel(model);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(coNumber, QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(coWord, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setResizeContentsPrecision(kRowsSized);
+    table->horizontalHeader()->setSectionResizeMode(TClueTableModel::coNumber, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(TClueTableModel::coWord, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -47,24 +52,37 @@ QWidget* Titled(const QString& title, QWidget* content) {
     return box;
 }
 
-QTableWidgetItem* ReadOnlyItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
+void ShowMessages(const std::vector<std::string>& messages) {
+    for (const std::string& text : std::set<std::string>(messages.begin(), messages.end()))
+        ShowMessage(ToQt(text));
 }
 
 }  // namespace
 
 TfmClues::TfmClues(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Определения"));
-    resize(760, 520);
+    resize(760, 600);
 
-    tbAcross = ClueTable(this);
-    tbDown = ClueTable(this);
-    lbUnplaced = new QListWidget(this);
+    acrossModel_ = new TClueTableModel([this](std::size_t row, const std::string& text) {
+        return SetClue(acrossModel_->Lines().at(row), text);
+    }, this);
+    downModel_ = new TClueTableModel([this](std::size_t row, const std::string& text) {
+        return SetClue(downModel_->Lines().at(row), text);
+    }, this);
+    tbAcross = ClueTable(acrossModel_, this);
+    tbDown = ClueTable(downModel_, this);
+    lbOffers = new QListWidget(this);
+    lbOffers->setMaximumHeight(110);
+    lbOffers->setToolTip(QStringLiteral("Двойной щелчок делает определение определением слова"));
+    unplacedModel_ = new QStringListModel(this);
+    lbUnplaced = new QListView(this);
+    lbUnplaced->setModel(unplacedModel_);
+    lbUnplaced->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lbUnplaced->setUniformItemSizes(true);
     lbUnplaced->setMaximumHeight(90);
     btFill = new QPushButton(QStringLiteral("Заполнить из словарей"), this);
-    btFill->setToolTip(QStringLiteral("Пустые определения заполненных слов взять из отмеченных словарей"));
+    btFill->setToolTip(QStringLiteral("Пустые определения заполненных слов взять из библиотеки определений, "
+                                      "затем из отмеченных словарей"));
     btRemove = new QPushButton(QStringLiteral("Удалить"), this);
     btRemove->setToolTip(QStringLiteral("Удалить выбранное определение без места"));
     btClose = new QPushButton(QStringLiteral("Закрыть"), this);
@@ -90,11 +108,14 @@ TfmClues::TfmClues(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lists, 1);
+    layout->addWidget(Titled(QStringLiteral("Предлагаемые определения (сначала из библиотеки)"), lbOffers));
     layout->addWidget(unplaced);
     layout->addLayout(buttons);
 
-    connect(tbAcross, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { ClueEdited(tbAcross, item); });
-    connect(tbDown, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { ClueEdited(tbDown, item); });
+    for (QTableView* table : {tbAcross, tbDown})
+        connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, table](const QModelIndex&, const QModelIndex&) { ShowOffers(table); });
+    connect(lbOffers, &QListWidget::itemDoubleClicked, this, &TfmClues::lbOffersDoubleClick);
     connect(btFill, &QPushButton::clicked, this, &TfmClues::btFillClick);
     connect(btRemove, &QPushButton::clicked, this, &TfmClues::btRemoveClick);
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -102,65 +123,75 @@ TfmClues::TfmClues(QWidget* parent) : QDialog(parent) {
 }
 
 void TfmClues::Fill() {
-    filling_ = true;
     view_ = ViewPuzzle(fmMain->SG->Cells(), Clues);
-    FillTable(tbAcross, view_.Across);
-    FillTable(tbDown, view_.Down);
-    lbUnplaced->clear();
+    acrossModel_->SetLines(view_.Across);
+    downModel_->SetLines(view_.Down);
+    QStringList unplaced;
+    unplaced.reserve(static_cast<qsizetype>(view_.Unplaced.size()));
     for (const TClue& clue : view_.Unplaced)
-        lbUnplaced->addItem(QString::fromStdString(clue.Text));
+        unplaced.append(QString::fromStdString(clue.Text));
+    unplacedModel_->setStringList(unplaced);
     btRemove->setEnabled(!view_.Unplaced.empty());
-    filling_ = false;
+    lbOffers->clear();
+    offersFor_ = nullptr;
+    offersRow_ = -1;
 }
 
-void TfmClues::FillTable(QTableWidget* table, const std::vector<TClueLine>& lines) {
-    table->setRowCount(static_cast<int>(lines.size()));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const TClueLine& line = lines[static_cast<std::size_t>(row)];
-        table->setItem(row, coNumber, ReadOnlyItem(QString::number(line.Number)));
-        table->setItem(row, coWord, ReadOnlyItem(QString::fromStdString(line.Answer)));
-        table->setItem(row, coClue, new QTableWidgetItem(QString::fromStdString(line.Text)));
-    }
-}
-
-void TfmClues::ClueEdited(QTableWidget* table, QTableWidgetItem* item) {
-    if (filling_ || item->column() != coClue)
-        return;
-    std::vector<TClueLine>& lines = table == tbAcross ? view_.Across : view_.Down;
-    const int row = item->row();
-    if (row < 0 || static_cast<std::size_t>(row) >= lines.size())
-        return;
-    const TSlot& slot = lines[static_cast<std::size_t>(row)].Slot;
-    const std::string text = item->text().trimmed().toStdString();
+std::string TfmClues::SetClue(const TClueLine& line, const std::string& text) {
+    const TSlot& slot = line.Slot;
     ChangeClues([&] { Clues.SetText(fmMain->SG->Cells(), slot.Col, slot.Row, slot.Direction, text); });
-    // The rows stay as they are (the item is still being committed); only the kept text.
-    lines[static_cast<std::size_t>(row)].Text =
-        Clues.TextOf(fmMain->SG->Cells(), slot.Col, slot.Row, slot.Direction);
+    const std::string kept = Clues.TextOf(fmMain->SG->Cells(), slot.Col, slot.Row, slot.Direction);
+    if (!kept.empty())
+        RememberClue(Cp1251ToUtf8(SlotPattern(fmMain->SG->Cells(), slot)), kept);
+    return kept;
+}
+
+TClueSources TfmClues::Sources(std::vector<std::string>& messages) const {
+    TClueSources sources;
+    sources.Library = SessionClueLibrary();
+    sources.Dictionaries = DictionaryFiles();
+    sources.Message = [&messages](const std::string& text) { messages.push_back(text); };
+    return sources;
+}
+
+void TfmClues::ShowOffers(QTableView* table) {
+    lbOffers->clear();
+    offersFor_ = table;
+    offersRow_ = table->currentIndex().row();
+    const auto* model = static_cast<const TClueTableModel*>(table->model());
+    if (offersRow_ < 0 || static_cast<std::size_t>(offersRow_) >= model->Lines().size())
+        return;
+    std::vector<std::string> messages;
+    const TClueSources sources = Sources(messages);
+    const TSlot& slot = model->Lines()[static_cast<std::size_t>(offersRow_)].Slot;
+    for (const TClueOffer& offer : ClueOffers(SlotPattern(fmMain->SG->Cells(), slot), sources)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(offer.Text), lbOffers);
+        if (offer.FromLibrary)
+            item->setToolTip(QStringLiteral("Из библиотеки определений"));
+    }
+    ShowMessages(messages);
+}
+
+void TfmClues::lbOffersDoubleClick(QListWidgetItem* item) {
+    if (!item || !offersFor_)
+        return;
+    auto* model = static_cast<TClueTableModel*>(offersFor_->model());
+    model->setData(model->index(offersRow_, TClueTableModel::coClue), item->text(), Qt::EditRole);
 }
 
 void TfmClues::btFillClick() {
-    std::set<std::string> messages;
-    const std::vector<TDictionaryFile> dictionaries = DictionaryFiles();
-    const TSearchMessage message = [&messages](const std::string& text) { messages.insert(text); };
+    std::vector<std::string> messages;
+    const TClueSources sources = Sources(messages);
     ChangeClues([&] {
         TWaitCursor wait;
-        const TGridCells& cells = fmMain->SG->Cells();
-        for (const std::vector<TClueLine>* lines : {&view_.Across, &view_.Down})
-            for (const TClueLine& line : *lines) {
-                if (!line.Text.empty())
-                    continue;
-                const std::string definition = FirstDefinition(SlotPattern(cells, line.Slot), dictionaries, message);
-                if (!definition.empty())
-                    Clues.SetText(cells, line.Slot.Col, line.Slot.Row, line.Slot.Direction, Cp1251ToUtf8(definition));
-            }
+        FillEmptyClues(fmMain->SG->Cells(), Clues, sources);
     });
-    for (const std::string& text : messages)
-        ShowMessage(ToQt(text));
+    ShowMessages(messages);
     Fill();
 }
 
 void TfmClues::btRemoveClick() {
-    const int row = lbUnplaced->currentRow();
+    const int row = lbUnplaced->currentIndex().row();
     if (row < 0 || static_cast<std::size_t>(row) >= view_.Unplaced.size())
         return;
     const std::vector<std::size_t> unplaced = Clues.Unplaced(fmMain->SG->Cells());

@@ -1,28 +1,35 @@
 #pragma once
 // The clue window "Определения": the slots across and down with their numbers, the words now
-// in them (an empty cell as "·") and their clues, edited in place; the clues that lost their
-// slot, kept apart until the user removes them; and a button that fills every empty clue of a
-// filled slot with the first definition the ticked dictionaries give for its word. Each edit
-// is one change of the crossword.
+// in them (an empty cell as "·") and their clues, edited in place; the clues offered for the
+// chosen slot (the author's library first, then the dictionaries' definitions phrased as
+// clues), taken by a double click; the clues that lost their slot, kept apart until the user
+// removes them; and a button that gives every empty clue of a filled slot its first offer.
+// Each edit is one change of the crossword; every clue written or taken goes to the library.
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
+#include "clues/ClueChoice.h"
 #include "puzzle/PuzzleView.h"
 
+class QListView;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QStringListModel;
+class QTableView;
+class TClueTableModel;
 
 class TfmClues : public QDialog {
     Q_OBJECT
 public:
     explicit TfmClues(QWidget* parent = nullptr);
 
-    QTableWidget* tbAcross;
-    QTableWidget* tbDown;
-    QListWidget* lbUnplaced;
+    QTableView* tbAcross;
+    QTableView* tbDown;
+    QListWidget* lbOffers;    // the chosen slot's offered clues
+    QListView* lbUnplaced;
     QPushButton* btFill;
     QPushButton* btRemove;  // removes the selected unplaced clue
     QPushButton* btClose;
@@ -31,11 +38,19 @@ public:
     void Fill();
     void btFillClick();
     void btRemoveClick();
+    // Lists the offers for the current row of the table.
+    void ShowOffers(QTableView* table);
+    // Makes the offer the chosen slot's clue.
+    void lbOffersDoubleClick(QListWidgetItem* item);
 
 private:
-    void FillTable(QTableWidget* table, const std::vector<TClueLine>& lines);
-    void ClueEdited(QTableWidget* table, QTableWidgetItem* item);
+    std::string SetClue(const TClueLine& line, const std::string& text);
+    TClueSources Sources(std::vector<std::string>& messages) const;
 
+    TClueTableModel* acrossModel_;
+    TClueTableModel* downModel_;
+    QStringListModel* unplacedModel_;
     TPuzzleView view_;
-    bool filling_ = false;  // the tables are being filled, not edited
+    QTableView* offersFor_ = nullptr;  // the table whose current row the offers are for
+    int offersRow_ = -1;
 };

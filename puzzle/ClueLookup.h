@@ -12,3 +12,7 @@
 // found. Problems of the search (a missing file) go to the message callback.
 std::string FirstDefinition(std::string_view answer, const std::vector<TDictionaryFile>& dictionaries,
                             const TSearchMessage& message);
+
+// Every definition of the answer (cp1251), in the order FirstDefinition takes the first.
+std::vector<std::string> DefinitionsOfAnswer(std::string_view answer, const std::vector<TDictionaryFile>& dictionaries,
+                                             const TSearchMessage& message);

@@ -11,16 +11,22 @@
 // and places of a hunspell list with their category as the definition, joined by the places
 // of libgweather's world list that have a one-word Russian name in its translation catalogue,
 // and by the first names and places of the morphological lexicon in folder DIR, following the
-// spellings with ё of the entry lines LINES (cp1251) of another dictionary.
+// spellings with ё of the entry lines LINES (cp1251) of another dictionary. With both the
+// places and the lexicon, a place's country is declined as a clue says it ("город в Канаде").
+#include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "clues/PlacePhrase.h"
 #include "lexicon/Gazetteer.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/LexiconNames.h"
 #include "lexicon/MessageCatalog.h"
 #include "lexicon/PlaceNames.h"
+#include "lexicon/PrepositionalForms.h"
 #include "lexicon/ProperNames.h"
 #include "search/core/HunspellImport.h"
 #include "search/core/LineCutter.h"
@@ -78,16 +84,36 @@ bool ParseOptions(const TArgs& args, TImportOptions& options) {
     return false;
 }
 
+// The places' definitions with their countries declined through the lexicon.
+void PhrasePlaces(std::vector<TNameEntry>& places, const TLexicon& lexicon) {
+    std::set<std::string> words;
+    for (const TNameEntry& place : places)
+        CountryWordsOf(place.Definition, [&words](const std::string& word) { words.insert(word); });
+    const std::map<std::string, std::string> forms = PrepositionalForms(lexicon, words);
+    const TPrepositionalOf prepositional = [&forms](const std::string& word) {
+        const auto form = forms.find(word);
+        return form == forms.end() ? std::string() : form->second;
+    };
+    for (TNameEntry& place : places)
+        place.Definition = PhrasePlaceDefinition(place.Definition, prepositional);
+}
+
 // The names dictionary's lines: the hunspell list's names, the places, the lexicon's names.
 std::vector<std::string> NameLines(const std::string& dic, const TImportOptions& options) {
     TNameSources sources;
     sources.Sources.push_back({NameEntriesOfLines(HunspellProperNames(dic, options.nouns))});
+    std::optional<TLexicon> lexicon;
+    if (!options.lexicon.empty())
+        lexicon.emplace(ReadLexiconFolder(options.lexicon));
     if (!options.places.empty()) {
         const TMessageCatalog russian(ReadImportFile(options.placeCatalog));
-        sources.Sources.push_back({PlaceNameEntries(GazetteerPlaces(ReadImportFile(options.places)), russian)});
+        std::vector<TNameEntry> places = PlaceNameEntries(GazetteerPlaces(ReadImportFile(options.places)), russian);
+        if (lexicon)
+            PhrasePlaces(places, *lexicon);
+        sources.Sources.push_back({std::move(places)});
     }
-    if (!options.lexicon.empty()) {
-        TLexiconNames names = LexiconProperNames(TLexicon(ReadLexiconFolder(options.lexicon)));
+    if (lexicon) {
+        TLexiconNames names = LexiconProperNames(*lexicon);
         sources.Sources.push_back({std::move(names.FirstNames), false, true});
         sources.Sources.push_back({std::move(names.Places), true, true});
     }

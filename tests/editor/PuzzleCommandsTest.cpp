@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "editor/uClues.h"
 #include "editor/uMain.h"
@@ -106,12 +106,15 @@ TEST(PuzzleClues, TheClueWindowListsBothDirectionsAndKeepsAnEditAsAnUndoableStep
     ClearClues();
     Clues.SetText(fmMain->SG->Cells(), 0, 0, D::Down, "Морской");
     TfmClues window(fmMain);
-    ASSERT_EQ(window.tbAcross->rowCount(), 3);
-    ASSERT_EQ(window.tbDown->rowCount(), 3);
-    EXPECT_EQ(window.tbAcross->item(1, 0)->text(), "4");
-    EXPECT_EQ(window.tbAcross->item(1, 1)->text(), QString::fromUtf8("И··"));
-    EXPECT_EQ(window.tbDown->item(0, 2)->text(), QString::fromUtf8("Морской"));
-    window.tbAcross->item(0, 2)->setText(QString::fromUtf8("Мурлыка"));
+    QAbstractItemModel* across = window.tbAcross->model();
+    QAbstractItemModel* down = window.tbDown->model();
+    ASSERT_EQ(across->rowCount(), 3);
+    ASSERT_EQ(down->rowCount(), 3);
+    EXPECT_EQ(across->index(1, 0).data().toString(), "4");
+    EXPECT_EQ(across->index(1, 1).data().toString(), QString::fromUtf8("И··"));
+    EXPECT_EQ(down->index(0, 2).data().toString(), QString::fromUtf8("Морской"));
+    EXPECT_FALSE(across->flags(across->index(0, 1)) & Qt::ItemIsEditable);
+    ASSERT_TRUE(across->setData(across->index(0, 2), QString::fromUtf8("Мурлыка")));
     EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
     EXPECT_TRUE(Modified);
     fmMain->mmUndoClick();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,11 +21,11 @@ namespace {
 
 const std::string kDictions = LEXI_DEFAULT_DICTIONS;
 
-// The words of every member of a dictionary file.
-std::set<std::string> DictionaryWords(const std::string& name) {
+// The definitions of every word of every member of a dictionary file, by word.
+std::map<std::string, std::string> DictionaryEntries(const std::string& name) {
     const std::string path = kDictions + "/" + name;  // file names are UTF-8
     EXPECT_TRUE(std::filesystem::exists(path)) << "build the dictionaries first (target lexi_dictionaries): " << path;
-    std::set<std::string> words;
+    std::map<std::string, std::string> entries;
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
         TMemoryStream member;
         TCompress().ExpandStreamFromArchive(path, member, std::to_string(length) + ".dic");
@@ -33,9 +34,16 @@ std::set<std::string> DictionaryWords(const std::string& name) {
         while (cutter.Next(line)) {
             const std::string word = EntryWord(line);
             EXPECT_EQ(word.size(), static_cast<std::size_t>(length)) << U(std::string(line));
-            words.insert(word);
+            entries[word] = EntryDefinition(line);
         }
     }
+    return entries;
+}
+
+std::set<std::string> DictionaryWords(const std::string& name) {
+    std::set<std::string> words;
+    for (const auto& [word, definition] : DictionaryEntries(name))
+        words.insert(word);
     return words;
 }
 
@@ -74,3 +82,27 @@ TEST(DefaultDictionaryTest, ProperNamesStandApart) {
     EXPECT_FALSE(names.count(W("петр")));
     EXPECT_FALSE(std::filesystem::exists(kDictions + "/Синонимы.dic"));
 }
+
+// The places of the world list read as clues: the country in the prepositional, with the
+// preposition Russian takes; hardly any country left undeclined.
+TEST(DefaultDictionaryTest, PlacesNameTheirCountryAsAClueDoes) {
+    const std::map<std::string, std::string> names = DictionaryEntries("Имена собственные.dic");
+    const std::pair<const char*, const char*> places[] = {
+        {"торонто", "город в Канаде"}, {"гавана", "город на Кубе"}, {"лион", "город во Франции"},
+        {"мюнхен", "город в Германии"}, {"флоренция", "город в Италии"}};
+    for (const auto& [word, definition] : places) {
+        const auto entry = names.find(W(word));
+        ASSERT_NE(entry, names.end()) << word;
+        EXPECT_NE(U(entry->second).find(definition), std::string::npos) << word << ": " << U(entry->second);
+    }
+    std::size_t declined = 0, undeclined = 0;
+    for (const auto& [word, definition] : names) {
+        const std::string text = U(definition);
+        declined += text.find("город в") != std::string::npos || text.find("город во") != std::string::npos ||
+                    text.find("город на") != std::string::npos;
+        undeclined += text.find("город, ") != std::string::npos;
+    }
+    EXPECT_GT(declined, 1000u);
+    EXPECT_LT(undeclined * 10, declined) << undeclined << " of " << declined + undeclined;
+}
+

@@ -1,0 +1,61 @@
+#include "clues/ClueChoice.h"
+
+#include <algorithm>
+
+#include "basics/Cp1251.h"
+#include "basics/Letters.h"
+#include "clues/ClueLibrary.h"
+#include "clues/CluePhrase.h"
+#include "puzzle/ClueLookup.h"
+#include "puzzle/PuzzleView.h"
+#include "search/core/SlotFinder.h"
+
+namespace {
+
+void Offer(std::vector<TClueOffer>& offers, std::string text, bool fromLibrary) {
+    if (text.empty())
+        return;
+    const bool known = std::any_of(offers.begin(), offers.end(), [&](const TClueOffer& offer) { return offer.Text == text; });
+    if (!known)
+        offers.push_back({std::move(text), fromLibrary});
+}
+
+// A slot whose every cell holds a letter; its cells in capitals.
+bool FilledAnswer(const std::string& pattern) {
+    return !pattern.empty() && std::all_of(pattern.begin(), pattern.end(), [](char c) { return HiRus.contains(c); });
+}
+
+}  // namespace
+
+std::vector<TClueOffer> ClueOffers(std::string_view answer, const TClueSources& sources) {
+    std::vector<TClueOffer> offers;
+    if (sources.Library) {
+        std::vector<TLibraryClue> clues;
+        std::string error;
+        if (sources.Library->Find(Cp1251ToUtf8(answer), clues, error)) {
+            for (TLibraryClue& clue : clues)
+                Offer(offers, std::move(clue.Text), true);
+        } else if (sources.Message) {
+            sources.Message(Utf8ToCp1251(error));
+        }
+    }
+    for (const std::string& definition : DefinitionsOfAnswer(answer, sources.Dictionaries, sources.Message))
+        Offer(offers, Cp1251ToUtf8(ClueOfDefinition(definition, answer)), false);
+    return offers;
+}
+
+TClueFill FillEmptyClues(const TGridCells& cells, TClues& clues, const TClueSources& sources) {
+    TClueFill fill;
+    const TPuzzleView view = ViewPuzzle(cells, clues);
+    for (const std::vector<TClueLine>* lines : {&view.Across, &view.Down})
+        for (const TClueLine& line : *lines) {
+            const std::string answer = SlotPattern(cells, line.Slot);
+            if (!line.Text.empty() || !FilledAnswer(answer))
+                continue;
+            ++fill.Slots;
+            const std::vector<TClueOffer> offers = ClueOffers(answer, sources);
+            if (!offers.empty() && clues.SetText(cells, line.Slot.Col, line.Slot.Row, line.Slot.Direction, offers.front().Text))
+                fill.Given.push_back({Cp1251ToUtf8(answer), offers.front().Text});
+        }
+    return fill;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Where a slot's clue comes from: the author's library first (its most recent, then most used
+// clues for the answer), then the dictionaries' definitions phrased as clues. The clue window
+// offers them in that order; "Заполнить из словарей" and `lexidic clues fill` take the first.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "basics/GridCells.h"
+#include "clues/ClueList.h"
+#include "puzzle/Clues.h"
+#include "search/core/FindWords.h"
+
+class TClueLibrary;
+
+struct TClueOffer {
+    std::string Text;  // UTF-8
+    bool FromLibrary = false;
+    bool operator==(const TClueOffer&) const = default;
+};
+
+struct TClueSources {
+    TClueLibrary* Library = nullptr;  // none: the dictionaries alone
+    std::vector<TDictionaryFile> Dictionaries;
+    // Problems of the dictionaries (cp1251) and of the library (UTF-8, turned to cp1251).
+    TSearchMessage Message;
+};
+
+// The offers for an answer (the slot's cells, cp1251 capitals), each text once.
+std::vector<TClueOffer> ClueOffers(std::string_view answer, const TClueSources& sources);
+
+struct TClueFill {
+    std::size_t Slots = 0;  // filled slots that had no clue
+    std::vector<TClueEntry> Given;  // the clues given, with their answers (UTF-8), slot order
+};
+
+// Gives every filled slot without a clue its first offer.
+TClueFill FillEmptyClues(const TGridCells& cells, TClues& clues, const TClueSources& sources);

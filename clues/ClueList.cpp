@@ -1,0 +1,114 @@
+#include "clues/ClueList.h"
+
+#include "basics/Cp1251.h"
+#include "basics/Letters.h"
+#include "puzzle/Clues.h"
+#include "search/core/Entry.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool HasControl(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            return true;
+    return false;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// One line, UTF-8 (the file's bytes already converted); false with the reason.
+bool ParseLine(std::string_view line, TClueEntry& entry, std::string& reason) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+        reason = "нет табуляции между словом и определением";
+        return false;
+    }
+    return MakeClueEntry(line.substr(0, tab), line.substr(tab + 1), entry, reason);
+}
+
+}  // namespace
+
+bool MakeClueEntry(std::string_view answer, std::string_view text, TClueEntry& entry, std::string& reason) {
+    bool ok = false;
+    std::string word = Utf8ToCp1251(Trimmed(answer), &ok);
+    for (char& c : word)
+        c = LowRus(c);
+    if (!ok || !IsDictionaryWord(word)) {
+        reason = "слово не из 2–30 русских букв";
+        return false;
+    }
+    const std::string_view clue = Trimmed(text);
+    if (clue.empty()) {
+        reason = "пустое определение";
+        return false;
+    }
+    if (clue.size() > kMaxClueTextBytes) {
+        reason = "определение длиннее " + std::to_string(kMaxClueTextBytes) + " байт";
+        return false;
+    }
+    if (HasControl(clue) || !IsValidUtf8(clue)) {
+        reason = "управляющий символ в определении";
+        return false;
+    }
+    entry.Answer = Cp1251ToUtf8(UpString(word));
+    entry.Text = std::string(clue);
+    return true;
+}
+
+TClueList ReadClueList(std::string_view bytes) {
+    TClueList list;
+    if (bytes.size() > kMaxClueListBytes) {
+        list.TooLarge = true;
+        return list;
+    }
+    if (bytes.starts_with(kUtf8Mark))
+        bytes.remove_prefix(kUtf8Mark.size());
+    const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Cp1251ToUtf8(bytes);
+    std::string_view rest = text;
+    std::size_t number = 0;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        ++number;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (Trimmed(line).empty())
+            continue;
+        TClueEntry entry;
+        std::string reason;
+        if (line.size() > kMaxClueListLineBytes)
+            reason = "строка длиннее " + std::to_string(kMaxClueListLineBytes) + " байт";
+        else if (ParseLine(line, entry, reason)) {
+            list.Entries.push_back(std::move(entry));
+            continue;
+        }
+        ++list.BadLines;
+        if (list.Errors.size() < kMaxReportedClueListErrors)
+            list.Errors.push_back({number, std::move(reason)});
+    }
+    return list;
+}
+
+std::string WriteClueList(const std::vector<TClueEntry>& entries) {
+    std::string out;
+    for (const TClueEntry& entry : entries) {
+        TClueEntry checked;
+        std::string reason;
+        if (!MakeClueEntry(entry.Answer, entry.Text, checked, reason))
+            continue;
+        out += checked.Answer;
+        out += '\t';
+        out += checked.Text;
+        out += '\n';
+    }
+    return out;
+}

@@ -1,0 +1,62 @@
+// A slot's clue: the library's first, then the dictionaries' definitions phrased as clues.
+#include <gtest/gtest.h>
+
+#include "clues/ClueChoice.h"
+#include "clues/ClueLibrary.h"
+#include "tests/puzzle/PuzzleGrid.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using D = TSlotDirection;
+
+class ClueChoice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFileBytes(dir.file("a.dic"), W("словарь\nкот мурлыка, котяра, котофей, усатый\nкит географическое название\n"
+                                            "ток течение, поток\n"));
+        sources.Dictionaries = {{dir.file("a.dic"), true}};
+        sources.Message = [this](const std::string& text) { messages.push_back(text); };
+        std::string error;
+        library = TClueLibrary::Open(dir.file("clues.sqlite"), error);
+        ASSERT_TRUE(library) << error;
+    }
+
+    TempDir dir;
+    TClueSources sources;
+    std::vector<std::string> messages;
+    std::unique_ptr<TClueLibrary> library;
+};
+
+TEST_F(ClueChoice, TheLibraryComesBeforeTheDictionaries) {
+    std::string error;
+    ASSERT_TRUE(library->Use({"КОТ", "Усатый"}, "a.crf", 1, error));
+    ASSERT_TRUE(library->Use({"КОТ", "Кошачий папа"}, "a.crf", 2, error));
+    sources.Library = library.get();
+    EXPECT_EQ(ClueOffers(W("КОТ"), sources),
+              (std::vector<TClueOffer>{{"Кошачий папа", true}, {"Усатый", true}, {"Мурлыка, усатый", false}}));
+    sources.Library = nullptr;
+    EXPECT_EQ(ClueOffers(W("КОТ"), sources), (std::vector<TClueOffer>{{"Мурлыка, усатый", false}}));
+    EXPECT_TRUE(ClueOffers(W("КИТ"), sources).empty());  // a note that tells nothing
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ClueChoice, FillingGivesOnlyEmptyCluesOfFilledSlots) {
+    std::string error;
+    ASSERT_TRUE(library->Use({"ТОК", "Бег электронов"}, "a.crf", 1, error));
+    sources.Library = library.get();
+    // Across КОТ, И.О (not filled), ТОК; down КИТ, О.О (not filled), ТОК.
+    const TGridCells cells = GridOf({"КОТ", "И.О", "ТОК"});
+    TClues clues;
+    ASSERT_TRUE(clues.SetText(cells, 0, 2, D::Across, "Своё"));
+    const TClueFill fill = FillEmptyClues(cells, clues, sources);
+    EXPECT_EQ(fill.Slots, 3u);   // КОТ, КИТ, ТОК down; ТОК across has its own
+    // КИТ has no printable clue
+    EXPECT_EQ(fill.Given, (std::vector<TClueEntry>{{"КОТ", "Мурлыка, усатый"}, {"ТОК", "Бег электронов"}}));
+    EXPECT_EQ(clues.TextOf(cells, 0, 0, D::Across), "Мурлыка, усатый");  // котяра, котофей give it away
+    EXPECT_EQ(clues.TextOf(cells, 0, 0, D::Down), "");
+    EXPECT_EQ(clues.TextOf(cells, 2, 0, D::Down), "Бег электронов");  // the library before "Течение, поток"
+    EXPECT_EQ(clues.TextOf(cells, 0, 2, D::Across), "Своё");
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// lexidic clues, run as a program: a list taken into the library with its bad lines named,
+// the clues of a word found, the library written out as a list, a crossword's clues filled,
+// and a damaged library refused.
+#include <gtest/gtest.h>
+
+#include "archive/ArchiveWriter.h"
+#include "puzzle/PuzzleFile.h"
+#include "tests/puzzle/PuzzleGrid.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ToolRunHelpers.h"
+
+namespace {
+
+class CluesCommandTest : public ::testing::Test {
+protected:
+    TToolRun Clues(std::vector<std::string> args) {
+        args.insert(args.begin(), "clues");
+        args.insert(args.end(), {"--library", dir.file("clues.sqlite")});
+        return RunTool(LEXIDIC_PATH, args);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(CluesCommandTest, ImportsFindsAndExportsWithBadLinesNamed) {
+    WriteFileBytes(dir.file("list.txt"), W("кот\tДомашний мурлыка\nбез табуляции\nКИТ\tМорской великан\nx\tЛатиница\n"));
+    const TToolRun imported = Clues({"import", dir.file("list.txt")});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "imported: 2\nbad lines: 2\n");
+    EXPECT_NE(imported.err.find(dir.file("list.txt") + ":2: нет табуляции"), std::string::npos) << imported.err;
+    EXPECT_NE(imported.err.find(dir.file("list.txt") + ":4: слово не из"), std::string::npos) << imported.err;
+
+    WriteFileBytes(dir.file("more.txt"), "КОТ\tУсатый\n");
+    ASSERT_EQ(Clues({"import", dir.file("more.txt")}).status, 0);
+    const TToolRun found = Clues({"find", "кот"});
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.out, "Усатый\nДомашний мурлыка\n");  // the later first
+    EXPECT_EQ(Clues({"find", "ДОМ"}).out, "");
+
+    ASSERT_EQ(Clues({"export", dir.file("out.txt")}).status, 0);
+    EXPECT_EQ(ReadFileBytes(dir.file("out.txt")), "КИТ\tМорской великан\nКОТ\tУсатый\nКОТ\tДомашний мурлыка\n");
+}
+
+TEST_F(CluesCommandTest, FillsACrosswordsEmptyCluesFromTheLibraryFirst) {
+    std::filesystem::create_directory(dir.file("Dictions"));
+    WriteFileBytes(dir.file("Dictions/a.dic"),
+                   BuildArchive({{"3.dic", W("кот мурлыка, котяра, котофей\nкит географическое название\n"), coLZH5}}));
+    WriteFileBytes(dir.file("list.txt"), "КИТ\tМорской великан\n");
+    ASSERT_EQ(Clues({"import", dir.file("list.txt")}).status, 0);
+    ASSERT_TRUE(WritePuzzleFile(dir.file("in.crf"), GridOf({"КОТ", "И##", "Т##"}), TClues()));
+    const TToolRun filled = Clues({"fill", dir.file("in.crf"), dir.file("out.crf"), "--dir", dir.file("Dictions")});
+    ASSERT_EQ(filled.status, 0) << filled.err;
+    EXPECT_EQ(filled.out, "slots without a clue: 2\nfilled: 2\n");
+    TGridCells grid(1, 1);
+    TClues clues;
+    ASSERT_EQ(ReadPuzzleFile(dir.file("out.crf"), grid, clues).Grid, TCrosswordRead::Loaded);
+    EXPECT_EQ(clues.TextOf(grid, 0, 0, TSlotDirection::Across), "Мурлыка"  /* котяра and котофей give it away */);
+    EXPECT_EQ(clues.TextOf(grid, 0, 0, TSlotDirection::Down), "Морской великан");
+
+    const TToolRun alone = RunTool(LEXIDIC_PATH, {"clues", "fill", dir.file("in.crf"), dir.file("out2.crf"), "--dir",
+                                                  dir.file("Dictions"), "--no-library", "--list"});
+    EXPECT_EQ(alone.out, "slots without a clue: 2\nfilled: 1\nКОТ\tМурлыка\n");
+}
+
+TEST_F(CluesCommandTest, RefusesADamagedLibraryAndBadUsage) {
+    WriteFileBytes(dir.file("clues.sqlite"), std::string(4096, 'x'));
+    const TToolRun damaged = Clues({"find", "кот"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("повреждена"), std::string::npos) << damaged.err;
+    EXPECT_EQ(ReadFileBytes(dir.file("clues.sqlite")), std::string(4096, 'x'));
+
+    const std::vector<std::vector<std::string>> usage = {
+        {"clues"}, {"clues", "find"}, {"clues", "lose", "x"}, {"clues", "find", "a", "b"},
+        {"clues", "find", "кот", "--no-library"}, {"clues", "import", "x", "--dir", "d"}, {"clues", "fill", "in.crf"}};
+    for (const std::vector<std::string>& args : usage)
+        EXPECT_EQ(RunTool(LEXIDIC_PATH, args).status, 2) << args.size();
+    EXPECT_EQ(Clues({"import", dir.file("missing.txt")}).status, 1);
+}
+
+}  // namespace
