@@ -39,7 +39,8 @@ std::map<std::string, std::string> PrepositionalForms(const TLexicon& lexicon, c
         if (asked == plain.end())
             return;
         const TTag& tag = lexicon.Tag(form);
-        const std::string_view part = OneOf(tag, {"NOUN", "ADJF"});
+        // Participles stand as adjectives in names (Соединённые Штаты).
+        const std::string_view part = OneOf(tag, {"NOUN", "ADJF", "PRTF"});
         const std::string_view number = OneOf(tag, {"sing", "plur"});
         if (part.empty() || number.empty() || !tag.Has("nomn"))
             return;
@@ -47,9 +48,14 @@ std::map<std::string, std::string> PrepositionalForms(const TLexicon& lexicon, c
         if (fromPlace.contains(asked->second) || (!place && forms.contains(asked->second)))
             return;
         const std::string_view gender = OneOf(tag, {"masc", "femn", "neut"});
+        // A verb's paradigm holds several participles: the same voice and tense is the same one.
+        const std::string_view voice = OneOf(tag, {"actv", "pssv"});
+        const std::string_view tense = OneOf(tag, {"past", "pres", "futr"});
+        const auto same = [](const TTag& to, std::string_view grammeme) { return grammeme.empty() || to.Has(grammeme); };
         for (std::size_t other = 0; other < lexicon.FormCount(form.Paradigm); ++other) {
             const TTag& to = lexicon.Tag(form.Paradigm, other);
-            if (to.Has("loct") && to.Has(part) && to.Has(number) && (gender.empty() || number == "plur" || to.Has(gender))) {
+            if (to.Has("loct") && to.Has(part) && to.Has(number) && (number == "plur" || same(to, gender)) &&
+                same(to, voice) && same(to, tense)) {
                 forms[asked->second] = lexicon.Inflect(form, other);
                 if (place)
                     fromPlace.insert(asked->second);
