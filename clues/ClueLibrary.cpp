@@ -88,7 +88,9 @@ std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::s
         error = "Библиотека определений " + path + " сделана более новой версией программы";
         return nullptr;
     }
-    if (!Run(db, "PRAGMA journal_mode = WAL", error, what.c_str()))
+    // WAL lets a second program read and write beside this one; with it, synchronous NORMAL
+    // still never leaves a damaged database after a crash, only loses the last commit.
+    if (!Run(db, "PRAGMA journal_mode = WAL", error, what.c_str()) || !Run(db, "PRAGMA synchronous = NORMAL", error, what.c_str()))
         return nullptr;
     if (version == 0 && !Run(db, (std::string("BEGIN IMMEDIATE;") + kSchema + "COMMIT;").c_str(), error, what.c_str())) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -99,38 +101,6 @@ std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::s
 
 TClueLibrary::~TClueLibrary() { sqlite3_close(db_); }
 
-bool TClueLibrary::AddUse(const TClueEntry& entry, const std::string& crossword, std::int64_t when, std::string& error) {
-    TStatement upsert(db_,
-                      "INSERT INTO clue(answer, text, uses, last_used) VALUES(?1, ?2, 1, ?3)"
-                      " ON CONFLICT(answer, text) DO UPDATE SET uses = uses + 1, last_used = max(last_used, ?3)"
-                      " RETURNING id");
-    if (!upsert) {
-        error = Message(db_, "Определение не записано в библиотеку");
-        return false;
-    }
-    upsert.Bind(1, entry.Answer);
-    upsert.Bind(2, entry.Text);
-    upsert.Bind(3, when);
-    if (sqlite3_step(upsert.get()) != SQLITE_ROW) {
-        error = Message(db_, "Определение не записано в библиотеку");
-        return false;
-    }
-    const std::int64_t id = sqlite3_column_int64(upsert.get(), 0);
-    TStatement use(db_, "INSERT INTO use(clue, crossword, used_at) VALUES(?1, ?2, ?3)");
-    if (!use) {
-        error = Message(db_, "Определение не записано в библиотеку");
-        return false;
-    }
-    use.Bind(1, id);
-    use.Bind(2, crossword);
-    use.Bind(3, when);
-    if (sqlite3_step(use.get()) != SQLITE_DONE) {
-        error = Message(db_, "Определение не записано в библиотеку");
-        return false;
-    }
-    return true;
-}
-
 bool TClueLibrary::Use(const TClueEntry& entry, const std::string& crossword, std::int64_t when, std::string& error) {
     return Import({entry}, crossword, when, error);
 }
@@ -138,18 +108,37 @@ bool TClueLibrary::Use(const TClueEntry& entry, const std::string& crossword, st
 bool TClueLibrary::Import(const std::vector<TClueEntry>& entries, const std::string& source, std::int64_t when, std::string& error) {
     if (!Run(db_, "BEGIN IMMEDIATE", error, "Библиотека определений занята"))
         return false;
+    const auto fail = [this](std::string& error, std::string message) {
+        error = std::move(message);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    // Prepared once for the whole list: an import of 100,000 clues spends its time writing,
+    // not parsing the same statements again.
+    TStatement upsert(db_,
+                      "INSERT INTO clue(answer, text, uses, last_used) VALUES(?1, ?2, 1, ?3)"
+                      " ON CONFLICT(answer, text) DO UPDATE SET uses = uses + 1, last_used = max(last_used, ?3)"
+                      " RETURNING id");
+    TStatement use(db_, "INSERT INTO use(clue, crossword, used_at) VALUES(?1, ?2, ?3)");
+    if (!upsert || !use)
+        return fail(error, Message(db_, "Определение не записано в библиотеку"));
     for (const TClueEntry& entry : entries) {
         TClueEntry checked;
         std::string reason;
-        if (!MakeClueEntry(entry.Answer, entry.Text, checked, reason)) {
-            error = "«" + entry.Answer + "»: " + reason;
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
-        }
-        if (!AddUse(checked, source, when, error)) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
-        }
+        if (!MakeClueEntry(entry.Answer, entry.Text, checked, reason))
+            return fail(error, "«" + entry.Answer + "»: " + reason);
+        sqlite3_reset(upsert.get());
+        upsert.Bind(1, checked.Answer);
+        upsert.Bind(2, checked.Text);
+        upsert.Bind(3, when);
+        if (sqlite3_step(upsert.get()) != SQLITE_ROW)
+            return fail(error, Message(db_, "Определение не записано в библиотеку"));
+        sqlite3_reset(use.get());
+        use.Bind(1, static_cast<std::int64_t>(sqlite3_column_int64(upsert.get(), 0)));
+        use.Bind(2, source);
+        use.Bind(3, when);
+        if (sqlite3_step(use.get()) != SQLITE_DONE)
+            return fail(error, Message(db_, "Определение не записано в библиотеку"));
     }
     if (!Run(db_, "COMMIT", error, "Библиотека определений не сохранила изменения")) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

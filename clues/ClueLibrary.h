@@ -50,7 +50,6 @@ public:
 
 private:
     explicit TClueLibrary(sqlite3* db) : db_(db) {}
-    bool AddUse(const TClueEntry& entry, const std::string& crossword, std::int64_t when, std::string& error);
 
     sqlite3* db_;
 };
