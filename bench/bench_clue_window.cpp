@@ -1,12 +1,13 @@
 // Time to open the clue window "Определения" on a crossword with many clues: the real main
 // window on Qt's offscreen platform holds the crossword, opened from a file as a user opens
 // one; each iteration creates the window, lists the clues and paints it once, then closes it.
-// Two crosswords: 2,028 slots all clued (a 78 by 78 grid with every third column blocked),
+// Two crosswords: 2,080 slots all clued (a 78 by 78 grid with every third column blocked),
 // target under 200 ms; and the largest list a file holds, 60,000 clues (7,600 slots of a 150
 // by 150 grid of that pattern, the rest unplaced).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTableView>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,7 +66,7 @@ void OpenClueWindow(benchmark::State& state, int side, std::size_t total) {
     state.counters["clues"] = static_cast<double>(total);
 }
 
-void BM_ClueWindow2000(benchmark::State& state) { OpenClueWindow(state, 78, 2028); }
+void BM_ClueWindow2000(benchmark::State& state) { OpenClueWindow(state, 78, 2080); }
 BENCHMARK(BM_ClueWindow2000)->Unit(benchmark::kMillisecond);
 
 void BM_ClueWindow60000(benchmark::State& state) { OpenClueWindow(state, 150, kMaxClues); }

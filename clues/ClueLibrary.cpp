@@ -127,18 +127,20 @@ bool TClueLibrary::Import(const std::vector<TClueEntry>& entries, const std::str
         std::string reason;
         if (!MakeClueEntry(entry.Answer, entry.Text, checked, reason))
             return fail(error, "«" + entry.Answer + "»: " + reason);
-        sqlite3_reset(upsert.get());
         upsert.Bind(1, checked.Answer);
         upsert.Bind(2, checked.Text);
         upsert.Bind(3, when);
         if (sqlite3_step(upsert.get()) != SQLITE_ROW)
             return fail(error, Message(db_, "Определение не записано в библиотеку"));
-        sqlite3_reset(use.get());
-        use.Bind(1, static_cast<std::int64_t>(sqlite3_column_int64(upsert.get(), 0)));
+        const std::int64_t id = sqlite3_column_int64(upsert.get(), 0);
+        // A statement left on its returned row would keep the transaction from committing.
+        sqlite3_reset(upsert.get());
+        use.Bind(1, id);
         use.Bind(2, source);
         use.Bind(3, when);
         if (sqlite3_step(use.get()) != SQLITE_DONE)
             return fail(error, Message(db_, "Определение не записано в библиотеку"));
+        sqlite3_reset(use.get());
     }
     if (!Run(db_, "COMMIT", error, "Библиотека определений не сохранила изменения")) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -63,12 +63,29 @@ std::string Preposition(const std::string& lowerCountry) {
     return Utf8ToCp1251("в");
 }
 
+// An adjective before the noun of a name that the lexicon lacks (it has no соединённые)
+// declined by its ending; "" for another ending, whose case cannot be told from it alone.
+std::string AdjectivePrepositional(const std::string& word) {
+    static const std::array<std::pair<std::string, std::string>, 6> endings = {{
+        {Utf8ToCp1251("ые"), Utf8ToCp1251("ых")}, {Utf8ToCp1251("ие"), Utf8ToCp1251("их")},
+        {Utf8ToCp1251("ое"), Utf8ToCp1251("ом")}, {Utf8ToCp1251("ее"), Utf8ToCp1251("ем")},
+        {Utf8ToCp1251("ая"), Utf8ToCp1251("ой")}, {Utf8ToCp1251("яя"), Utf8ToCp1251("ей")}}};
+    for (const auto& [nominative, prepositional] : endings)
+        if (word.size() > nominative.size() + 1 && word.ends_with(nominative))
+            return word.substr(0, word.size() - nominative.size()) + prepositional;
+    return {};
+}
+
 // The country's words in the prepositional, each capitalised as the name was; "" when a word
 // does not decline.
 std::string PrepositionalName(const std::string& country, const TPrepositionalOf& prepositional) {
     std::string phrase;
-    for (const std::string& word : Split(country, " ")) {
+    const std::vector<std::string> words = Split(country, " ");
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
         std::string form = word.empty() ? std::string() : prepositional(Lower(word));
+        if (form.empty() && !word.empty() && i + 1 < words.size())
+            form = AdjectivePrepositional(Lower(word));
         if (form.empty())
             return {};
         if (HiRus.contains(word[0]))

@@ -21,7 +21,7 @@ TSessionLibrary& Session() {
 
 void GiveUp(const std::string& error) {
     Session().Library.reset();
-    ShowMessage(QString::fromStdString(error) + QStringLiteral("\n\nБиблиотека определений до конца работы не используется; "
+    ShowMessage(QString::fromStdString(error) + QStringLiteral(". Библиотека определений до конца работы не используется; "
                                                                "кроссворд это не затрагивает."));
 }
 

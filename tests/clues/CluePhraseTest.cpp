@@ -59,7 +59,7 @@ TEST(PlacePhrase, TheCountryIsDeclinedWithTheRightPreposition) {
     const std::map<std::string, std::string> forms = {
         {W("канада"), W("канаде")}, {W("франция"), W("франции")}, {W("куба"), W("кубе")},
         {W("южная"), W("южной")},   {W("корея"), W("корее")},     {W("вьетнам"), W("вьетнаме")},
-        {W("венгрия"), W("венгрии")}};
+        {W("венгрия"), W("венгрии")}, {W("штаты"), W("штатах")},    {W("королевство"), W("королевстве")}};
     const TPrepositionalOf prepositional = [&forms](const std::string& word) {
         const auto form = forms.find(word);
         return form == forms.end() ? std::string() : form->second;
@@ -71,6 +71,10 @@ TEST(PlacePhrase, TheCountryIsDeclinedWithTheRightPreposition) {
         {"город, Венгрия", "город в Венгрии"},
         {"город, Куба", "город на Кубе"},
         {"город, Южная Корея", "город в Южной Корее"},
+        // an adjective the lexicon lacks, before a noun it has, by its ending
+        {"город, Соединённые Штаты", "город в Соединённых Штатах"},
+        {"город, Соединённое Королевство", "город в Соединённом Королевстве"},
+        {"город, Соединённые Атланты", "город, Соединённые Атланты"},
         {"город, Атлантида", "город, Атлантида"},  // undeclined: kept as the source says it
         {"город, Южная Атлантида", "город, Южная Атлантида"},
         {"страна", "страна"},
