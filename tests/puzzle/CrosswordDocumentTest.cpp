@@ -26,13 +26,26 @@ public:
 // КОТ across from (0, 0); slots down from (0, 0) ("К.."), (1, 0) ("О.") and (2, 0) ("Т..").
 TGridCells SmallGrid() { return GridOf({"КОТ", "...", ".#."}); }
 
+// One change: a letter typed into a cell.
+void Type(TCrosswordDocument& doc, int col, int row, const char* letter) {
+    TCrosswordEdit edit(doc);
+    edit.Cells().SetCell(col, row, W(letter));
+}
+
 std::string ClueAt(const TCrosswordDocument& doc, int col, int row, D direction) {
     return doc.Clues().TextOf(doc.Cells(), col, row, direction);
 }
 
-TEST(CrosswordDocument, OneEditIsOneStepOfCellsAndCluesBothWays) {
+// A new crossword of SmallGrid, and a folder for its files.
+class CrosswordDocumentTest : public ::testing::Test {
+protected:
+    CrosswordDocumentTest() { doc.New(SmallGrid()); }
+
+    TempDir dir;
     TCrosswordDocument doc;
-    doc.New(SmallGrid());
+};
+
+TEST_F(CrosswordDocumentTest, OneEditIsOneStepOfCellsAndCluesBothWays) {
     {
         TCrosswordEdit edit(doc);
         edit.Cells().SetCell(0, 1, W("Л"));
@@ -56,9 +69,7 @@ TEST(CrosswordDocument, OneEditIsOneStepOfCellsAndCluesBothWays) {
     EXPECT_FALSE(doc.Redo());
 }
 
-TEST(CrosswordDocument, EditThatChangesNothingRecordsNothing) {
-    TCrosswordDocument doc;
-    doc.New(SmallGrid());
+TEST_F(CrosswordDocumentTest, EditThatChangesNothingRecordsNothing) {
     {
         TCrosswordEdit edit(doc);
         edit.Cells().SetCell(0, 0, W("К"));
@@ -68,14 +79,8 @@ TEST(CrosswordDocument, EditThatChangesNothingRecordsNothing) {
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST(CrosswordDocument, ModifiedFollowsTheSavedPoint) {
-    TempDir dir;
-    TCrosswordDocument doc;
-    doc.New(SmallGrid());
-    auto type = [&doc](const char* letter) {
-        TCrosswordEdit edit(doc);
-        edit.Cells().SetCell(1, 1, W(letter));
-    };
+TEST_F(CrosswordDocumentTest, ModifiedFollowsTheSavedPoint) {
+    auto type = [this](const char* letter) { Type(doc, 1, 1, letter); };
     EXPECT_FALSE(doc.IsModified());
     type("А");
     EXPECT_TRUE(doc.IsModified());
@@ -221,10 +226,7 @@ TEST(CrosswordDocument, RefusedLoadLeavesTheDocumentAsItWas) {
     }
 }
 
-TEST(CrosswordDocument, FileNameAndSaveTargetFollowNewLoadAndSave) {
-    TempDir dir;
-    TCrosswordDocument doc;
-    doc.New(SmallGrid());
+TEST_F(CrosswordDocumentTest, FileNameAndSaveTargetFollowNewLoadAndSave) {
     EXPECT_EQ(doc.FileName(), kUntitledCrosswordName);
     EXPECT_FALSE(doc.SavesWithoutAsking());
 
@@ -246,14 +248,8 @@ TEST(CrosswordDocument, FileNameAndSaveTargetFollowNewLoadAndSave) {
     EXPECT_FALSE(doc.CanUndo());
 }
 
-TEST(CrosswordDocument, FailedSaveKeepsTheChangeUnsaved) {
-    TempDir dir;
-    TCrosswordDocument doc;
-    doc.New(SmallGrid());
-    {
-        TCrosswordEdit edit(doc);
-        edit.Cells().SetCell(1, 1, W("Я"));
-    }
+TEST_F(CrosswordDocumentTest, FailedSaveKeepsTheChangeUnsaved) {
+    Type(doc, 1, 1, "Я");
     EXPECT_FALSE(doc.SaveTo(dir.file("no-such-folder/a.crf")));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_FALSE(doc.SavesWithoutAsking());
