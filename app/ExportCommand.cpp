@@ -7,9 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "basics/GridCells.h"
 #include "printing/PuzzleExport.h"
-#include "puzzle/PuzzleFile.h"
+#include "puzzle/CrosswordDocument.h"
 
 namespace {
 
@@ -41,9 +40,8 @@ int RunExportCommand(int argc, char** argv) {
     QGuiApplication app(appArgc, argv);
 
     const QString source = QString::fromLocal8Bit(argv[3]);
-    TGridCells cells;
-    TClues clues;
-    const TPuzzleRead read = ReadPuzzleFile(argv[3], cells, clues);
+    TCrosswordDocument document;
+    const TPuzzleRead read = document.Load(argv[3]);
     switch (read.Grid) {
     case TCrosswordRead::CannotOpen:
         return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
@@ -54,7 +52,7 @@ int RunExportCommand(int argc, char** argv) {
     }
     if (read.Clues == TClueSectionRead::Damaged)
         std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
-    if (!ExportPuzzle(*format, out, cells, clues, PuzzleTitle(source)))
+    if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PuzzleTitle(source)))
         return Fail(kNotWritten, "Ошибка записи " + out.toStdString());
     return kWritten;
 }

@@ -1,7 +1,8 @@
 // lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
-// writes the filled crossword to OUT.
+// writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
+// go with it unchanged.
 // Prints the slots, the dictionary words, the words tried and the time. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
 // 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage.
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "basics/Cp1251.h"
-#include "editor/core/CrosswordFile.h"
 #include "fill/FillJob.h"
+#include "puzzle/CrosswordDocument.h"
 #include "search/core/DictionaryFolders.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
@@ -91,13 +92,16 @@ int FillCommand(const TArgs& args) {
     if (!ParseOptions(args, options))
         return ExitUsage;
     const auto start = std::chrono::steady_clock::now();
-    TGridCells grid(1, 1);
-    const TCrosswordRead read = ReadCrosswordFile(options.in, grid);
+    TCrosswordDocument document;
+    const TPuzzleRead loaded = document.Load(options.in);
+    const TCrosswordRead read = loaded.Grid;
     if (read != TCrosswordRead::Loaded) {
         ReportError("lexidic fill: " + options.in +
                     (read == TCrosswordRead::CannotOpen ? ": cannot open the file" : ": not a crossword file or damaged"));
         return ExitFailure;
     }
+    if (loaded.Clues == TClueSectionRead::Damaged)
+        ReportError("lexidic fill: " + options.in + ": the clues are damaged; their bytes are written back unread");
     std::error_code error;
     if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, error)) {
         ReportError("lexidic fill: " + options.folder + ": no dictionary folder");
@@ -105,7 +109,7 @@ int FillCommand(const TArgs& args) {
     }
 
     TFillJob job;
-    job.Grid = grid;
+    job.Grid = document.Cells();
     const std::vector<std::string> folders =
         options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
                                : std::vector<std::string>{options.folder};
@@ -129,7 +133,11 @@ int FillCommand(const TArgs& args) {
         ReportError("lexidic fill: " + WhyNoFill(result, options.seconds));
         return ExitNoFill;
     }
-    if (!WriteCrosswordFile(options.out, result.Grid)) {
+    {
+        TCrosswordEdit edit(document);
+        edit.Cells() = result.Grid;
+    }
+    if (!document.SaveAs(options.out)) {
         ReportError("lexidic fill: " + options.out + ": cannot write the file");
         return ExitFailure;
     }

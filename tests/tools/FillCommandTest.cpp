@@ -6,6 +6,8 @@
 
 #include "archive/ArchiveWriter.h"
 #include "editor/core/CrosswordFile.h"
+#include "puzzle/ClueSection.h"
+#include "puzzle/PuzzleFile.h"
 #include "tests/fill/FillGridText.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToolRunHelpers.h"
@@ -49,6 +51,29 @@ TEST_F(FillCommandTest, WritesTheFilledCrosswordKeepingItsLetters) {
     EXPECT_TRUE(rows == (std::vector<std::string>{"КИТ", "#Г#", "ТОК"}) ||
                 rows == (std::vector<std::string>{"КИТ", "#Г#", "КОТ"}))
         << rows[0] << rows[1] << rows[2];
+}
+
+// The fill writes letters and nothing else: the clues, and bytes after them that another
+// program put there, reach OUT as they were, also when OUT is IN.
+TEST_F(FillCommandTest, KeepsTheCluesAndEveryOtherByteOfTheFile) {
+    const std::string tail = "OtherApp\x01";
+    for (const bool inPlace : {false, true}) {
+        const TGridCells grid = GridFromRows({"К.Т", "#.#", "..."});
+        TClues clues;
+        ASSERT_TRUE(clues.SetText(grid, 0, 0, TSlotDirection::Across, "животное"));
+        WriteFileBytes(dir.file("in.crf"), PuzzleImage(grid, clues) + tail);
+        const std::string out = inPlace ? dir.file("in.crf") : dir.file("out.crf");
+        const TToolRun run = RunTool(LEXIDIC_PATH, {"fill", dir.file("in.crf"), out, "--dir", dir.file("Dictions"),
+                                                    "--seed", "7", "--seconds", "5"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        TGridCells filled;
+        TClues read;
+        const std::string image = ReadFileBytes(out);
+        ASSERT_EQ(ParsePuzzleImage(image, filled, read).Clues, TClueSectionRead::Loaded) << inPlace;
+        EXPECT_EQ(read.All(), clues.All()) << inPlace;
+        EXPECT_EQ(RowsOfGrid(filled)[0], "КИТ") << inPlace;
+        EXPECT_EQ(image, PuzzleImage(filled, clues) + tail) << inPlace;
+    }
 }
 
 TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {

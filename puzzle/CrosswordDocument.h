@@ -1,0 +1,125 @@
+#pragma once
+// The crossword being composed, as one object: its cells, its clues, the bytes of its file that
+// no part of the program reads (kept verbatim so that a save loses nothing), its edit history,
+// its file name and whether Save may write there without asking, and where it was last saved.
+// Every change goes through a TCrosswordEdit, which makes it one step of the history; after
+// each change the listener hears what changed. Qt-free, so the window, `lexidic fill` and the
+// export mode all load, change and save the same way.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "basics/GridCells.h"
+#include "basics/GridLineChange.h"
+#include "history/EditHistory.h"
+#include "puzzle/Clues.h"
+#include "puzzle/PuzzleFile.h"
+
+// The name of a crossword that has no file yet (UTF-8).
+inline constexpr const char* kUntitledCrosswordName = "БезИмени.crf";
+
+// What one notification says changed; a reset (New, Load) sets every flag.
+struct TCrosswordChange {
+    bool Cells = false;  // texts of cells, the size, or the cursor
+    bool Size = false;   // the column or row count
+    bool Clues = false;
+    bool State = false;  // the modified flag, the file name or whether Save asks for a name
+};
+
+class TCrosswordListener {
+public:
+    virtual ~TCrosswordListener() = default;
+    virtual void CrosswordChanged(const TCrosswordChange& change) = 0;
+};
+
+// How a loaded file's name is taken: Open makes it the file Save writes to; a name given on the
+// command line is shown, but the first Save still asks for a name.
+enum class TLoadedName { SaveHere, AskOnSave };
+
+class TCrosswordDocument {
+public:
+    // A 1x1 untitled crossword; the program starts one with New or Load.
+    TCrosswordDocument();
+    TCrosswordDocument(const TCrosswordDocument&) = delete;
+    TCrosswordDocument& operator=(const TCrosswordDocument&) = delete;
+
+    // One listener (the window or nothing); it must outlive the document or be unset.
+    void SetListener(TCrosswordListener* listener) { listener_ = listener; }
+
+    const TGridCells& Cells() const { return cells_; }
+    const TClues& Clues() const { return clues_; }
+    // The file's bytes after the cells that are not the clues' section.
+    const std::string& OtherBytes() const { return other_; }
+    const std::string& FileName() const { return fileName_; }
+    // True when FileName is where the crossword was opened from or saved to.
+    bool SavesWithoutAsking() const { return savesWithoutAsking_; }
+    bool IsModified() const { return !history_.AtSavedPoint(); }
+
+    // The one reset path: the given cells, no clues and no other bytes, an empty history, the
+    // document unmodified; `fileName` is shown, and Save asks for a name.
+    void New(TGridCells cells, std::string fileName = kUntitledCrosswordName);
+    // Reads the file. When its grid loads, everything is replaced as by New, from the file, and
+    // the name is taken as `name` says; a damaged clue section loads the grid without clues and
+    // keeps the section's bytes among the other bytes. Otherwise the document stays as it was.
+    TPuzzleRead Load(const std::string& path, TLoadedName name = TLoadedName::SaveHere);
+    // Writes the whole crossword to `path` through the safe save. On success the document
+    // stands saved there: unmodified, and Save writes without asking; the name is unchanged
+    // (SaveAs changes it too). False leaves everything as it was.
+    bool SaveTo(const std::string& path);
+    bool SaveAs(const std::string& path);
+
+    // Moves the current cell or the selection; no step of the history.
+    void MoveCurrent(int col, int row, bool extend);
+    void SetSelection(const TGridRect& rect);
+
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    bool Undo();
+    bool Redo();
+    std::size_t HistoryBytes() const { return history_.Bytes(); }
+
+private:
+    friend class TCrosswordEdit;
+
+    void BeginEdit();
+    void EndEdit();
+    bool Step(bool forward);
+    void Notify(const TCrosswordChange& change);
+    void Reset(TGridCells cells, TClues clues, std::string other, std::string fileName, bool savesWithoutAsking);
+
+    TGridCells cells_;
+    TClues clues_;
+    std::string other_;
+    std::string fileName_ = kUntitledCrosswordName;
+    bool savesWithoutAsking_ = false;
+    TEditHistory history_;
+    TCrosswordListener* listener_ = nullptr;
+    // What the outermost edit found, to tell the listener what it changed.
+    int editDepth_ = 0;
+    int colsBefore_ = 0;
+    int rowsBefore_ = 0;
+    std::string cluesBefore_;
+    bool modifiedBefore_ = false;
+};
+
+// One change of the crossword, recorded as one step of the history when it ends (on leaving
+// the scope, whatever path leaves it). Edits may nest: a command calling another makes one step.
+// While it lives, the cells and clues are changed only through it.
+class TCrosswordEdit {
+public:
+    explicit TCrosswordEdit(TCrosswordDocument& document);
+    ~TCrosswordEdit();
+    TCrosswordEdit(const TCrosswordEdit&) = delete;
+    TCrosswordEdit& operator=(const TCrosswordEdit&) = delete;
+
+    TGridCells& Cells() { return document_.cells_; }
+    TClues& Clues() { return document_.clues_; }
+    // Sets the slot's clue (TClues::SetText on the cells as they stand).
+    bool SetClue(int col, int row, TSlotDirection direction, const std::string& text);
+    // Runs a command that moves whole rows or columns of cells (an edge or line command); when
+    // it returns true it has moved them as `change` says, and the clues follow their cells.
+    bool MoveLines(const std::function<bool(TGridCells&, TGridLineChange&)>& command);
+
+private:
+    TCrosswordDocument& document_;
+};
