@@ -24,8 +24,9 @@ struct TScorePolicy {
     int MinimumFor(int length) const;
 };
 
-// The score steps the fill tries before the minimum, highest first.
-inline constexpr std::array<int, 3> kScoreSteps = {60, 50, 40};
+// The score steps the fill tries besides the minimum, highest first: above the minimum they
+// raise the fill's lowest score, below it they keep the words under it as few as they go.
+inline constexpr std::array<int, 6> kScoreSteps = {60, 50, 40, 30, 20, 10};
 // Share of the time limit each step above the last may take; the last (every word) takes the rest.
 inline constexpr double kStepTimeShare = 0.15;
 

@@ -43,7 +43,7 @@ namespace {
 
 TScoreSignals Signals() {
     TScoreSignals s;
-    s.Lemmas = {{W("кот"), 40}, {W("дом"), 200}, {W("ель"), 3}};
+    s.Lemmas = {{W("кот"), 10}, {W("дом"), 200}, {W("ель"), 3}};
     s.Forms = {{W("волга"), 12}};
     s.Thesaurus = {W("кот"), W("дом"), W("ель")};
     s.Spelling = {W("кот"), W("дом"), W("ель"), W("раскорм")};
