@@ -3,6 +3,8 @@
 // them; a dictionary without scores counts its words as the middle score.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "archive/ArchiveWriter.h"
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/TempDir.h"
@@ -18,13 +20,14 @@ TToolRun Lexidic(const std::vector<std::string>& args) {
 
 TEST(ScoresCommandTest, BuildStoresScoresThatFindPrintsAndThePlainSearchIgnores) {
     TempDir dir;
+    std::filesystem::create_directories(dir.file("d"));
     WriteFileBytes(dir.file("in.txt"), "кот домашний\t72\nкит\t5\nсом рыба\nлуна\t100\nдом\t101\n");
     const TToolRun build = Lexidic({"build", "-o", dir.file("d/a.dic"), dir.file("in.txt")});
     ASSERT_EQ(build.status, 0) << build.err;
     EXPECT_NE(build.out.find("5 entries in 2 members"), std::string::npos) << build.out;
     // A number past 100 is no score: the line stands whole.
     EXPECT_EQ(Lexidic({"extract", dir.file("d/a.dic"), "3.dic"}).out,
-              "кот домашний\r\nкит\r\nсом рыба\r\nдом\t101\r\n");
+              W("кот домашний\r\nкит\r\nсом рыба\r\nдом\t101\r\n"));
     EXPECT_EQ(Lexidic({"extract", dir.file("d/a.dic"), "3.scores"}).out, "72\r\n5\r\n50\r\n50\r\n");
     // A dictionary of the user's own without scores: its words count as 50; the best of
     // two dictionaries is taken.
