@@ -13,6 +13,7 @@ namespace {
 constexpr int kNounBase = 15;
 constexpr int kThesaurusPoints = 15;
 constexpr int kSpellingPoints = 10;
+constexpr int kAnnotatedPoints = 10;
 // Names: the spelling dictionary's proper names and countries are met by everyone; famous
 // surnames passed a corpus test already; a first name or place of one list alone is not.
 constexpr int kKnownNameBase = 25;
@@ -52,7 +53,7 @@ int EntryScore(std::string_view line, TScoreKind kind, const TScoreSignals& sign
     if (signals.Unsuitable.Holds(word))
         return kUnsuitableScore;
     const long count = std::max(CountOf(signals.Lemmas, word), CountOf(signals.Forms, word));
-    int score = CorpusPoints(count);
+    int score = CorpusPoints(count) + (CountOf(signals.Annotated, word) > 0 ? kAnnotatedPoints : 0);
     if (kind == TScoreKind::CommonNoun) {
         score += kNounBase;
         if (signals.Thesaurus.count(word))

@@ -4,6 +4,7 @@
 // 10 for a vulgar one):
 //   - how often its lemma occurs in running Russian text (the strongest sign: a word people
 //     write is a word people know), in points rising with the logarithm of the count;
+//   - whether OpenCorpora's annotated corpus (news, encyclopaedia) saw a form of it;
 //   - whether the thesaurus knows it (as a headword or a synonym): a word with synonyms is a
 //     word of the common language, not a term;
 //   - whether the spelling dictionary knows it;
@@ -22,6 +23,7 @@
 struct TScoreSignals {
     TWordCounts Lemmas;  // corpus counts by lemma (LemmaCounts.h)
     TWordCounts Forms;   // corpus counts by form, for names the lexicon lacks
+    TWordCounts Annotated;  // forms the annotated corpus saw, by lemma
     std::unordered_set<std::string> Thesaurus;       // headwords and one-word synonyms
     std::unordered_set<std::string> Spelling;        // spelling dictionary words in small letters
     std::unordered_set<std::string> SpellingProper;  // those of them written with a capital

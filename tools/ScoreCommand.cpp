@@ -3,8 +3,10 @@
 // Gives every entry line of the noun and name lists (cp1251, as `lexidic import` writes them)
 // its score, written as the line, a tab and the score: the input form of `lexidic build`.
 // The corpus files are UTF-8 text, or any file holding UTF-8 text among other bytes (a message
-// catalogue). With --surnames N, the lexicon's surnames that the corpus names at least N times
-// and neither list holds are added to the names, defined "фамилия".
+// catalogue). The lexicon folder's p_t_given_w.intdawg tells the forms OpenCorpora's annotated
+// corpus saw. With --surnames N, the lexicon's surnames named at least N times (the running
+// text's mentions and the annotated corpus's forms together) that neither list holds are
+// added to the names, defined "фамилия".
 #include <algorithm>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
+#include "lexicon/AnnotatedCorpus.h"
 #include "lexicon/FamousSurnames.h"
 #include "lexicon/LemmaCounts.h"
 #include "lexicon/Lexicon.h"
@@ -130,6 +133,10 @@ void Score(const TScoreOptions& options) {
         CountCorpusWords(ReadImportFile(path), signals.Forms);
     const TLexicon lexicon(ReadLexiconFolder(options.lexicon));
     signals.Lemmas = LemmaCounts(lexicon, signals.Forms);
+    TWordCounts annotated;
+    for (const std::string& form : AnnotatedCorpusForms(ReadImportFile(options.lexicon + "/p_t_given_w.intdawg")))
+        annotated.emplace(form, 1);
+    signals.Annotated = LemmaCounts(lexicon, annotated);
     AddThesaurusWords(options.thesaurus, signals.Thesaurus);
     AddSpellingWords(options, signals);
     if (!options.staples.empty())
@@ -149,7 +156,12 @@ void Score(const TScoreOptions& options) {
             for (const std::string& line : *list)
                 present.insert(WithoutYo(EntryWord(line)));
         }
-        for (const TNameEntry& entry : FamousSurnames(lexicon, signals.Lemmas, options.surnames)) {
+        // Fame: the times running text names the surname and the forms of it the annotated
+        // corpus saw, together.
+        TWordCounts fame = signals.Lemmas;
+        for (const auto& [lemma, forms] : signals.Annotated)
+            fame[lemma] += forms;
+        for (const TNameEntry& entry : FamousSurnames(lexicon, fame, options.surnames)) {
             if (!present.count(WithoutYo(entry.Word)))
                 names.push_back(entry.Word + " " + entry.Definition);
         }
