@@ -8,10 +8,10 @@
 
 struct TOptions {
     int AutofillSeconds = kDefaultFillSeconds;  // time limit of the autofill
-    int MinFillScore = kDefaultMinFillScore;    // words below it only when no fill is without them
     bool Advance = false;  // a typed letter moves the cursor on along the slot
     bool Numbers = false;  // slot numbers shown in the grid
     QString UserDictions;  // the user's dictionaries folder; empty: the default
+    int MinFillScore = kDefaultMinFillScore;  // autofill: words below it only when no fill is without them
 };
 
 // Bounds of the autofill time limit, in seconds.
