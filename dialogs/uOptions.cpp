@@ -33,6 +33,10 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     seAutofill->setRange(kMinAutofillSeconds, kMaxAutofillSeconds);
     seAutofill->setSuffix(QStringLiteral(" с"));
     seAutofill->setFixedWidth(90);
+    seMinScore = new QSpinBox(this);
+    seMinScore->setRange(0, 100);
+    seMinScore->setFixedWidth(90);
+    seMinScore->setToolTip(QStringLiteral("Слова с оценкой ниже берутся, только если без них заполнить нельзя"));
     cbAdvance = new QCheckBox(QStringLiteral("После &буквы переходить к следующей клетке слова"), this);
     cbNumbers = new QCheckBox(QStringLiteral("Показывать &номера слов в сетке"), this);
     edUserDictions = new QLineEdit(this);
@@ -48,6 +52,7 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     folder->addWidget(pnDefault);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Время автозаполнения:"), seAutofill);
+    form->addRow(QStringLiteral("&Наименьшая оценка слова:"), seMinScore);
     form->addRow(cbAdvance);
     form->addRow(cbNumbers);
     auto* lbUserDictions = new QLabel(QStringLiteral("&Папка своих словарей:"), this);
@@ -79,6 +84,7 @@ void TfmOptions::showEvent(QShowEvent* event) {
 void TfmOptions::FormShow() {
     const TOptions options = ReadOptions();
     seAutofill->setValue(options.AutofillSeconds);
+    seMinScore->setValue(options.MinFillScore);
     cbAdvance->setChecked(options.Advance);
     cbNumbers->setChecked(options.Numbers);
     edUserDictions->setText(options.UserDictions);
@@ -97,6 +103,7 @@ void TfmOptions::pnOKClick() {
     const TOptions before = ReadOptions();
     TOptions options;
     options.AutofillSeconds = seAutofill->value();
+    options.MinFillScore = seMinScore->value();
     options.Advance = cbAdvance->isChecked();
     options.Numbers = cbNumbers->isChecked();
     options.UserDictions = edUserDictions->text().trimmed();

@@ -1,5 +1,5 @@
 #pragma once
-// The settings window `fmOptions` ("Настройки"): the autofill time limit, moving on after a
+// The settings window `fmOptions` ("Настройки"): the autofill time limit and minimum score, moving on after a
 // typed letter, slot numbers, and the user's own dictionaries folder. It shows what
 // Lexigrid.ini holds, and OK writes it back and puts it in force at once.
 #include <QDialog>
@@ -15,6 +15,7 @@ public:
     explicit TfmOptions(QWidget* parent = nullptr);
 
     QSpinBox* seAutofill;
+    QSpinBox* seMinScore;  // least score of a word the autofill takes freely
     QCheckBox* cbAdvance;
     QCheckBox* cbNumbers;
     QLineEdit* edUserDictions;  // empty: the default folder, shown as the placeholder

@@ -7,6 +7,7 @@
 
 const QString OptionsSection = QString::fromLatin1(kOptionsSection);
 const QString AutofillSecondsKey = QStringLiteral("autofill_seconds");
+const QString MinFillScoreKey = QStringLiteral("min_fill_score");
 const QString AdvanceKey = QStringLiteral("advance");
 const QString NumbersKey = QStringLiteral("numbers");
 const QString UserDictionsKey = QString::fromLatin1(kUserDictionsKey);
@@ -20,6 +21,7 @@ TOptions ReadOptions() {
     TOptions options;
     const int seconds = settings.ReadInteger(OptionsSection, AutofillSecondsKey, defaults.AutofillSeconds);
     options.AutofillSeconds = std::clamp(seconds, kMinAutofillSeconds, kMaxAutofillSeconds);
+    options.MinFillScore = std::clamp(settings.ReadInteger(OptionsSection, MinFillScoreKey, defaults.MinFillScore), 0, 100);
     options.Advance = settings.ReadInteger(OptionsSection, AdvanceKey, 0) != 0;
     options.Numbers = settings.ReadInteger(OptionsSection, NumbersKey, 0) != 0;
     options.UserDictions = settings.ReadString(OptionsSection, UserDictionsKey, QString());
@@ -29,6 +31,7 @@ TOptions ReadOptions() {
 bool WriteOptions(const TOptions& options) {
     TIniFile settings(QString::fromLatin1(kSettingsFileName));
     bool ok = settings.WriteInteger(OptionsSection, AutofillSecondsKey, options.AutofillSeconds);
+    ok = settings.WriteInteger(OptionsSection, MinFillScoreKey, options.MinFillScore) && ok;
     ok = settings.WriteInteger(OptionsSection, AdvanceKey, options.Advance ? 1 : 0) && ok;
     ok = settings.WriteInteger(OptionsSection, NumbersKey, options.Numbers ? 1 : 0) && ok;
     ok = settings.WriteString(OptionsSection, UserDictionsKey, options.UserDictions) && ok;

@@ -11,6 +11,7 @@ struct TOptions {
     bool Advance = false;  // a typed letter moves the cursor on along the slot
     bool Numbers = false;  // slot numbers shown in the grid
     QString UserDictions;  // the user's dictionaries folder; empty: the default
+    int MinFillScore = kDefaultMinFillScore;  // autofill: words below it only when no fill is without them
 };
 
 // Bounds of the autofill time limit, in seconds.
@@ -21,6 +22,7 @@ inline constexpr int kMaxAutofillSeconds = 3600;
 // the menu switches that are remembered ("Номера", "Режим Рисования", "Симметрия", "Тупики").
 extern const QString OptionsSection;
 extern const QString AutofillSecondsKey;
+extern const QString MinFillScoreKey;
 extern const QString AdvanceKey;
 extern const QString NumbersKey;
 extern const QString UserDictionsKey;

@@ -36,8 +36,10 @@ void TfmMain::mmAutoFillClick() {
     job.Grid = SG->Cells();
     job.Region = RegionOf(job.Grid);
     job.Dictionaries = DictionaryFiles();
-    const int seconds = ReadOptions().AutofillSeconds;  // as the settings window shows it
+    const TOptions options = ReadOptions();  // as the settings window shows them
+    const int seconds = options.AutofillSeconds;
     job.Options.Seconds = seconds;
+    job.Scores.MinScore = options.MinFillScore;
     job.Options.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // A grid of blocks only, or one whose words are all written, has no slot to fill: say
     // so rather than end without a sign.
@@ -64,6 +66,9 @@ void TfmMain::mmAutoFillClick() {
         }
     });
     EndChange();
+    const std::string below = BelowMinimumText(result);
+    if (!below.empty())
+        text += QStringLiteral("Без слов с оценкой ниже %1 заполнить не удалось; они стоят в словах\n").arg(options.MinFillScore) + ToQt(below);
     if (!text.isEmpty())
         ShowMessage(text.trimmed());
 }

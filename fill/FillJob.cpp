@@ -11,10 +11,13 @@ TFillJobResult RunFillJob(const TFillJob& job) {
     std::vector<int> lengths;
     for (const TSlot& slot : result.Plan.Slots)
         lengths.push_back(slot.Length);
-    const TWordIndex index(GatherFillWords(job.Dictionaries, lengths,
-                                           [&](const std::string& text) { result.Messages.push_back(text); }));
-    result.Words = index.Count();
-    result.Outcome = SearchFill(result.Plan.Problem, index, job.Options);
+    const std::vector<TScoredWord> words = GatherScoredFillWords(
+        job.Dictionaries, lengths, [&](const std::string& text) { result.Messages.push_back(text); });
+    const TWordScores scores = BestScores(words);
+    result.Words = scores.size();
+    result.Outcome = SearchBestFill(result.Plan.Problem, words, job.Scores, job.Options);
+    if (result.Outcome.Status == TFillStatus::Filled)
+        result.Scores = ScoreFill(result.Plan.Problem, result.Outcome, scores, job.Scores);
     WriteGridFill(result.Grid, result.Plan, result.Outcome);
     return result;
 }
@@ -32,6 +35,16 @@ std::string SlotDescription(const TGridCells& grid, const TSlot& slot, bool russ
         return std::string(across ? "across" : "down") + " at column " + col + ", row " + row + ": " + pattern;
     return Utf8ToCp1251(across ? "по горизонтали" : "по вертикали") + ", " + Utf8ToCp1251("столбец ") + col +
            ", " + Utf8ToCp1251("строка ") + row + ": " + pattern;
+}
+
+std::string BelowMinimumText(const TFillJobResult& result) {
+    std::string text;
+    for (int s : result.Scores.BelowMinimum) {
+        const TSlot& slot = result.Plan.Slots.at(s);
+        text += SlotDescription(result.Grid, slot, true) + Utf8ToCp1251(" (оценка ") +
+                std::to_string(result.Scores.SlotScores.at(s)) + ")\n";
+    }
+    return text;
 }
 
 std::string FillFailureText(const TFillJobResult& result, int seconds) {

@@ -8,6 +8,7 @@
 #include "basics/GridCells.h"
 #include "fill/FillProblem.h"
 #include "fill/GridFill.h"
+#include "fill/ScoredFill.h"
 #include "search/core/FindWords.h"
 
 struct TFillJob {
@@ -15,6 +16,7 @@ struct TFillJob {
     TFillRegion Region;
     std::vector<TDictionaryFile> Dictionaries;
     TFillOptions Options;
+    TScorePolicy Scores;
 };
 
 struct TFillJobResult {
@@ -23,6 +25,7 @@ struct TFillJobResult {
     TGridCells Grid;                    // the job's grid, filled when the outcome is Filled
     std::vector<std::string> Messages;  // the dictionaries' problems, cp1251
     std::size_t Words = 0;              // distinct dictionary words of the slots' lengths
+    TFillScores Scores;                 // of the fill, when the outcome is Filled
 };
 
 TFillJobResult RunFillJob(const TFillJob& job);
@@ -30,6 +33,10 @@ TFillJobResult RunFillJob(const TFillJob& job);
 // The slot's place and pattern for people: "across at column 3, row 1: К??Т" (columns and rows
 // counted from 1, '?' for an empty cell), in cp1251; `russian` gives it in Russian.
 std::string SlotDescription(const TGridCells& grid, const TSlot& slot, bool russian);
+
+// For a fill that needed words below the minimum score: which slots, in Russian (cp1251), one
+// line each ("по горизонтали, столбец 3, строка 1: КОТ (оценка 12)"); empty otherwise.
+std::string BelowMinimumText(const TFillJobResult& result);
 
 // Why a job ended without a fill, in Russian (cp1251); empty for a filled grid.
 std::string FillFailureText(const TFillJobResult& result, int seconds);

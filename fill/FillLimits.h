@@ -7,6 +7,8 @@ inline constexpr int kFillLetterCount = 33;
 
 // Seconds a fill may run when the caller names no limit.
 inline constexpr int kDefaultFillSeconds = 30;
+// Words scoring below this (0-100) go into a fill only when it finds none without them.
+inline constexpr int kDefaultMinFillScore = 30;
 
 // Bytes the search may hold in slot domains, their reasons and the undo trail together. A
 // 150x150 grid of short slots over 100,000-word lists stays far below; a search that would

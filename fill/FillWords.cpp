@@ -6,6 +6,7 @@
 #include "basics/Letters.h"
 #include "search/core/DictionaryLines.h"
 #include "search/core/Entry.h"
+#include "search/core/EntryScores.h"
 #include "search/core/FindWords.h"
 #include "search/core/SearchLimits.h"
 
@@ -21,35 +22,61 @@ std::string WordOfLength(std::string_view line, std::size_t length) {
 
 }  // namespace
 
-std::vector<std::string> GatherFillWords(const std::vector<TDictionaryFile>& dictionaries,
-                                         const std::vector<int>& lengths, const TSearchMessage& message) {
+std::vector<TScoredWord> GatherScoredFillWords(const std::vector<TDictionaryFile>& dictionaries,
+                                               const std::vector<int>& lengths, const TSearchMessage& message) {
     std::vector<int> wanted;
     for (int length : lengths) {
         if (length >= kMinWordLength && length <= kMaxWordLength &&
             std::find(wanted.begin(), wanted.end(), length) == wanted.end())
             wanted.push_back(length);
     }
-    std::vector<std::string> words;
+    std::vector<TScoredWord> words;
     for (const TDictionaryFile& dictionary : dictionaries) {
         if (!DictionaryToRead(dictionary, message))
             continue;
         for (int length : wanted) {
             const std::size_t mark = words.size();
+            // The score of a word is that of its line; lines without a word of this length
+            // count too, so that the k-th score meets the k-th line.
+            std::vector<std::size_t> lineOfWord;
+            std::size_t lines = 0;
             const TDictionaryRead read = ReadDictionaryLines(
                 dictionary.Path, std::to_string(length) + ".dic",
                 [&](std::string_view line) {
                     std::string word = WordOfLength(line, length);
-                    if (!word.empty())
-                        words.push_back(std::move(word));
+                    if (!word.empty()) {
+                        words.push_back({std::move(word), kMiddleScore});
+                        lineOfWord.push_back(lines);
+                    }
+                    ++lines;
                     return true;
                 },
-                [&] { words.resize(mark); });
+                [&] {
+                    words.resize(mark);
+                    lineOfWord.clear();
+                    lines = 0;
+                });
             if (read == TDictionaryRead::Unreadable) {
                 if (message)
                     message(UnreadableDictionaryMessage(dictionary.Path));
                 break;
             }
+            if (read != TDictionaryRead::Member)
+                continue;
+            const std::vector<int> scores = ReadEntryScores(dictionary.Path, length, lines);
+            if (scores.size() != lines)
+                continue;
+            for (std::size_t k = 0; k < lineOfWord.size(); ++k)
+                words[mark + k].Score = scores[lineOfWord[k]];
         }
     }
+    return words;
+}
+
+std::vector<std::string> GatherFillWords(const std::vector<TDictionaryFile>& dictionaries,
+                                         const std::vector<int>& lengths, const TSearchMessage& message) {
+    std::vector<std::string> words;
+    for (TScoredWord& scored : GatherScoredFillWords(dictionaries, lengths, message))
+        words.push_back(std::move(scored.Word));
     return words;
 }

@@ -9,6 +9,16 @@
 
 #include "search/core/FindWords.h"
 
+// A word of a dictionary with its score (EntryScores.h): kMiddleScore for a dictionary
+// without scores.
+struct TScoredWord {
+    std::string Word;
+    int Score = 0;
+};
+
 // The words of the given lengths (2 to 30; others are passed over), repeats included.
+std::vector<TScoredWord> GatherScoredFillWords(const std::vector<TDictionaryFile>& dictionaries,
+                                               const std::vector<int>& lengths, const TSearchMessage& message);
+// The same words without their scores.
 std::vector<std::string> GatherFillWords(const std::vector<TDictionaryFile>& dictionaries,
                                          const std::vector<int>& lengths, const TSearchMessage& message);

@@ -9,6 +9,11 @@
 #                         countries, regions and cities of libgweather's world list whose
 #                         Russian name is one word ("город, Австрия"), and the first names
 #                         and places of the lexicon.
+# Every word has a score 0-100 (`lexidic score`, stored in the members N.scores) measured from
+# how often its lemma occurs in Russian text Debian ships (fortunes-ru, the Russian side of
+# mueller7-dict), the thesaurus, the spelling dictionary, a name's source and category, and
+# the reviewed lists of crossword staples and unsuitable words; the names take the lexicon's
+# surnames that this text names at least FAMOUS_SURNAME_COUNT times.
 # The thesaurus gives no dictionary of its own: its headwords are every part of speech, and a
 # crossword's slots want nouns, so its synonyms serve as the nouns' definitions.
 # Usage: make-dictionaries.sh LEXIDIC DIR
@@ -31,6 +36,9 @@ HUNSPELL_AFF=/usr/share/hunspell/ru_RU.aff
 MYTHES_DAT=$(ls /usr/share/mythes/th_ru_RU*.dat 2>/dev/null | head -n 1 || true)
 PLACES_XML=/usr/share/libgweather-4/Locations.xml
 PLACES_MO=/usr/share/locale/ru/LC_MESSAGES/libgweather-4.0-locations.mo
+FORTUNES=/usr/share/games/fortunes/ru
+MUELLER=/usr/share/dictd/mueller7.dict.dz
+FAMOUS_SURNAME_COUNT=2
 AZ_VERSION=0.2.3
 AZ_HOME=$(cd "$(dirname "$LEXIDIC")/.." && pwd)/az-$AZ_VERSION
 LEXICON=${LEXIGRID_LEXICON:-$AZ_HOME/package/dicts}
@@ -54,7 +62,8 @@ needs_build() {
   [ ! -e "$1" ] || [ "$1" -ot "$LEXIDIC" ]
 }
 
-# build FILE LINES: packs the entry lines into FILE with LH5, replacing it only when done.
+# build FILE LINES: packs the entry lines (each ending in a tab and its score) into FILE with
+# LH5, replacing it only when done.
 build() {
   "$LEXIDIC" build --method lh5 --encoding cp1251 -o "$work/out.dic" "$2" >/dev/null
   mv -f "$work/out.dic" "$1"
@@ -91,11 +100,7 @@ if needs_build "$nouns" || needs_build "$names"; then
     --exclude "$DATA/excluded-nouns.txt" --yo-twins "$DATA/yo-twins.txt" --plurals "$DATA/plural-nouns.txt" \
     --thesaurus "$MYTHES_DAT" -o "$work/nouns.txt"
 fi
-if needs_build "$nouns"; then
-  build "$nouns" "$work/nouns.txt"
-fi
-
-if needs_build "$names"; then
+if needs_build "$nouns" || needs_build "$names"; then
   if [ ! -r "$PLACES_XML" ] || [ ! -r "$PLACES_MO" ]; then
     echo "$0: no world list of places in $PLACES_XML with its Russian catalogue (package libgweather-4-common)" >&2
     exit 1
@@ -104,7 +109,23 @@ if needs_build "$names"; then
   # stands both ways across the dictionaries.
   "$LEXIDIC" import names "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${NAMES[@]}" --places "$PLACES_XML" "$PLACES_MO" \
     --lexicon "$LEXICON" --beside "$work/nouns.txt" -o "$work/names.txt"
-  build "$names" "$work/names.txt"
+  if [ ! -d "$FORTUNES" ] || [ ! -r "$MUELLER" ]; then
+    echo "$0: no Russian text to measure words by in $FORTUNES and $MUELLER (packages fortunes-ru, mueller7-dict)" >&2
+    exit 1
+  fi
+  # Each fortune file is there twice, once with the suffix .u8; the ones without are taken.
+  corpus=()
+  for f in "$FORTUNES"/*; do
+    case "$f" in *.dat|*.u8) ;; *) [ -f "$f" ] && corpus+=("$f") ;; esac
+  done
+  gzip -dc "$MUELLER" >"$work/mueller.txt"
+  "$LEXIDIC" score "$LEXICON" --hunspell "$HUNSPELL_DIC" "$HUNSPELL_AFF" --thesaurus "$MYTHES_DAT" \
+    --corpus "${corpus[@]}" "$work/mueller.txt" \
+    --staples "$DATA/crossword-staples.txt" --unsuitable "$DATA/unsuitable-words.txt" \
+    --nouns "$work/nouns.txt" "$work/nouns-scored.txt" \
+    --names "$work/names.txt" "$work/names-scored.txt" --surnames "$FAMOUS_SURNAME_COUNT"
+  build "$nouns" "$work/nouns-scored.txt"
+  build "$names" "$work/names-scored.txt"
 fi
 
 # An earlier set-up's synonyms dictionary would put verbs and adjectives in noun slots.

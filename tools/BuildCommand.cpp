@@ -1,7 +1,10 @@
 // lexidic build [--method none|rle|lzh|lh5] [--encoding utf-8|cp1251] -o OUT INPUT...
 // Reads entry lines ("word definition"), groups them by the length of their word into the
 // members "N.dic", writes the archive beside OUT, reads every member back and compares it, and
-// only then puts the archive in place. Lines that cannot be stored are reported with their
+// only then puts the archive in place.
+// A line may end in a tab and a score 0-100 ("кот домашнее животное\t72"): the scores go to
+// the members "N.scores" beside "N.dic", one line per entry line, and an entry given none
+// there takes the middle score. Without any score no such member is written. Lines that cannot be stored are reported with their
 // file and line number and left out; nothing is dropped without a word on standard error.
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "archive/Compress.h"
 #include "basics/Cp1251.h"
 #include "search/core/Entry.h"
+#include "search/core/EntryScores.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
 
@@ -78,9 +82,25 @@ std::vector<std::string_view> CutLines(std::string_view text) {
 
 struct TEntries {
     std::map<std::size_t, std::string> members;  // word length -> member text
+    std::map<std::size_t, std::string> scores;   // word length -> a score line per entry line
+    bool scored = false;
     std::size_t lines = 0;
     std::size_t skipped = 0;
 };
+
+// The entry line and its score when the line ends in a tab and a number 0-100.
+std::pair<std::string_view, std::optional<int>> SplitScore(std::string_view line) {
+    const std::size_t tab = line.rfind('\t');
+    if (tab == std::string_view::npos)
+        return {line, std::nullopt};
+    const std::string_view digits = line.substr(tab + 1);
+    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return {line, std::nullopt};
+    const int score = std::stoi(std::string(digits));
+    if (score > kMaxScore)
+        return {line, std::nullopt};
+    return {line.substr(0, tab), score};
+}
 
 void AddFile(const std::string& path, std::string_view text, bool utf8, TEntries& entries) {
     if (utf8 && text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -103,12 +123,15 @@ void AddFile(const std::string& path, std::string_view text, bool utf8, TEntries
             skip("characters outside Windows-1251 or malformed UTF-8");
             continue;
         }
-        const std::string word = EntryWord(line);
+        const auto [entry, score] = SplitScore(line);
+        const std::string word = EntryWord(entry);
         if (word.empty()) {
             skip("the line does not begin with a Cyrillic letter");
             continue;
         }
-        entries.members[word.size()] += line + "\r\n";
+        entries.members[word.size()] += std::string(entry) + "\r\n";
+        entries.scores[word.size()] += std::to_string(score.value_or(kMiddleScore)) + "\r\n";
+        entries.scored = entries.scored || score.has_value();
         ++entries.lines;
     }
 }
@@ -148,6 +171,10 @@ int BuildCommand(const TArgs& args) {
     std::vector<TArchiveMember> members;
     for (auto& [length, text] : entries.members)
         members.push_back({std::to_string(length) + ".dic", std::move(text), options->method});
+    if (entries.scored) {
+        for (auto& [length, text] : entries.scores)
+            members.push_back({ScoresMemberName(static_cast<int>(length)), std::move(text), options->method});
+    }
 
     const std::string temporary = options->output + ".tmp" + std::to_string(::getpid());
     try {
@@ -168,7 +195,7 @@ int BuildCommand(const TArgs& args) {
         return ExitFailure;
     }
     const std::string summary = options->output + ": " + std::to_string(entries.lines) + " entries in " +
-                                std::to_string(members.size()) + " members, method " +
+                                std::to_string(entries.members.size()) + " members, method " +
                                 CompressionCodes[options->method] + ", verified; " +
                                 std::to_string(entries.skipped) + " lines skipped\n";
     return WriteStdout(summary) ? ExitOk : ExitFailure;

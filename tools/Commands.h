@@ -14,6 +14,7 @@ int ImportCommand(const TArgs& args);
 int FillCommand(const TArgs& args);
 int LexiconImportCommand(const TArgs& args);
 int CluesCommand(const TArgs& args);
+int ScoreCommand(const TArgs& args);
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1;

@@ -1,9 +1,13 @@
-// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N]
+// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
 // writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
 // go with it unchanged.
-// Prints the slots, the dictionary words, the words tried and the time. Exit 0 filled; 4 no
+// The fill prefers the words of the highest scores and takes words scoring below the minimum
+// (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) only when no fill is
+// found without them, and then names their slots on standard error.
+// Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
+// lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
 // 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage.
 #include <chrono>
@@ -14,8 +18,11 @@
 
 #include "basics/Cp1251.h"
 #include "fill/FillJob.h"
+#include "fill/FillLimits.h"
 #include "puzzle/CrosswordDocument.h"
 #include "search/core/DictionaryFolders.h"
+#include "search/core/EntryScores.h"
+#include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
 
@@ -29,6 +36,7 @@ struct TFillCommandOptions {
     std::string folder;  // empty: the program's folders
     long seconds = 30;
     unsigned long long seed = 1;
+    TScorePolicy scores{kDefaultMinFillScore, {}};
 };
 
 bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
@@ -40,6 +48,33 @@ bool ParseNumber(const std::string& text, unsigned long long max, unsigned long 
         return false;
     }
     return value <= max;
+}
+
+// "N" or "N,LENGTH:N,...": the minimum score of all slots, then of slots of a length.
+bool ParseMinScore(const std::string& text, TScorePolicy& policy) {
+    std::size_t start = 0;
+    bool first = true;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string part = text.substr(start, end - start);
+        const std::size_t colon = part.find(':');
+        unsigned long long length = 0, score = 0;
+        if (first) {
+            if (colon != std::string::npos || !ParseNumber(part, kMaxScore, score))
+                return false;
+            policy.MinScore = static_cast<int>(score);
+        } else if (colon == std::string::npos || !ParseNumber(part.substr(0, colon), kMaxWordLength, length) ||
+                   length < kMinWordLength || !ParseNumber(part.substr(colon + 1), kMaxScore, score)) {
+            return false;
+        } else {
+            policy.MinScoreOfLength[length] = static_cast<int>(score);
+        }
+        first = false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
@@ -56,6 +91,9 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
             if (!ParseNumber(args[++i], ~0ull, number))
                 return false;
             options.seed = number;
+        } else if (args[i] == "--min-score" && i + 1 < args.size()) {
+            if (!ParseMinScore(args[++i], options.scores))
+                return false;
         } else if (!args[i].empty() && args[i][0] != '-') {
             files.push_back(args[i]);
         } else {
@@ -117,6 +155,7 @@ int FillCommand(const TArgs& args) {
         job.Dictionaries.push_back({path, true});
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
+    job.Scores = options.scores;
     const TFillJobResult result = RunFillJob(job);
     for (const std::string& message : result.Messages)
         ReportError("lexidic fill: " + Cp1251ToUtf8(message));
@@ -133,6 +172,12 @@ int FillCommand(const TArgs& args) {
         ReportError("lexidic fill: " + WhyNoFill(result, options.seconds));
         return ExitNoFill;
     }
+    char mean[32];
+    std::snprintf(mean, sizeof mean, "%.1f", result.Scores.Mean);
+    WriteStdout(std::string("mean score: ") + mean + "\nlowest score: " + std::to_string(result.Scores.Lowest) + "\n");
+    if (!result.Scores.BelowMinimum.empty())
+        ReportError("lexidic fill: no fill found without words below the minimum score; they stand in\n" +
+                    Cp1251ToUtf8(BelowMinimumText(result)));
     {
         TCrosswordEdit edit(document);
         edit.Cells() = result.Grid;

@@ -1,14 +1,19 @@
-// lexidic find PATTERN [--dir DIR] [--definitions]
+// lexidic find PATTERN [--dir DIR] [--definitions] [--scores]
 // The word search of the program over the dictionaries of a folder, all of them ticked, in
 // the order of the dictionary menu; without --dir over the folders the program lists
 // ("Dictions" under the working folder, then the user's own dictionaries folder). PATTERN is UTF-8, with '?' or '.' for a letter still to
 // be found; the words go to standard output one per line (UTF-8) as the word list holds them,
-// with --definitions each followed by its definitions, one per line after a tab. The search's
+// with --scores each followed by a tab and its score (the best of its dictionaries; the
+// middle score where none gives one), with --definitions each followed by its definitions,
+// one per line after a tab. The search's
 // messages go to standard error. Exit 0 when the search ran, 1 when the pattern was refused.
 #include <string>
 #include <vector>
 
 #include "basics/Cp1251.h"
+#include "basics/Letters.h"
+#include "fill/ScoredFill.h"
+#include "search/core/EntryScores.h"
 #include "search/core/Definitions.h"
 #include "search/core/DictionaryFolders.h"
 #include "search/core/Entry.h"
@@ -22,6 +27,7 @@ struct TFindOptions {
     std::string pattern;
     std::string folder;  // empty: the program's folders
     bool definitions = false;
+    bool scores = false;
 };
 
 bool ParseOptions(const TArgs& args, TFindOptions& options) {
@@ -29,6 +35,8 @@ bool ParseOptions(const TArgs& args, TFindOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--definitions") {
             options.definitions = true;
+        } else if (args[i] == "--scores") {
+            options.scores = true;
         } else if (args[i] == "--dir" && i + 1 < args.size()) {
             options.folder = args[++i];
         } else if (!havePattern && (args[i].empty() || args[i][0] != '-')) {
@@ -77,9 +85,17 @@ int FindCommand(const TArgs& args) {
                    [](const std::string& text) { ReportError(Cp1251ToUtf8(text)); }))
         return ExitFailure;
 
+    const TWordScores scores = options.scores ? BestScores(GatherScoredFillWords(dictionaries,
+                                                                                  {static_cast<int>(pattern.size())}, nullptr))
+                                              : TWordScores();
     std::string out;
     for (const std::string& word : words.Strings()) {
-        out += Cp1251ToUtf8(word) + "\n";
+        out += Cp1251ToUtf8(word);
+        if (options.scores) {
+            const auto it = scores.find(UpString(word));
+            out += "\t" + std::to_string(it == scores.end() ? kMiddleScore : it->second);
+        }
+        out += "\n";
         if (!options.definitions)
             continue;
         for (const std::string& definition : DefinitionsOf(foundLines.Strings(), word))

@@ -99,6 +99,30 @@ TEST_F(OptionsTest, AHandEditedTimeLimitIsTakenWithinTheWindowsBounds) {
     }
 }
 
+// The autofill's minimum score: shown as stored (kept within 0-100 when edited by hand in the
+// file), and written by OK.
+TEST_F(OptionsTest, TheMinimumScoreIsShownWithinItsBoundsAndWrittenByOk) {
+    const struct {
+        const char* stored;
+        int score;
+    } cases[] = {{"45", 45}, {"0", 0}, {"-5", 0}, {"250", 100}, {"many", kDefaultMinFillScore}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.stored);
+        TIniFile settings(SettingsFile);
+        ASSERT_TRUE(settings.WriteString(OptionsSection, MinFillScoreKey, QString::fromLatin1(tc.stored)));
+        EXPECT_EQ(ReadOptions().MinFillScore, tc.score);
+        InOptions([&tc](TfmOptions* w) {
+            EXPECT_EQ(w->seMinScore->value(), tc.score);
+            QTest::mouseClick(w->pnCancel, Qt::LeftButton);
+        });
+    }
+    InOptions([](TfmOptions* w) {
+        w->seMinScore->setValue(55);
+        QTest::mouseClick(w->pnOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(ReadOptions().MinFillScore, 55);
+}
+
 TEST_F(OptionsTest, WithAdvanceOnALetterMovesTheCursorAlongTheSlotOfTheLastArrowKey) {
     fmMain->AdvanceTyping = true;
     SetGrid({"   ·", "    ", "    "});

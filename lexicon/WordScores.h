@@ -1,0 +1,45 @@
+#pragma once
+// How familiar a dictionary word is to a solver, 0 to 100, from signals measured in data
+// (Crossword Compiler's scale: about 50 for a common word, 25 for a rarer or derived one,
+// 10 for a vulgar one):
+//   - how often its lemma occurs in running Russian text (the strongest sign: a word people
+//     write is a word people know), in points rising with the logarithm of the count;
+//   - whether OpenCorpora's annotated corpus (news, encyclopaedia) saw a form of it;
+//   - whether the thesaurus knows it (as a headword or a synonym): a word with synonyms is a
+//     word of the common language, not a term;
+//   - whether the spelling dictionary knows it;
+//   - for a name, where it comes from: the spelling dictionary's proper names and the
+//     countries are names everyone meets; a first name or small place known only to the
+//     lexicon or the world list is not;
+//   - reviewed lists: crossword staples that stay high however rare in text (ара, гну, ямб),
+//     and unsuitable words (vulgar, insulting) that get the lowest score.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "lexicon/CorpusWords.h"
+#include "lexicon/ReviewedList.h"
+
+struct TScoreSignals {
+    TWordCounts Lemmas;  // corpus counts by lemma (LemmaCounts.h)
+    TWordCounts Forms;   // corpus counts by form, for names the lexicon lacks
+    TWordCounts Annotated;  // forms the annotated corpus saw, by lemma
+    std::unordered_set<std::string> Thesaurus;       // headwords and one-word synonyms
+    std::unordered_set<std::string> Spelling;        // spelling dictionary words in small letters
+    std::unordered_set<std::string> SpellingProper;  // those of them written with a capital
+    TReviewedList Staples;
+    TReviewedList Unsuitable;
+};
+// Every set and count is keyed by cp1251 small letters with ё read as е.
+
+enum class TScoreKind { CommonNoun, ProperName };
+
+inline constexpr int kUnsuitableScore = 5;
+inline constexpr int kStapleScore = 60;
+
+// The score of an entry line (cp1251 "word definition"); a name's definition tells its
+// category ("страна", "фамилия", "мужское имя").
+int EntryScore(std::string_view line, TScoreKind kind, const TScoreSignals& signals);
+
+// The points of a corpus count: 0 for a word never seen, then 10 for each doubling, at most 45.
+int CorpusPoints(long count);

@@ -1,0 +1,186 @@
+// lexidic score LEXICON --hunspell DIC AFF --thesaurus DAT --corpus FILE... [--staples LIST]
+//     [--unsuitable LIST] [--nouns IN OUT] [--names IN OUT [--surnames N]]
+// Gives every entry line of the noun and name lists (cp1251, as `lexidic import` writes them)
+// its score, written as the line, a tab and the score: the input form of `lexidic build`.
+// The corpus files are UTF-8 text, or any file holding UTF-8 text among other bytes (a message
+// catalogue). The lexicon folder's p_t_given_w.intdawg tells the forms OpenCorpora's annotated
+// corpus saw. With --surnames N, the lexicon's surnames named at least N times (the running
+// text's mentions and the annotated corpus's forms together) that neither list holds are
+// added to the names, defined "фамилия".
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "basics/Cp1251.h"
+#include "basics/Letters.h"
+#include "lexicon/AnnotatedCorpus.h"
+#include "lexicon/FamousSurnames.h"
+#include "lexicon/LemmaCounts.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/WordScores.h"
+#include "lexicon/YoSpelling.h"
+#include "search/core/Entry.h"
+#include "search/core/HunspellImport.h"
+#include "search/core/LineCutter.h"
+#include "search/core/MythesImport.h"
+#include "search/core/TextEncoding.h"
+#include "tools/Commands.h"
+#include "tools/ImportFiles.h"
+#include "tools/ToolOutput.h"
+
+namespace {
+
+struct TScoreOptions {
+    std::string lexicon;
+    std::string hunspellDic, hunspellAff, thesaurus, staples, unsuitable;
+    std::vector<std::string> corpus;
+    std::string nounsIn, nounsOut, namesIn, namesOut;
+    long surnames = 0;  // 0: none added
+};
+
+bool ParseScoreOptions(const TArgs& args, TScoreOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::size_t left = args.size() - i - 1;
+        if (args[i] == "--hunspell" && left >= 2) {
+            options.hunspellDic = args[++i];
+            options.hunspellAff = args[++i];
+        } else if (args[i] == "--thesaurus" && left >= 1) {
+            options.thesaurus = args[++i];
+        } else if (args[i] == "--staples" && left >= 1) {
+            options.staples = args[++i];
+        } else if (args[i] == "--unsuitable" && left >= 1) {
+            options.unsuitable = args[++i];
+        } else if (args[i] == "--corpus" && left >= 1) {
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                options.corpus.push_back(args[++i]);
+        } else if (args[i] == "--nouns" && left >= 2) {
+            options.nounsIn = args[++i];
+            options.nounsOut = args[++i];
+        } else if (args[i] == "--names" && left >= 2) {
+            options.namesIn = args[++i];
+            options.namesOut = args[++i];
+        } else if (args[i] == "--surnames" && left >= 1) {
+            const std::string& text = args[++i];
+            if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+            options.surnames = std::stol(text);
+        } else if (options.lexicon.empty() && !args[i].empty() && args[i][0] != '-') {
+            options.lexicon = args[i];
+        } else {
+            return false;
+        }
+    }
+    return !options.lexicon.empty() && !options.hunspellDic.empty() && !options.thesaurus.empty() &&
+           (!options.nounsIn.empty() || !options.namesIn.empty());
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    const std::string text = ReadImportFile(path);
+    std::vector<std::string> lines;
+    TLineCutter cutter(text);
+    std::string_view line;
+    while (cutter.Next(line)) {
+        if (!line.empty())
+            lines.emplace_back(line);
+    }
+    return lines;
+}
+
+// The thesaurus's headwords and its one-word synonyms.
+void AddThesaurusWords(const std::string& path, std::unordered_set<std::string>& words) {
+    const std::string dat = ReadImportFile(path);
+    for (const std::string& line : MythesEntries(ToUtf8(dat, MythesEncoding(dat)))) {
+        words.insert(WithoutYo(EntryWord(line)));
+        const std::string definition = EntryDefinition(line);
+        std::size_t start = 0;
+        while (start < definition.size()) {
+            std::size_t end = definition.find(", ", start);
+            if (end == std::string::npos)
+                end = definition.size();
+            const std::string synonym = definition.substr(start, end - start);
+            if (IsDictionaryWord(synonym))
+                words.insert(WithoutYo(synonym));
+            start = end + 2;
+        }
+    }
+}
+
+void AddSpellingWords(const TScoreOptions& options, TScoreSignals& signals) {
+    const std::string dic = ToUtf8(ReadImportFile(options.hunspellDic), HunspellEncoding(ReadImportFile(options.hunspellAff)));
+    ForEachHunspellStem(dic, [&](const std::string& word, std::string_view) {
+        if (word.empty())
+            return;
+        std::string small = word;
+        small[0] = LowRus(small[0]);
+        if (!IsDictionaryWord(small))
+            return;
+        (small[0] == word[0] ? signals.Spelling : signals.SpellingProper).insert(WithoutYo(small));
+    });
+}
+
+std::vector<std::string> Scored(const std::vector<std::string>& lines, TScoreKind kind, const TScoreSignals& signals) {
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (const std::string& line : lines)
+        out.push_back(line + "\t" + std::to_string(EntryScore(line, kind, signals)));
+    return out;
+}
+
+void Score(const TScoreOptions& options) {
+    TScoreSignals signals;
+    for (const std::string& path : options.corpus)
+        CountCorpusWords(ReadImportFile(path), signals.Forms);
+    const TLexicon lexicon(ReadLexiconFolder(options.lexicon));
+    signals.Lemmas = LemmaCounts(lexicon, signals.Forms);
+    TWordCounts annotated;
+    for (const std::string& form : AnnotatedCorpusForms(ReadImportFile(options.lexicon + "/p_t_given_w.intdawg")))
+        annotated.emplace(form, 1);
+    signals.Annotated = LemmaCounts(lexicon, annotated);
+    AddThesaurusWords(options.thesaurus, signals.Thesaurus);
+    AddSpellingWords(options, signals);
+    if (!options.staples.empty())
+        signals.Staples = TReviewedList(ReadImportFile(options.staples));
+    if (!options.unsuitable.empty())
+        signals.Unsuitable = TReviewedList(ReadImportFile(options.unsuitable));
+
+    std::vector<std::string> nouns = options.nounsIn.empty() ? std::vector<std::string>() : ReadLines(options.nounsIn);
+    if (!options.nounsOut.empty())
+        WriteImportLines(Scored(nouns, TScoreKind::CommonNoun, signals), options.nounsOut);
+    if (options.namesIn.empty())
+        return;
+    std::vector<std::string> names = ReadLines(options.namesIn);
+    if (options.surnames > 0) {
+        std::set<std::string> present;
+        for (const auto* list : {&nouns, &names}) {
+            for (const std::string& line : *list)
+                present.insert(WithoutYo(EntryWord(line)));
+        }
+        // Fame: the times running text names the surname and the forms of it the annotated
+        // corpus saw, together.
+        TWordCounts fame = signals.Lemmas;
+        for (const auto& [lemma, forms] : signals.Annotated)
+            fame[lemma] += forms;
+        for (const TNameEntry& entry : FamousSurnames(lexicon, fame, options.surnames)) {
+            if (!present.count(WithoutYo(entry.Word)))
+                names.push_back(entry.Word + " " + entry.Definition);
+        }
+        std::sort(names.begin(), names.end());
+    }
+    WriteImportLines(Scored(names, TScoreKind::ProperName, signals), options.namesOut);
+}
+
+}  // namespace
+
+int ScoreCommand(const TArgs& args) {
+    TScoreOptions options;
+    if (!ParseScoreOptions(args, options))
+        return ExitUsage;
+    try {
+        Score(options);
+    } catch (const std::exception& e) {
+        ReportError(std::string("lexidic score: ") + e.what());
+        return ExitFailure;
+    }
+    return ExitOk;
+}
