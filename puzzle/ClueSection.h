@@ -37,5 +37,5 @@ std::string ClueSectionImage(const std::vector<TClue>& clues);
 
 // Reads the section at the start of the bytes after a file's cells. Only Loaded fills clues
 // (cleared first); None and Damaged leave it empty. A start of the tag cut short counts as a
-// damaged section.
-TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& clues);
+// damaged section. When Loaded and `used` is given, *used is the section's size in bytes.
+TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& clues, std::size_t* used = nullptr);

@@ -2,8 +2,14 @@
 
 #include "editor/core/SafeSave.h"
 
-std::string PuzzleImage(const TGridCells& cells, const TClues& clues) {
-    return CrosswordImage(cells) + ClueSectionImage(clues.All());
+namespace {
+
+constexpr std::size_t kMaxPuzzleFileBytes = kMaxCrosswordFileBytes + kMaxClueSectionBytes;
+
+}  // namespace
+
+std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TUnreadTail& tail) {
+    return CrosswordImage(cells) + TailImage(clues.All(), tail);
 }
 
 TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues) {
@@ -12,19 +18,30 @@ TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& c
     read.Grid = ParseCrosswordImage(image, grid, &end);
     if (read.Grid != TCrosswordRead::Loaded)
         return read;
+    const std::string_view after = image.substr(end);
     std::vector<TClue> found;
-    read.Clues = ParseClueSection(image.substr(end), found);
+    std::size_t used = 0;
+    read.Clues = ParseClueSection(after, found, &used);
+    if (used != after.size()) {
+        read.Tail.Bytes = after;
+        read.Tail.CluesRead = found;
+    }
     clues.Assign(std::move(found));
     return read;
 }
 
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues) {
     std::string image;
-    if (!ReadFileHead(path, kMaxCrosswordFileBytes + kMaxClueSectionBytes + 1, image))
+    if (!ReadFileHead(path, kMaxPuzzleFileBytes + 1, image))
         return {};
-    return ParsePuzzleImage(image, grid, clues);
+    TPuzzleRead read = ParsePuzzleImage(image, grid, clues);
+    if (read.Grid == TCrosswordRead::Loaded && image.size() > kMaxPuzzleFileBytes) {
+        read.Tail.Bytes.clear();
+        read.Tail.CutShort = true;
+    }
+    return read;
 }
 
-bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues) {
-    return SaveFileSafely(path, PuzzleImage(grid, clues));
+bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues, const TUnreadTail& tail) {
+    return SaveFileSafely(path, PuzzleImage(grid, clues, tail));
 }

@@ -8,14 +8,16 @@
 #include "editor/core/CrosswordFile.h"
 #include "puzzle/ClueSection.h"
 #include "puzzle/Clues.h"
+#include "puzzle/UnreadTail.h"
 
 struct TPuzzleRead {
     TCrosswordRead Grid = TCrosswordRead::CannotOpen;
     TClueSectionRead Clues = TClueSectionRead::None;
+    TUnreadTail Tail;  // what of the bytes after the cells was not read, when the grid was loaded
 };
 
-// The whole file image.
-std::string PuzzleImage(const TGridCells& cells, const TClues& clues);
+// The whole file image; the tail of the file it was read from goes back when it is kept.
+std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TUnreadTail& tail = {});
 
 // Fills grid and clues from a file image. The grid is untouched unless it was Loaded; the
 // clues are replaced whenever the grid was loaded (by nothing when the section is missing or
@@ -23,11 +25,12 @@ std::string PuzzleImage(const TGridCells& cells, const TClues& clues);
 TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues);
 
 // Reads at most the largest grid and the largest section (and one byte more, to tell an
-// oversized section) from the named file.
+// oversized section) from the named file; a file longer than that has a tail cut short.
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues);
 
 // Writes the image through SaveFileSafely: true when the whole file reached the disk.
-bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues);
+bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues,
+                     const TUnreadTail& tail = {});
 
 // The message for a damaged clue section, UTF-8.
 inline constexpr const char* kDamagedCluesMessage =
