@@ -25,6 +25,7 @@
 #include "search/uGetMeWord.h"
 
 TClues Clues;
+TUnreadTail FileTail;
 
 namespace {
 
@@ -73,7 +74,10 @@ QFont CellNumberFont(const QRect& rect) {
 
 }  // namespace
 
-void ClearClues() { Clues.Clear(); }
+void ClearClues() {
+    Clues.Clear();
+    FileTail = {};
+}
 
 void ChangeClues(const std::function<void()>& change) {
     // The history takes the clues with the step (DocumentExtra) and records it only when they
