@@ -12,8 +12,10 @@
 #include <string>
 
 #include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
+#include "puzzle/UnreadTail.h"
 #include "tests/editor/MainWindowTestSupport.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/FaultHelpers.h"
@@ -274,6 +276,7 @@ public:
         window_.reset();
         fmMain = previous_;
         Untitled({"·"});
+        ClearClues();
     }
 
 private:
@@ -281,24 +284,26 @@ private:
     std::unique_ptr<TfmMain> window_;
 };
 
-TEST(CommandLineStart, CrosswordFromTheCommandLineIsSavedUnderANewName) {
+// A file named on the command line (the file manager opens a crossword that way) is the
+// file Save writes, as after Open; the bytes after its cells that were not read stay.
+TEST(CommandLineStart, CrosswordFromTheCommandLineIsSavedInPlace) {
     TempDir dir;
     const std::string start = dir.file("start.crf");
     WriteFileBytes(start, Image(2, 3, W("АВ·Б Я")) + "trailing");
-    StartedWith window(Q(start));
+    StartedWith window(Q(start), {Message(QString::fromUtf8(kUnreadTailKeptMessage))});
     EXPECT_EQ(RowText(0), "АБ");
     EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - start.crf"));
-    EXPECT_FALSE(Saved);
+    EXPECT_TRUE(Saved);
 
     fmMain->SG->SetSelection({1, 1, 1, 1});
     fmMain->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
     QTest::keyClick(fmMain->SG, Qt::Key_Z);  // the key of "Я" in the Latin layout
     EXPECT_TRUE(Modified);
-    RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); }, {TypeFileName(Q(dir.path()), QStringLiteral("copy"))});
-    EXPECT_EQ(ReadFileBytes(dir.file("copy.crf")), Image(2, 3, W("АВ·БЯЯ")));
-    EXPECT_EQ(ReadFileBytes(start), Image(2, 3, W("АВ·Б Я")) + "trailing");
-    EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - copy.crf"));
+    EXPECT_TRUE(RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); }, {}));
+    EXPECT_EQ(ReadFileBytes(start), Image(2, 3, W("АВ·БЯЯ")) + "trailing");
+    EXPECT_FALSE(Modified);
+    EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - start.crf"));
 }
 
 TEST(CommandLineStart, DamagedCrosswordIsReportedAndTheStartGoesOn) {
