@@ -8,6 +8,7 @@
 #include <string>
 
 #include "basics/GridCells.h"
+#include "editor/Options.h"
 #include "printing/PuzzleExport.h"
 #include "puzzle/PuzzleFile.h"
 
@@ -54,7 +55,8 @@ int RunExportCommand(int argc, char** argv) {
     }
     if (read.Clues == TClueSectionRead::Damaged)
         std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
-    if (!ExportPuzzle(*format, out, cells, clues, PuzzleTitle(source)))
+    // The author is the one the settings window names, as for an export from the window.
+    if (!ExportPuzzle(*format, out, cells, clues, PuzzleTitle(source), ReadOptions().Author))
         return Fail(kNotWritten, "Ошибка записи " + out.toStdString());
     return kWritten;
 }

@@ -36,6 +36,7 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     cbAdvance = new QCheckBox(QStringLiteral("После &буквы переходить к следующей клетке слова"), this);
     cbNumbers = new QCheckBox(QStringLiteral("Показывать &номера слов в сетке"), this);
     edUserDictions = new QLineEdit(this);
+    edAuthor = new QLineEdit(this);
     pnBrowse = new QPushButton(QStringLiteral("&Обзор..."), this);
     pnDefault = new QPushButton(QStringLiteral("По &умолчанию"), this);
     pnOK = new QPushButton(QStringLiteral("OK"), this);
@@ -54,6 +55,7 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     lbUserDictions->setBuddy(edUserDictions);
     form->addRow(lbUserDictions);
     form->addRow(folder);
+    form->addRow(QStringLiteral("&Автор кроссворда (в PDF и при печати):"), edAuthor);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(pnOK);
@@ -83,6 +85,7 @@ void TfmOptions::FormShow() {
     cbNumbers->setChecked(options.Numbers);
     edUserDictions->setText(options.UserDictions);
     edUserDictions->setPlaceholderText(DefaultUserFolder());
+    edAuthor->setText(options.Author);
 }
 
 void TfmOptions::pnBrowseClick() {
@@ -100,6 +103,7 @@ void TfmOptions::pnOKClick() {
     options.Advance = cbAdvance->isChecked();
     options.Numbers = cbNumbers->isChecked();
     options.UserDictions = edUserDictions->text().trimmed();
+    options.Author = edAuthor->text().trimmed();
     if (!WriteOptions(options)) {
         ShowMessage(QStringLiteral("Не могу записать настройки в ") + TIniFile(QString::fromLatin1(kSettingsFileName)).FileName());
         return;

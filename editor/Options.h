@@ -11,6 +11,7 @@ struct TOptions {
     bool Advance = false;  // a typed letter moves the cursor on along the slot
     bool Numbers = false;  // slot numbers shown in the grid
     QString UserDictions;  // the user's dictionaries folder; empty: the default
+    QString Author;        // the author named on exported and printed puzzles; empty: none
 };
 
 // Bounds of the autofill time limit, in seconds.
@@ -24,6 +25,7 @@ extern const QString AutofillSecondsKey;
 extern const QString AdvanceKey;
 extern const QString NumbersKey;
 extern const QString UserDictionsKey;
+extern const QString AuthorKey;
 extern const QString DrawModeKey;
 extern const QString SymmetryKey;
 extern const QString DeadSlotsKey;

@@ -190,7 +190,7 @@ void TfmMain::mmExportClick() {
     for (const TExportChoice& choice : ExportChoices())
         if (choice.filter == dialog.selectedNameFilter())
             format = choice.format;
-    if (!ExportPuzzle(format, chosen, SG->Cells(), Clues, PuzzleTitle(SavedFileName)))
+    if (!ExportPuzzle(format, chosen, SG->Cells(), Clues, PuzzleTitle(SavedFileName), ReadOptions().Author))
         ShowMessage(QStringLiteral("Ошибка записи"));
 }
 
@@ -201,7 +201,8 @@ void TfmMain::mmPrintClick() {
     preview.setWindowTitle(QStringLiteral("Печать"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QPainter painter(target);
-        PaintPuzzlePages(*target, painter, SG->Cells(), ViewPuzzle(SG->Cells(), Clues), PuzzleTitle(SavedFileName));
+        PaintPuzzlePages(*target, painter, SG->Cells(), ViewPuzzle(SG->Cells(), Clues), PuzzleTitle(SavedFileName),
+                         ReadOptions().Author);
     });
     preview.exec();
 }
