@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QShortcut>
 
 #include "basics/Cp1251.h"
 #include "dialogs/uMessage.h"
@@ -162,6 +164,17 @@ void TfmMain::mmNumbersClick() {
 
 void TfmMain::mmCluesClick() {
     TfmClues window(this);
+    // Undo and Redo reach the crossword from the clue window too; the lists then show the
+    // clues the step put back. A clue being typed keeps its own undo (its editor takes the keys).
+    const auto wire = [this, &window](const QAction* item, void (TfmMain::*command)()) {
+        for (const QKeySequence& keys : item->shortcuts())
+            connect(new QShortcut(keys, &window), &QShortcut::activated, &window, [this, &window, command] {
+                (this->*command)();
+                window.Fill();
+            });
+    };
+    wire(mmUndo, &TfmMain::mmUndoClick);
+    wire(mmRedo, &TfmMain::mmRedoClick);
     window.exec();
     SG->Repaint();
 }
