@@ -42,6 +42,7 @@ std::string Image(int cols, int rows, const std::string& cells) { return "Lexi!0
 // The document as a fresh start leaves it: untitled, never saved, unchanged.
 void Untitled(const std::vector<std::string>& rows) {
     SetGrid(rows);
+    ClearClues();
     Saved = false;
     SavedFileName = UntitledName;
     SetModified(false);
@@ -146,6 +147,7 @@ struct OpenCase {
     std::string bytes;
     const char* message;                    // nullptr: loads
     std::vector<std::string> rows = {};     // the grid after loading (UTF-8)
+    const char* notice = nullptr;           // what a loaded file tells, if anything
 };
 
 TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
@@ -154,7 +156,7 @@ TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
         {"2 by 3", Image(2, 3, W("АВ·Б Я")), nullptr, {"АБ", "В ", "·Я"}},
         {"zero columns", Image(0, 3, W("КОТ")), nullptr, {"К", "О", "Т"}},
         {"negative columns", Image(-5, 2, W("ДА")), nullptr, {"Д", "А"}},
-        {"trailing bytes", Image(1, 2, W("ЁЖ") + "more"), nullptr, {"Ё", "Ж"}},
+        {"trailing bytes", Image(1, 2, W("ЁЖ") + "more"), nullptr, {"Ё", "Ж"}, kUnreadTailKeptMessage},
         {"151 columns", Image(151, 1, std::string(151, 'a')), "Это не файл кроссворда или файл испорчен."},
         {"cells stop early", Image(2, 2, "abc"), "Это не файл кроссворда или файл испорчен."},
         {"wrong magic", "Lexi!1" + Int32(1) + Int32(1) + "a", "Это не файл кроссворда или файл испорчен."},
@@ -167,8 +169,8 @@ TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
         Untitled({"··", "··"});
         fmMain->SG->SetSelection({1, 1, 1, 1});
         std::vector<Step> steps = {TypeFileName(Q(dir.path()), Q(std::filesystem::path(file).filename()))};
-        if (tc.message)
-            steps.push_back(Message(QString::fromUtf8(tc.message)));
+        if (tc.message || tc.notice)
+            steps.push_back(Message(QString::fromUtf8(tc.message ? tc.message : tc.notice)));
         RunAnswering([] { Press(Qt::Key_O, Qt::ControlModifier); }, steps);
         if (tc.message) {
             EXPECT_EQ(RowText(0), "··");
@@ -276,7 +278,6 @@ public:
         window_.reset();
         fmMain = previous_;
         Untitled({"·"});
-        ClearClues();
     }
 
 private:
