@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/Options.h"
 #include "printing/PuzzleExport.h"
 #include "puzzle/CrosswordDocument.h"
 
@@ -52,7 +53,8 @@ int RunExportCommand(int argc, char** argv) {
     }
     if (read.Clues == TClueSectionRead::Damaged)
         std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
-    if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PuzzleTitle(source)))
+    // The author is the one the settings window names, as for an export from the window.
+    if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PuzzleTitle(source), ReadOptions().Author))
         return Fail(kNotWritten, "Ошибка записи " + out.toStdString());
     return kWritten;
 }

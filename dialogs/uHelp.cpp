@@ -29,3 +29,11 @@ TfmHelp::TfmHelp(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Browser);
     resize(720, 560);
 }
+
+void ShowManualOver(QWidget* window, const QString& section) {
+    TfmHelp help(window);
+    QUrl page(QString::fromLatin1(HelpIndex));
+    page.setFragment(section);
+    help.Browser->setSource(page);
+    help.exec();
+}

@@ -17,5 +17,10 @@ public:
 // The manual's first page in the resources.
 extern const char* const HelpIndex;
 
+// Shows the manual at a section (an anchor of its first page) over a modal window, whose
+// "Помощь" asks for it. The manual window beside the main window would be blocked by the
+// modal one, so this one runs modally over it until closed.
+void ShowManualOver(QWidget* window, const QString& section);
+
 // Created on first use, owned by the main window.
 extern TfmHelp* fmHelp;

@@ -40,6 +40,7 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     cbAdvance = new QCheckBox(QStringLiteral("После &буквы переходить к следующей клетке слова"), this);
     cbNumbers = new QCheckBox(QStringLiteral("Показывать &номера слов в сетке"), this);
     edUserDictions = new QLineEdit(this);
+    edAuthor = new QLineEdit(this);
     pnBrowse = new QPushButton(QStringLiteral("&Обзор..."), this);
     pnDefault = new QPushButton(QStringLiteral("По &умолчанию"), this);
     pnOK = new QPushButton(QStringLiteral("OK"), this);
@@ -59,6 +60,7 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     lbUserDictions->setBuddy(edUserDictions);
     form->addRow(lbUserDictions);
     form->addRow(folder);
+    form->addRow(QStringLiteral("&Автор кроссворда (в PDF и при печати):"), edAuthor);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(pnOK);
@@ -89,6 +91,7 @@ void TfmOptions::FormShow() {
     cbNumbers->setChecked(options.Numbers);
     edUserDictions->setText(options.UserDictions);
     edUserDictions->setPlaceholderText(DefaultUserFolder());
+    edAuthor->setText(options.Author);
 }
 
 void TfmOptions::pnBrowseClick() {
@@ -107,6 +110,7 @@ void TfmOptions::pnOKClick() {
     options.Advance = cbAdvance->isChecked();
     options.Numbers = cbNumbers->isChecked();
     options.UserDictions = edUserDictions->text().trimmed();
+    options.Author = edAuthor->text().trimmed();
     if (!WriteOptions(options)) {
         ShowMessage(QStringLiteral("Не могу записать настройки в ") + TIniFile(QString::fromLatin1(kSettingsFileName)).FileName());
         return;

@@ -1,6 +1,7 @@
 #pragma once
-// The settings window `fmOptions` ("Настройки"): the autofill time limit and minimum score, moving on after a
-// typed letter, slot numbers, and the user's own dictionaries folder. It shows what
+// The settings window `fmOptions` ("Настройки"): the autofill time limit and minimum score,
+// moving on after a typed letter, slot numbers, the user's own dictionaries folder, and the
+// author named on the puzzle's pages. It shows what
 // Lexigrid.ini holds, and OK writes it back and puts it in force at once.
 #include <QDialog>
 
@@ -19,6 +20,7 @@ public:
     QCheckBox* cbAdvance;
     QCheckBox* cbNumbers;
     QLineEdit* edUserDictions;  // empty: the default folder, shown as the placeholder
+    QLineEdit* edAuthor;        // the author named on exported and printed puzzles
     QPushButton* pnBrowse;
     QPushButton* pnDefault;
     QPushButton* pnOK;

@@ -11,6 +11,7 @@ const QString MinFillScoreKey = QStringLiteral("min_fill_score");
 const QString AdvanceKey = QStringLiteral("advance");
 const QString NumbersKey = QStringLiteral("numbers");
 const QString UserDictionsKey = QString::fromLatin1(kUserDictionsKey);
+const QString AuthorKey = QStringLiteral("author");
 const QString DrawModeKey = QStringLiteral("draw_mode");
 const QString SymmetryKey = QStringLiteral("symmetry");
 const QString DeadSlotsKey = QStringLiteral("dead_slots");
@@ -25,6 +26,7 @@ TOptions ReadOptions() {
     options.Advance = settings.ReadInteger(OptionsSection, AdvanceKey, 0) != 0;
     options.Numbers = settings.ReadInteger(OptionsSection, NumbersKey, 0) != 0;
     options.UserDictions = settings.ReadString(OptionsSection, UserDictionsKey, QString());
+    options.Author = settings.ReadString(OptionsSection, AuthorKey, QString());
     return options;
 }
 
@@ -35,5 +37,6 @@ bool WriteOptions(const TOptions& options) {
     ok = settings.WriteInteger(OptionsSection, AdvanceKey, options.Advance ? 1 : 0) && ok;
     ok = settings.WriteInteger(OptionsSection, NumbersKey, options.Numbers ? 1 : 0) && ok;
     ok = settings.WriteString(OptionsSection, UserDictionsKey, options.UserDictions) && ok;
+    ok = settings.WriteString(OptionsSection, AuthorKey, options.Author) && ok;
     return ok;
 }

@@ -12,6 +12,7 @@ struct TOptions {
     bool Numbers = false;  // slot numbers shown in the grid
     QString UserDictions;  // the user's dictionaries folder; empty: the default
     int MinFillScore = kDefaultMinFillScore;  // autofill: words below it only when no fill is without them
+    QString Author;        // the author named on exported and printed puzzles; empty: none
 };
 
 // Bounds of the autofill time limit, in seconds.
@@ -26,6 +27,7 @@ extern const QString MinFillScoreKey;
 extern const QString AdvanceKey;
 extern const QString NumbersKey;
 extern const QString UserDictionsKey;
+extern const QString AuthorKey;
 extern const QString DrawModeKey;
 extern const QString SymmetryKey;
 extern const QString DeadSlotsKey;

@@ -446,6 +446,9 @@ void TfmMain::FormCreate(const QStringList& args) {
     if (!args.isEmpty()) {
         SavedFileName = args.first();
         loaded = LoadCrossword(SavedFileName);
+        // A file opened from the command line or the file manager is saved in place, as one
+        // opened with Open: Save writes it back instead of asking for a name.
+        Saved = loaded;
         if (loaded)
             RememberRecentFile(SavedFileName);
     }

@@ -1,7 +1,7 @@
 // Cut, Copy and Paste of the main window. The selected cells go to the system clipboard
 // twice: as plain text other programs can take, and as the exact cell bytes under a type of
-// our own, which Paste prefers. Plain text from another program pastes when it holds only
-// Cyrillic letters, "#" and spaces.
+// our own, which Paste prefers and checks cell by cell. Plain text from another program pastes
+// when it holds only Cyrillic letters, "#" and spaces.
 #include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,9 +24,20 @@ bool ClipboardBlock(TCellBlock& block) {
     if (!data)
         return false;
     if (data->hasFormat(CellsMimeType)) {
-        const QByteArray bytes = data->data(CellsMimeType);
-        if (ParseBlockBytes(bytes.toStdString(), block))
+        // Cells of our own type that do not read are forged or damaged: said, never pasted.
+        switch (ParseBlockBytes(data->data(CellsMimeType).toStdString(), block)) {
+        case TBlockParse::Parsed:
             return true;
+        case TBlockParse::NotBlock:
+        case TBlockParse::BadCounts:
+            ShowMessage(QStringLiteral("Клетки в буфере обмена испорчены: их число не сходится с размером. "
+                                       "Ничего не вставлено."));
+            return false;
+        case TBlockParse::BadCell:
+            ShowMessage(QStringLiteral("В клетках из буфера обмена есть знаки, которых не бывает в кроссворде "
+                                       "(годятся заглавные русские буквы, блок и пустая клетка). Ничего не вставлено."));
+            return false;
+        }
     }
     if (!data->hasText())
         return false;

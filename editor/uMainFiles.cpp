@@ -3,6 +3,7 @@
 // Both file dialogs are Qt's own (the same on every desktop, and drivable in tests). Each
 // remembers the name last chosen in it. A name typed without an extension gets ".crf", the
 // extension the dialogs' first filter shows, so a crossword just saved can be found again.
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 
 #include "dialogs/uMessage.h"
 #include "editor/core/CrosswordFile.h"
+#include "editor/core/WriteProtection.h"
 #include "editor/uMainPuzzle.h"
 #include "editor/uMain.h"
 #include "editor/uMainPrompt.h"
@@ -28,6 +30,25 @@ QString LastOpenName;
 QString LastSaveName;
 
 std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+// A file marked read-only is replaced (keeping its mode) only when the user says so.
+bool ReplaceProtectedFile(const QString& fileName) {
+    const QString text = QStringLiteral("Файл ") + QFileInfo(fileName).fileName() +
+                         QStringLiteral(" только для чтения. Всё равно сохранить?");
+    return ShowMessageFull(QStringLiteral("Lexigrid"), text, QStringLiteral("Да|Нет"), 400, 75) == 1;
+}
+
+// One message for what of the file was not read: the clues' damage, then whether the bytes
+// not read go back into the file.
+void ReportUnreadTail(const TPuzzleRead& read) {
+    QStringList parts;
+    if (read.Clues == TClueSectionRead::Damaged)
+        parts << QString::fromUtf8(kDamagedCluesMessage);
+    if (read.Tail.Any())
+        parts << QString::fromUtf8(read.Tail.CutShort ? kUnreadTailLostMessage : kUnreadTailKeptMessage);
+    if (!parts.isEmpty())
+        ShowMessage(parts.join(QLatin1Char(' ')));
+}
 
 // "*.*" is the desktop convention for all files; Qt would take it literally and hide files
 // without a dot, so the entry lists every file while its caption keeps the familiar text.
@@ -73,9 +94,15 @@ bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
 }  // namespace
 
 bool TfmMain::SaveCrossword(const QString& fileName) {
-    if (!WritePuzzleFile(LocalPath(fileName), SG->Cells(), Clues)) {
+    if (IsWriteProtected(LocalPath(fileName)) && !ReplaceProtectedFile(fileName))
+        return false;
+    if (!WritePuzzleFile(LocalPath(fileName), SG->Cells(), Clues, FileTail)) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;
+    }
+    if (FileTail.Any() && !FileTail.KeptWith(Clues.All())) {
+        FileTail = {};
+        ShowMessage(QString::fromUtf8(kUnreadTailDroppedMessage));
     }
     Saved = true;
     HistorySaved();
@@ -91,8 +118,8 @@ bool TfmMain::LoadCrossword(const QString& fileName) {
     SG->Edit([&](TGridCells& cells) { result = ReadPuzzleFile(LocalPath(fileName), cells, Clues); });
     switch (result.Grid) {
     case TCrosswordRead::Loaded:
-        if (result.Clues == TClueSectionRead::Damaged)
-            ShowMessage(QString::fromUtf8(kDamagedCluesMessage));
+        FileTail = result.Tail;
+        ReportUnreadTail(result);
         return true;
     case TCrosswordRead::CannotOpen:
         ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName);
@@ -133,6 +160,8 @@ TfmMain::TOpenOutcome TfmMain::OpenChosenFile(const QString& fileName) {
     Saved = true;
     SetModified(false);
     SG->SetSelection({-1, -1, -1, -1});
+    // The status bar's selection size is the old crossword's until the mouse moves again.
+    SGMouseMove(SG->viewport()->mapFromGlobal(QCursor::pos()));
     ResetHistory();
     RememberRecentFile(fileName);
     return TOpenOutcome::Opened;

@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QShortcut>
 
 #include "basics/Cp1251.h"
 #include "dialogs/uMessage.h"
@@ -25,6 +27,7 @@
 #include "search/uGetMeWord.h"
 
 TClues Clues;
+TUnreadTail FileTail;
 
 namespace {
 
@@ -73,7 +76,10 @@ QFont CellNumberFont(const QRect& rect) {
 
 }  // namespace
 
-void ClearClues() { Clues.Clear(); }
+void ClearClues() {
+    Clues.Clear();
+    FileTail = {};
+}
 
 void ChangeClues(const std::function<void()>& change) {
     // The history takes the clues with the step (DocumentExtra) and records it only when they
@@ -158,6 +164,17 @@ void TfmMain::mmNumbersClick() {
 
 void TfmMain::mmCluesClick() {
     TfmClues window(this);
+    // Undo and Redo reach the crossword from the clue window too; the lists then show the
+    // clues the step put back. A clue being typed keeps its own undo (its editor takes the keys).
+    const auto wire = [this, &window](const QAction* item, void (TfmMain::*command)()) {
+        for (const QKeySequence& keys : item->shortcuts())
+            connect(new QShortcut(keys, &window), &QShortcut::activated, &window, [this, &window, command] {
+                (this->*command)();
+                window.Fill();
+            });
+    };
+    wire(mmUndo, &TfmMain::mmUndoClick);
+    wire(mmRedo, &TfmMain::mmRedoClick);
     window.exec();
     SG->Repaint();
 }
@@ -186,7 +203,7 @@ void TfmMain::mmExportClick() {
     for (const TExportChoice& choice : ExportChoices())
         if (choice.filter == dialog.selectedNameFilter())
             format = choice.format;
-    if (!ExportPuzzle(format, chosen, SG->Cells(), Clues, PuzzleTitle(SavedFileName)))
+    if (!ExportPuzzle(format, chosen, SG->Cells(), Clues, PuzzleTitle(SavedFileName), ReadOptions().Author))
         ShowMessage(QStringLiteral("Ошибка записи"));
 }
 
@@ -197,7 +214,8 @@ void TfmMain::mmPrintClick() {
     preview.setWindowTitle(QStringLiteral("Печать"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QPainter painter(target);
-        PaintPuzzlePages(*target, painter, SG->Cells(), ViewPuzzle(SG->Cells(), Clues), PuzzleTitle(SavedFileName));
+        PaintPuzzlePages(*target, painter, SG->Cells(), ViewPuzzle(SG->Cells(), Clues), PuzzleTitle(SavedFileName),
+                         ReadOptions().Author);
     });
     preview.exec();
 }

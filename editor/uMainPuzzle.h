@@ -5,13 +5,16 @@
 #include <functional>
 
 #include "puzzle/Clues.h"
+#include "puzzle/UnreadTail.h"
 
 class QPainter;
 class QRect;
 
 extern TClues Clues;
+// What the file opened last held that this version cannot read, written back by its saves.
+extern TUnreadTail FileTail;
 
-// A new crossword has no clues.
+// A new crossword has no clues, and nothing of a file.
 void ClearClues();
 
 // Runs a change of the clues as one step of the edit history (undone and redone like a change

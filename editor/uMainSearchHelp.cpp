@@ -39,7 +39,10 @@ void TfmMain::ConnectSearchOptionsHelp() {
 void TfmMain::mmGlobalSearchClick() {
     if (!fmGlobalSearch)
         fmGlobalSearch = new TfmGlobalSearch(this);
-    fmGlobalSearch->exec();
+    // Beside the grid, not over it: the author clicks a cell, then writes a word found there.
+    fmGlobalSearch->show();
+    fmGlobalSearch->raise();
+    fmGlobalSearch->activateWindow();
 }
 
 void TfmMain::mmOptionsClick() {

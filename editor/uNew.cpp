@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include "dialogs/uHelp.h"
 #include "dialogs/uMessage.h"
 #include "basics/GridRules.h"
 #include "editor/core/GridShape.h"
@@ -89,10 +90,9 @@ TfmNew::TfmNew(QWidget* parent)
     SetBoldCaption(PanelOK);
     PanelCancel = Panel(this, QStringLiteral("Отмена"), 39);
     PanelHelp = Panel(this, QStringLiteral("Помощь"), 68);
-    SetGreyCaption(PanelHelp);
-    PanelHelp->setEnabled(false);
 
     connect(PanelOK, &TPanelButton::clicked, this, &TfmNew::PanelOKClick);
+    connect(PanelHelp, &TPanelButton::clicked, this, [this] { ShowManualOver(this, QStringLiteral("files")); });
     connect(PanelCancel, &TPanelButton::clicked, this, &TfmNew::PanelCancelClick);
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);

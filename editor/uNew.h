@@ -30,7 +30,7 @@ public:
     TUpDown* UpDown2;
     TPanelButton* PanelOK;
     TPanelButton* PanelCancel;
-    TPanelButton* PanelHelp;  // disabled, no action
+    TPanelButton* PanelHelp;  // the manual at the files' section
 
     // Enter in either field acts as OK, Escape as Cancel; the key then reaches the field.
     void Edit1KeyPress(int key);

@@ -19,7 +19,25 @@ constexpr int kPdfResolution = 600;  // dots per inch of the PDF's coordinates
 constexpr int kSvgCellPixels = 32;
 constexpr int kSvgMaxSide = 2400;
 
-std::string PdfImage(const TGridCells& cells, const TPuzzleView& view, const QString& title) {
+// The document's metadata as XMP: its title and, when there is one, its author. Qt's writer
+// has no author field of its own; readers take dc:creator as the author.
+QByteArray PdfMetadata(const QString& title, const QString& author) {
+    QString xmp = QStringLiteral(
+        "<?xpacket begin=\"\xFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">");
+    xmp += QStringLiteral("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") + title.toHtmlEscaped() +
+           QStringLiteral("</rdf:li></rdf:Alt></dc:title>");
+    if (!author.isEmpty())
+        xmp += QStringLiteral("<dc:creator><rdf:Seq><rdf:li>") + author.toHtmlEscaped() +
+               QStringLiteral("</rdf:li></rdf:Seq></dc:creator>");
+    xmp += QStringLiteral("<xmp:CreatorTool>Lexigrid</xmp:CreatorTool></rdf:Description></rdf:RDF></x:xmpmeta>"
+                          "<?xpacket end=\"w\"?>");
+    return xmp.toUtf8();
+}
+
+std::string PdfImage(const TGridCells& cells, const TPuzzleView& view, const QString& title, const QString& author) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -29,8 +47,9 @@ std::string PdfImage(const TGridCells& cells, const TPuzzleView& view, const QSt
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Lexigrid"));
+        writer.setDocumentXmpMetadata(PdfMetadata(title, author));
         QPainter painter(&writer);
-        PaintPuzzlePages(writer, painter, cells, view, title);
+        PaintPuzzlePages(writer, painter, cells, view, title, author);
     }
     return buffer.data().toStdString();
 }
@@ -69,11 +88,12 @@ std::optional<TExportFormat> ExportFormatOf(const QString& fileName) {
 
 QString PuzzleTitle(const QString& crosswordFileName) { return QFileInfo(crosswordFileName).completeBaseName(); }
 
-std::string ExportImage(TExportFormat format, const TGridCells& cells, const TClues& clues, const QString& title) {
+std::string ExportImage(TExportFormat format, const TGridCells& cells, const TClues& clues, const QString& title,
+                        const QString& author) {
     const TPuzzleView view = ViewPuzzle(cells, clues);
     switch (format) {
     case TExportFormat::Pdf:
-        return PdfImage(cells, view, title);
+        return PdfImage(cells, view, title, author);
     case TExportFormat::Svg:
         return SvgImage(cells, view, title, false);
     case TExportFormat::SvgFilled:
@@ -87,6 +107,6 @@ std::string ExportImage(TExportFormat format, const TGridCells& cells, const TCl
 }
 
 bool ExportPuzzle(TExportFormat format, const QString& fileName, const TGridCells& cells, const TClues& clues,
-                  const QString& title) {
-    return SaveFileSafely(QFile::encodeName(fileName).toStdString(), ExportImage(format, cells, clues, title));
+                  const QString& title, const QString& author) {
+    return SaveFileSafely(QFile::encodeName(fileName).toStdString(), ExportImage(format, cells, clues, title, author));
 }

@@ -21,9 +21,11 @@ std::optional<TExportFormat> ExportFormatOf(const QString& fileName);
 // The crossword's title: the file name without folder and extension.
 QString PuzzleTitle(const QString& crosswordFileName);
 
-// The file's bytes in the format.
-std::string ExportImage(TExportFormat format, const TGridCells& cells, const TClues& clues, const QString& title);
+// The file's bytes in the format. A PDF's document title is the puzzle's title; the author
+// (none when empty) stands under the title on its pages and in its metadata.
+std::string ExportImage(TExportFormat format, const TGridCells& cells, const TClues& clues, const QString& title,
+                        const QString& author = QString());
 
 // Writes them to the file; false when the file could not be written.
 bool ExportPuzzle(TExportFormat format, const QString& fileName, const TGridCells& cells, const TClues& clues,
-                  const QString& title);
+                  const QString& title, const QString& author = QString());

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr qreal kNumberShare = 0.3;   // number height, of the cell side
-constexpr qreal kLetterShare = 0.6;   // letter height, of the cell side
+constexpr qreal kLetterShare = 0.55;  // letter height, of the cell side, where there is room
+constexpr qreal kGapShare = 0.05;     // the least gap between number and letter, of the cell side
 constexpr qreal kLineShare = 0.03;    // grid line width, of the cell side
 constexpr qreal kGridShareWithClues = 0.55;  // page height the grid may take above the clues
 constexpr qreal kTitlePoints = 16;
@@ -33,6 +34,36 @@ QFont CellFont(qreal pixels) {
     QFont font(PuzzleTypeface());
     font.setPixelSize(std::max(1, static_cast<int>(pixels)));
     return font;
+}
+
+// Where a cell's number and letter stand, from the cell's top-left corner. The letter sits
+// below the number's baseline with a gap, so that even the tallest capital (Й) beside a
+// three-digit number never touches it; it is made smaller when the cell's rest is too low for
+// it and the lowest capital (Щ).
+struct TCellTextPlaces {
+    QFont numberFont;
+    QFont letterFont;
+    qreal inset = 0;
+    qreal numberBaseline = 0;
+    qreal letterBaseline = 0;
+};
+
+TCellTextPlaces PlaceCellText(qreal side) {
+    TCellTextPlaces places;
+    places.numberFont = CellFont(side * kNumberShare);
+    places.inset = side * 0.08;
+    places.numberBaseline = places.inset + QFontMetricsF(places.numberFont).ascent() * 0.8;
+    const qreal top = places.numberBaseline + std::max<qreal>(side * kGapShare, 2);
+    const qreal room = side - side * kLineShare - top;
+    const QString tallest = QStringLiteral("ЙЩ");
+    places.letterFont = CellFont(side * kLetterShare);
+    QRectF reach = QFontMetricsF(places.letterFont).tightBoundingRect(tallest);
+    if (reach.height() > room && reach.height() > 0) {
+        places.letterFont = CellFont(places.letterFont.pixelSize() * room / reach.height());
+        reach = QFontMetricsF(places.letterFont).tightBoundingRect(tallest);
+    }
+    places.letterBaseline = top - reach.top();
+    return places;
 }
 
 // The title across the top of the page; returns the height it took.
@@ -122,18 +153,18 @@ QRectF PaintPuzzleGrid(QPainter& painter, const QRectF& area, const TGridCells& 
     for (int c = 0; c <= cols; ++c)
         painter.drawLine(QPointF(grid.left() + c * side, grid.top()), QPointF(grid.left() + c * side, grid.bottom()));
 
-    painter.setFont(CellFont(side * kNumberShare));
-    const qreal inset = side * 0.08;
-    const qreal ascent = QFontMetricsF(painter.font()).ascent();
+    const TCellTextPlaces places = PlaceCellText(side);
+    painter.setFont(places.numberFont);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             if (const int number = numbering.NumberAt(c, r))
-                painter.drawText(QPointF(grid.left() + c * side + inset, grid.top() + r * side + inset + ascent * 0.8),
+                painter.drawText(QPointF(grid.left() + c * side + places.inset, grid.top() + r * side + places.numberBaseline),
                                  QString::number(number));
     if (!filled)
         return grid;
 
-    painter.setFont(CellFont(side * kLetterShare));
+    painter.setFont(places.letterFont);
+    const QFontMetricsF letterMetrics(places.letterFont);
     std::array<QString, 256> letters;  // each cp1251 byte converted once
     for (std::size_t b = 0; b < letters.size(); ++b)
         letters[b] = QString::fromStdString(Cp1251ToUtf8(std::string(1, static_cast<char>(b))));
@@ -142,17 +173,24 @@ QRectF PaintPuzzleGrid(QPainter& painter, const QRectF& area, const TGridCells& 
             const std::string& text = cells.Cell(c, r);
             if (text.empty() || IsBlockCell(text) || IsEmptyCell(text))
                 continue;
-            const QRectF cell(grid.left() + c * side, grid.top() + r * side + side * 0.1, side, side * 0.9);
-            painter.drawText(cell, Qt::AlignCenter, letters[static_cast<unsigned char>(text[0])]);
+            const QString& letter = letters[static_cast<unsigned char>(text[0])];
+            const qreal x = grid.left() + c * side + (side - letterMetrics.horizontalAdvance(letter)) / 2;
+            painter.drawText(QPointF(x, grid.top() + r * side + places.letterBaseline), letter);
         }
     return grid;
 }
 
 void PaintPuzzlePages(QPagedPaintDevice& device, QPainter& painter, const TGridCells& cells, const TPuzzleView& view,
-                      const QString& title) {
+                      const QString& title, const QString& author) {
     const QRectF page(0, 0, device.width(), device.height());
     painter.setPen(Qt::black);
-    const qreal titleHeight = PaintTitle(painter, page, title);
+    qreal titleHeight = PaintTitle(painter, page, title);
+    if (!author.isEmpty()) {
+        painter.setFont(PageFont(kCluePoints));
+        const QRectF box(page.left(), page.top() + titleHeight, page.width(), QFontMetricsF(painter.font()).height() * 1.5);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, author);
+        titleHeight += box.height();
+    }
     const QRectF gridArea(page.left(), page.top() + titleHeight, page.width(),
                           page.height() * kGridShareWithClues - titleHeight);
     const qreal maxSide = kMaxCellMillimetres / 25.4 * device.logicalDpiX();

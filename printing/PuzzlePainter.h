@@ -22,6 +22,7 @@ QString PuzzleTypeface();
 QRectF PaintPuzzleGrid(QPainter& painter, const QRectF& area, const TGridCells& cells, const TNumbering& numbering,
                      bool filled, qreal maxSide = 0);
 
-// Paints every page on the device; the painter is already active on it.
+// Paints every page on the device; the painter is already active on it. The author, when
+// given, stands under the title of the first page.
 void PaintPuzzlePages(QPagedPaintDevice& device, QPainter& painter, const TGridCells& cells,
-                      const TPuzzleView& view, const QString& title);
+                      const TPuzzleView& view, const QString& title, const QString& author = QString());

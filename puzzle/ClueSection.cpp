@@ -82,7 +82,7 @@ std::string ClueSectionImage(const std::vector<TClue>& clues) {
     return image + body;
 }
 
-TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& clues, std::size_t* end) {
+TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& clues, std::size_t* used) {
     clues.clear();
     if (trailer.empty())
         return TClueSectionRead::None;
@@ -113,7 +113,7 @@ TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& 
     if (!body.AtEnd())
         return TClueSectionRead::Damaged;
     clues = std::move(read);
-    if (end)
-        *end = kClueSectionHeaderBytes + length;
+    if (used)
+        *used = kClueSectionHeaderBytes + length;
     return TClueSectionRead::Loaded;
 }

@@ -36,7 +36,6 @@ enum class TClueSectionRead {
 std::string ClueSectionImage(const std::vector<TClue>& clues);
 
 // Reads the section at the start of the bytes after a file's cells. Only Loaded fills clues
-// (cleared first) and, when `end` is given, sets *end to the offset after the section; None and
-// Damaged leave clues empty and *end untouched. A start of the tag cut short counts as a
-// damaged section.
-TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& clues, std::size_t* end = nullptr);
+// (cleared first); None and Damaged leave it empty. A start of the tag cut short counts as a
+// damaged section. When Loaded and `used` is given, *used is the section's size in bytes.
+TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& clues, std::size_t* used = nullptr);

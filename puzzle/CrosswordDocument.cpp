@@ -29,11 +29,11 @@ void TCrosswordDocument::Notify(const TCrosswordChange& change) {
         listener_->CrosswordChanged(change);
 }
 
-void TCrosswordDocument::Reset(TGridCells cells, TClues clues, std::string other, std::string fileName,
+void TCrosswordDocument::Reset(TGridCells cells, TClues clues, TUnreadTail tail, std::string fileName,
                                bool savesWithoutAsking) {
     cells_ = std::move(cells);
     clues_ = std::move(clues);
-    other_ = std::move(other);
+    tail_ = std::move(tail);
     fileName_ = std::move(fileName);
     savesWithoutAsking_ = savesWithoutAsking;
     history_.Clear();
@@ -41,25 +41,21 @@ void TCrosswordDocument::Reset(TGridCells cells, TClues clues, std::string other
 }
 
 void TCrosswordDocument::New(TGridCells cells, std::string fileName) {
-    Reset(std::move(cells), TClues(), std::string(), std::move(fileName), false);
+    Reset(std::move(cells), TClues(), TUnreadTail(), std::move(fileName), false);
 }
 
 TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) {
-    std::string image;
-    if (!ReadFileHead(path, kMaxPuzzleReadBytes, image))
-        return {};
     // Read into fresh objects, so that a refused file leaves the document as it was.
     TGridCells cells(1, 1);
     TClues clues;
-    std::string other;
-    const TPuzzleRead read = ParsePuzzleImage(image, cells, clues, &other);
+    TPuzzleRead read = ReadPuzzleFile(path, cells, clues);
     if (read.Grid == TCrosswordRead::Loaded)
-        Reset(std::move(cells), std::move(clues), std::move(other), path, name == TLoadedName::SaveHere);
+        Reset(std::move(cells), std::move(clues), read.Tail, path, name == TLoadedName::SaveHere);
     return read;
 }
 
 bool TCrosswordDocument::SaveTo(const std::string& path) {
-    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, other_)))
+    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, tail_)))
         return false;
     savesWithoutAsking_ = true;
     history_.MarkSaved();

@@ -1,6 +1,6 @@
 #pragma once
 // The crossword being composed, as one object: its cells, its clues, the bytes of its file that
-// no part of the program reads (kept verbatim so that a save loses nothing), its edit history,
+// this version cannot read (kept verbatim while the clues stay as read), its edit history,
 // its file name and whether Save may write there without asking, and where it was last saved.
 // Every change goes through a TCrosswordEdit, which makes it one step of the history; after
 // each change the listener hears what changed. Qt-free, so the window, `lexidic fill` and the
@@ -48,19 +48,19 @@ public:
 
     const TGridCells& Cells() const { return cells_; }
     const TClues& Clues() const { return clues_; }
-    // The file's bytes after the cells that are not the clues' section.
-    const std::string& OtherBytes() const { return other_; }
+    // The file's bytes after the cells that were not all read, with the clues read beside them.
+    const TUnreadTail& Tail() const { return tail_; }
     const std::string& FileName() const { return fileName_; }
     // True when FileName is where the crossword was opened from or saved to.
     bool SavesWithoutAsking() const { return savesWithoutAsking_; }
     bool IsModified() const { return !history_.AtSavedPoint(); }
 
-    // The one reset path: the given cells, no clues and no other bytes, an empty history, the
+    // The one reset path: the given cells, no clues and no unread bytes, an empty history, the
     // document unmodified; `fileName` is shown, and Save asks for a name.
     void New(TGridCells cells, std::string fileName = kUntitledCrosswordName);
     // Reads the file. When its grid loads, everything is replaced as by New, from the file, and
     // the name is taken as `name` says; a damaged clue section loads the grid without clues and
-    // keeps the section's bytes among the other bytes. Otherwise the document stays as it was.
+    // keeps the section's bytes as the unread tail. Otherwise the document stays as it was.
     TPuzzleRead Load(const std::string& path, TLoadedName name = TLoadedName::SaveHere);
     // Writes the whole crossword to `path` through the safe save. On success the document
     // stands saved there: unmodified, and Save writes without asking; the name is unchanged
@@ -85,11 +85,11 @@ private:
     void EndEdit();
     bool Step(bool forward);
     void Notify(const TCrosswordChange& change);
-    void Reset(TGridCells cells, TClues clues, std::string other, std::string fileName, bool savesWithoutAsking);
+    void Reset(TGridCells cells, TClues clues, TUnreadTail tail, std::string fileName, bool savesWithoutAsking);
 
     TGridCells cells_;
     TClues clues_;
-    std::string other_;
+    TUnreadTail tail_;
     std::string fileName_ = kUntitledCrosswordName;
     bool savesWithoutAsking_ = false;
     TEditHistory history_;

@@ -2,13 +2,17 @@
 
 #include "editor/core/SafeSave.h"
 
-std::string PuzzleImage(const TGridCells& cells, const TClues& clues, std::string_view other) {
-    std::string image = CrosswordImage(cells) + ClueSectionImage(clues.All());
-    image += other;
-    return image;
+namespace {
+
+constexpr std::size_t kMaxPuzzleFileBytes = kMaxCrosswordFileBytes + kMaxClueSectionBytes;
+
+}  // namespace
+
+std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TUnreadTail& tail) {
+    return CrosswordImage(cells) + TailImage(clues.All(), tail);
 }
 
-TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues, std::string* other) {
+TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues) {
     TPuzzleRead read;
     std::size_t end = 0;
     read.Grid = ParseCrosswordImage(image, grid, &end);
@@ -16,21 +20,28 @@ TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& c
         return read;
     const std::string_view after = image.substr(end);
     std::vector<TClue> found;
-    std::size_t sectionEnd = 0;
-    read.Clues = ParseClueSection(after, found, &sectionEnd);
+    std::size_t used = 0;
+    read.Clues = ParseClueSection(after, found, &used);
+    if (used != after.size()) {
+        read.Tail.Bytes = after;
+        read.Tail.CluesRead = found;
+    }
     clues.Assign(std::move(found));
-    if (other)
-        other->assign(after.substr(sectionEnd));
     return read;
 }
 
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues) {
     std::string image;
-    if (!ReadFileHead(path, kMaxPuzzleReadBytes, image))
+    if (!ReadFileHead(path, kMaxPuzzleFileBytes + 1, image))
         return {};
-    return ParsePuzzleImage(image, grid, clues);
+    TPuzzleRead read = ParsePuzzleImage(image, grid, clues);
+    if (read.Grid == TCrosswordRead::Loaded && image.size() > kMaxPuzzleFileBytes) {
+        read.Tail.Bytes.clear();
+        read.Tail.CutShort = true;
+    }
+    return read;
 }
 
-bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues) {
-    return SaveFileSafely(path, PuzzleImage(grid, clues));
+bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues, const TUnreadTail& tail) {
+    return SaveFileSafely(path, PuzzleImage(grid, clues, tail));
 }

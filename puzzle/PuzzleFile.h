@@ -1,38 +1,36 @@
 #pragma once
 // The crossword file with its clues: the grid's image, then the clues' section when there are
-// clues, then whatever else the file held after them (its other bytes), kept verbatim. Reading
-// the grid and reading the clues succeed apart: a damaged clue section costs only the clues,
-// and its bytes stay among the other bytes, so saving the file again keeps them.
+// clues. Reading the grid and reading the clues succeed apart: a damaged clue section costs
+// only the clues.
 #include <string>
 
 #include "basics/GridCells.h"
 #include "editor/core/CrosswordFile.h"
 #include "puzzle/ClueSection.h"
 #include "puzzle/Clues.h"
+#include "puzzle/UnreadTail.h"
 
 struct TPuzzleRead {
     TCrosswordRead Grid = TCrosswordRead::CannotOpen;
     TClueSectionRead Clues = TClueSectionRead::None;
+    TUnreadTail Tail;  // what of the bytes after the cells was not read, when the grid was loaded
 };
 
-// The most a reader takes from a file: the largest grid and the largest section, and one byte
-// more, to tell an oversized section.
-inline constexpr std::size_t kMaxPuzzleReadBytes = kMaxCrosswordFileBytes + kMaxClueSectionBytes + 1;
-
-// The whole file image; `other` is written after the clues as it is.
-std::string PuzzleImage(const TGridCells& cells, const TClues& clues, std::string_view other = {});
+// The whole file image; the tail of the file it was read from goes back when it is kept.
+std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TUnreadTail& tail = {});
 
 // Fills grid and clues from a file image. The grid is untouched unless it was Loaded; the
 // clues are replaced whenever the grid was loaded (by nothing when the section is missing or
-// damaged) and untouched otherwise. When the grid was loaded and `other` is given, it takes
-// the bytes after the cells that are not the clues' section.
-TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues, std::string* other = nullptr);
+// damaged) and untouched otherwise.
+TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues);
 
-// Reads at most kMaxPuzzleReadBytes of the named file and parses them.
+// Reads at most the largest grid and the largest section (and one byte more, to tell an
+// oversized section) from the named file; a file longer than that has a tail cut short.
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues);
 
 // Writes the image through SaveFileSafely: true when the whole file reached the disk.
-bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues);
+bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues,
+                     const TUnreadTail& tail = {});
 
 // The message for a damaged clue section, UTF-8.
 inline constexpr const char* kDamagedCluesMessage =

@@ -223,8 +223,7 @@ void TfmGlobalSearch::pnCopyClick() {
 }
 
 void TfmGlobalSearch::pnWriteClick() {
-    if (const std::string* word = SelectedWord()) {
-        if (WriteWordThroughCurrentCell(*word))
-            accept();
-    }
+    // The window stays open: the next word may go through another cell.
+    if (const std::string* word = SelectedWord())
+        WriteWordThroughCurrentCell(*word);
 }

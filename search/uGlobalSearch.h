@@ -3,7 +3,8 @@
 // dictionaries found apart from the grid, either by a pattern (letters and blanks, as a slot
 // would give it) or by a text their definitions hold, searched again at every change. The
 // selected word can be copied to the clipboard or written into the slot of the grid's current
-// cell that has its length.
+// cell that has its length. The window stays open beside the grid without blocking it, so the
+// author can click another cell and write there too.
 #include <QDialog>
 
 #include <string>

@@ -13,6 +13,7 @@
 #include <exception>
 #include <vector>
 
+#include "dialogs/uHelp.h"
 #include "dialogs/uMessage.h"
 #include "basics/CellKinds.h"
 #include "basics/Letters.h"
@@ -108,7 +109,6 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
     SetBoldCaption(PanelOK);
     PanelCancel = Button(this, QStringLiteral("Отмена"), QStringLiteral("Отказаться"));
     PanelHelp = Button(this, QStringLiteral("Помощь"), QStringLiteral("Помощь"));
-    SetGreyCaption(PanelHelp);
 
     SplitterX = SplitterBar(this, Qt::SplitHCursor);
     SplitterY = SplitterBar(this, Qt::SplitVCursor);
@@ -131,6 +131,7 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
     });
     connect(PanelOK, &TPanelButton::clicked, this, [this] { Label2DblClick(); });
     connect(PanelCancel, &TPanelButton::clicked, this, [this] { PanelCancelClick(); });
+    connect(PanelHelp, &TPanelButton::clicked, this, [this] { ShowManualOver(this, QStringLiteral("find")); });
     // Keyboard preview: the window's keys come first, whichever control has the focus.
     for (QWidget* control : {static_cast<QWidget*>(LB1), static_cast<QWidget*>(LB2),
                              static_cast<QWidget*>(Memo1)})

@@ -34,7 +34,7 @@ public:
     QPlainTextEdit* Memo1;
     TPanelButton* PanelOK;
     TPanelButton* PanelCancel;
-    TPanelButton* PanelHelp;   // grey, no action
+    TPanelButton* PanelHelp;   // the manual at the word search's section
     QFrame* SplitterX;         // bar between the word list and the right column
     QFrame* SplitterY;         // bar between the definitions and the memo
 

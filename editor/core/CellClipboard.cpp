@@ -97,20 +97,26 @@ std::string BlockBytes(const TCellBlock& block) {
     return bytes;
 }
 
-bool ParseBlockBytes(const std::string& bytes, TCellBlock& block) {
+TBlockParse ParseBlockBytes(const std::string& bytes, TCellBlock& block) {
     if (bytes.size() < kHeaderBytes || bytes.compare(0, kMagic.size(), kMagic) != 0)
-        return false;
+        return TBlockParse::NotBlock;
     const int cols = GetCount(bytes, 4);
     const int rows = GetCount(bytes, 6);
     if (cols < 1 || rows < 1 || cols > kMaxGridSide || rows > kMaxGridSide ||
         bytes.size() != kHeaderBytes + static_cast<std::size_t>(cols) * rows)
-        return false;
+        return TBlockParse::BadCounts;
+    std::vector<std::string> cells;
+    cells.reserve(bytes.size() - kHeaderBytes);
+    for (std::size_t i = kHeaderBytes; i < bytes.size(); ++i) {
+        std::string cell(1, bytes[i]);
+        if (!IsBlockCell(cell) && !IsEmptyCell(cell) && !HiRus.contains(bytes[i]))
+            return TBlockParse::BadCell;
+        cells.push_back(std::move(cell));
+    }
     block.Cols = cols;
     block.Rows = rows;
-    block.Cells.clear();
-    for (std::size_t i = kHeaderBytes; i < bytes.size(); ++i)
-        block.Cells.emplace_back(1, bytes[i]);
-    return true;
+    block.Cells = std::move(cells);
+    return TBlockParse::Parsed;
 }
 
 TTextParse ParseBlockText(const std::string& cp1251, TCellBlock& block) {

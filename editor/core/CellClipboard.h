@@ -4,7 +4,7 @@
 // placing at the current cell.
 //
 // Plain text: one line per row, "\n" after each; a letter as its capital, a block as "#", an
-// empty cell as a space. The exact form keeps any byte: the magic "LXGC", the column count
+// empty cell as a space. The exact form keeps each cell's byte: the magic "LXGC", the column count
 // and the row count as 16-bit little-endian numbers, then one byte per cell, column-major as
 // in a crossword file.
 #include <string>
@@ -34,9 +34,16 @@ void ClearSelection(TGridCells& grid);
 std::string BlockText(const TCellBlock& block);
 std::string BlockBytes(const TCellBlock& block);
 
-// The exact form read back; false for anything that is not a whole, well-formed block of
-// 1 to 150 columns and rows.
-bool ParseBlockBytes(const std::string& bytes, TCellBlock& block);
+// The exact form read back, the block untouched unless Parsed. Its bytes come from anyone who
+// can write to the clipboard, so every cell is checked: a capital Cyrillic letter, a block or
+// an empty cell.
+enum class TBlockParse {
+    Parsed,
+    NotBlock,   // shorter than its header, or another magic
+    BadCounts,  // counts outside 1 to 150, or not as many cells as they say
+    BadCell,    // a byte that is no cell character
+};
+TBlockParse ParseBlockBytes(const std::string& bytes, TCellBlock& block);
 
 enum class TTextParse { Parsed, Empty, BadCharacter, TooLarge };
 // Plain text in cp1251 read as cells: Cyrillic letters (raised to capitals, ё as Ё), "#"

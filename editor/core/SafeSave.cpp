@@ -20,6 +20,8 @@ constexpr std::size_t kNameKeptInTemp = 200;
 constexpr int kTempNameAttempts = 100;
 // A folder is searched for stale temporary files only this far; enough for any real folder.
 constexpr int kMaxFolderEntriesScanned = 100000;
+// Links followed to the file they name; the system's own limit on a path's links is 40.
+constexpr int kMaxLinksFollowed = 40;
 
 std::string RandomTag() {
     static std::mt19937_64 engine{std::random_device{}()};
@@ -69,6 +71,22 @@ void RemoveStaleTemps(const fs::path& folder, const std::string& prefix) {
     }
 }
 
+// The file a chain of symbolic links names, followed link by link so that a link whose file
+// does not exist yet still leads to it; a link is never itself replaced by a file. Empty for a
+// chain too long to be anything but a loop.
+fs::path LinkTarget(fs::path path) {
+    for (int hop = 0; hop < kMaxLinksFollowed; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec)
+            return {};
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return {};
+}
+
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -84,13 +102,9 @@ std::string SafeSaveTempPrefix(const std::string& fileName) {
 }
 
 bool SaveFileSafely(const std::string& path, std::string_view bytes) {
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec)
-            return false;
-    }
+    const fs::path target = LinkTarget(path);
+    if (target.empty())
+        return false;
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..")
         return false;

@@ -9,7 +9,7 @@
 
 // True when the target now holds exactly `bytes`; false leaves the target as it was.
 // An existing target keeps its permission bits; a symbolic link is kept and the file it
-// points to is replaced.
+// points to is replaced, or created when it does not exist yet.
 bool SaveFileSafely(const std::string& path, std::string_view bytes);
 
 // The prefix and suffix of the temporary files of a target, so that tests and the clean-up

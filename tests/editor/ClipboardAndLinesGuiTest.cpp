@@ -30,6 +30,12 @@ using Rows = std::vector<std::string>;
 const QString BadTextMessage = QStringLiteral(
     "Этот текст нельзя вставить в кроссворд: годятся только русские буквы, «#» (блок) и пробел (пустая клетка).");
 
+const QString BadCountsMessage =
+    QStringLiteral("Клетки в буфере обмена испорчены: их число не сходится с размером. Ничего не вставлено.");
+const QString BadCellsMessage = QStringLiteral(
+    "В клетках из буфера обмена есть знаки, которых не бывает в кроссворде (годятся заглавные русские буквы, блок "
+    "и пустая клетка). Ничего не вставлено.");
+
 TEST(ClipboardGui, CopyPutsTextAndExactCellsAndPasteBringsThemBack) {
     SetGrid({"АБ·", "В Г", "···"});
     fmMain->SG->SetCell(1, 0, std::string(1, '\x01'));  // a byte no keyboard types
@@ -40,22 +46,68 @@ TEST(ClipboardGui, CopyPutsTextAndExactCellsAndPasteBringsThemBack) {
     EXPECT_EQ(data->text(), QStringLiteral("А?\nВ \n"));
     EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-lexigrid-cells")));
     EXPECT_FALSE(Modified);
+    // Pasted back, the byte that is no cell character is refused, and so the whole paste.
+    fmMain->SG->SetSelection({2, 1, 2, 1});
+    EXPECT_TRUE(RunAnswering([] { Press(Qt::Key_V, Qt::ControlModifier); }, {Message(BadCellsMessage)}));
+    EXPECT_EQ(Grid()[1], "В Г");
+    EXPECT_FALSE(Modified);
 
+    fmMain->SG->SetCell(1, 0, W("Б"));
+    fmMain->SG->SetSelection({0, 0, 1, 1});
+    Press(Qt::Key_C, Qt::ControlModifier);
     fmMain->SG->SetSelection({2, 1, 2, 1});
     Press(Qt::Key_V, Qt::ControlModifier);  // cut at the grid's edges
     EXPECT_EQ(Grid()[1], "В А");
     EXPECT_EQ(Grid()[2], "··В");
-    EXPECT_EQ(fmMain->SG->Cell(0, 0) + fmMain->SG->Cell(1, 0), W("А") + "\x01");
+    EXPECT_EQ(Grid()[0], "АБ·");
     EXPECT_TRUE(Modified);
 
     // Cut empties the cells and puts them on the clipboard; Ctrl+Ins and Shift+Ins too.
     fmMain->SG->SetSelection({0, 1, 0, 2});
     Press(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(Grid(), (Rows{"А" + U("\x01") + "·", "  А", " ·В"}));
+    EXPECT_EQ(Grid(), (Rows{"АБ·", "  А", " ·В"}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("В\n#\n"));
     fmMain->SG->SetSelection({0, 0, 0, 0});
     Press(Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(Grid(), (Rows{"В" + U("\x01") + "·", "· А", " ·В"}));
+    EXPECT_EQ(Grid(), (Rows{"ВБ·", "· А", " ·В"}));
+}
+
+// Cells under our own type from anyone else: counts that do not match and bytes that are no
+// cell character are refused with a message; the plain text beside them is not pasted instead.
+TEST(ClipboardGui, ForgedCellsAreRefusedWithAMessage) {
+    auto forged = [](int cols, int rows, const std::string& cells) {
+        std::string bytes = "LXGC";
+        for (int count : {cols, rows}) {
+            bytes.push_back(static_cast<char>(count & 0xFF));
+            bytes.push_back(static_cast<char>(count >> 8));
+        }
+        return bytes + cells;
+    };
+    struct TCase {
+        const char* name;
+        std::string bytes;
+        QString message;
+    };
+    const TCase cases[] = {
+        {"fewer cells than counted", forged(2, 2, W("АБВ")), BadCountsMessage},
+        {"no columns", forged(0, 1, ""), BadCountsMessage},
+        {"a NUL", forged(2, 1, W("А") + std::string(1, '\0')), BadCellsMessage},
+        {"a line feed", forged(2, 1, W("А") + "\n"), BadCellsMessage},
+        {"a small letter", forged(1, 1, W("ж")), BadCellsMessage},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetGrid({"····", "····"});
+        fmMain->SG->SetSelection({1, 0, 1, 0});
+        auto* data = new QMimeData;
+        data->setText(QStringLiteral("КОТ"));
+        data->setData(QStringLiteral("application/x-lexigrid-cells"),
+                      QByteArray(test.bytes.data(), static_cast<qsizetype>(test.bytes.size())));
+        QGuiApplication::clipboard()->setMimeData(data);
+        EXPECT_TRUE(RunAnswering([] { fmMain->mmPaste->trigger(); }, {Message(test.message)}));
+        EXPECT_EQ(Grid(), (Rows{"····", "····"}));
+        EXPECT_FALSE(Modified);
+    }
 }
 
 TEST(ClipboardGui, TextFromOtherProgramsPastesWhenItIsACrossword) {

@@ -12,8 +12,10 @@
 #include <string>
 
 #include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
+#include "puzzle/UnreadTail.h"
 #include "tests/editor/MainWindowTestSupport.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/FaultHelpers.h"
@@ -40,6 +42,7 @@ std::string Image(int cols, int rows, const std::string& cells) { return "Lexi!0
 // The document as a fresh start leaves it: untitled, never saved, unchanged.
 void Untitled(const std::vector<std::string>& rows) {
     SetGrid(rows);
+    ClearClues();
     Saved = false;
     SavedFileName = UntitledName;
     SetModified(false);
@@ -144,6 +147,7 @@ struct OpenCase {
     std::string bytes;
     const char* message;                    // nullptr: loads
     std::vector<std::string> rows = {};     // the grid after loading (UTF-8)
+    const char* notice = nullptr;           // what a loaded file tells, if anything
 };
 
 TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
@@ -152,7 +156,7 @@ TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
         {"2 by 3", Image(2, 3, W("АВ·Б Я")), nullptr, {"АБ", "В ", "·Я"}},
         {"zero columns", Image(0, 3, W("КОТ")), nullptr, {"К", "О", "Т"}},
         {"negative columns", Image(-5, 2, W("ДА")), nullptr, {"Д", "А"}},
-        {"trailing bytes", Image(1, 2, W("ЁЖ") + "more"), nullptr, {"Ё", "Ж"}},
+        {"trailing bytes", Image(1, 2, W("ЁЖ") + "more"), nullptr, {"Ё", "Ж"}, kUnreadTailKeptMessage},
         {"151 columns", Image(151, 1, std::string(151, 'a')), "Это не файл кроссворда или файл испорчен."},
         {"cells stop early", Image(2, 2, "abc"), "Это не файл кроссворда или файл испорчен."},
         {"wrong magic", "Lexi!1" + Int32(1) + Int32(1) + "a", "Это не файл кроссворда или файл испорчен."},
@@ -165,8 +169,8 @@ TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
         Untitled({"··", "··"});
         fmMain->SG->SetSelection({1, 1, 1, 1});
         std::vector<Step> steps = {TypeFileName(Q(dir.path()), Q(std::filesystem::path(file).filename()))};
-        if (tc.message)
-            steps.push_back(Message(QString::fromUtf8(tc.message)));
+        if (tc.message || tc.notice)
+            steps.push_back(Message(QString::fromUtf8(tc.message ? tc.message : tc.notice)));
         RunAnswering([] { Press(Qt::Key_O, Qt::ControlModifier); }, steps);
         if (tc.message) {
             EXPECT_EQ(RowText(0), "··");
@@ -281,24 +285,26 @@ private:
     std::unique_ptr<TfmMain> window_;
 };
 
-TEST(CommandLineStart, CrosswordFromTheCommandLineIsSavedUnderANewName) {
+// A file named on the command line (the file manager opens a crossword that way) is the
+// file Save writes, as after Open; the bytes after its cells that were not read stay.
+TEST(CommandLineStart, CrosswordFromTheCommandLineIsSavedInPlace) {
     TempDir dir;
     const std::string start = dir.file("start.crf");
     WriteFileBytes(start, Image(2, 3, W("АВ·Б Я")) + "trailing");
-    StartedWith window(Q(start));
+    StartedWith window(Q(start), {Message(QString::fromUtf8(kUnreadTailKeptMessage))});
     EXPECT_EQ(RowText(0), "АБ");
     EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - start.crf"));
-    EXPECT_FALSE(Saved);
+    EXPECT_TRUE(Saved);
 
     fmMain->SG->SetSelection({1, 1, 1, 1});
     fmMain->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
     QTest::keyClick(fmMain->SG, Qt::Key_Z);  // the key of "Я" in the Latin layout
     EXPECT_TRUE(Modified);
-    RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); }, {TypeFileName(Q(dir.path()), QStringLiteral("copy"))});
-    EXPECT_EQ(ReadFileBytes(dir.file("copy.crf")), Image(2, 3, W("АВ·БЯЯ")));
-    EXPECT_EQ(ReadFileBytes(start), Image(2, 3, W("АВ·Б Я")) + "trailing");
-    EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - copy.crf"));
+    EXPECT_TRUE(RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); }, {}));
+    EXPECT_EQ(ReadFileBytes(start), Image(2, 3, W("АВ·БЯЯ")) + "trailing");
+    EXPECT_FALSE(Modified);
+    EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - start.crf"));
 }
 
 TEST(CommandLineStart, DamagedCrosswordIsReportedAndTheStartGoesOn) {

@@ -86,7 +86,7 @@ TEST(NewDialog, ControlsAndStartValues) {
     EXPECT_TRUE(fmNew->PanelOK->font().bold());
     EXPECT_EQ(fmNew->PanelCancel->caption(), QStringLiteral("Отмена"));
     EXPECT_EQ(fmNew->PanelHelp->caption(), QStringLiteral("Помощь"));
-    EXPECT_FALSE(fmNew->PanelHelp->isEnabled());
+    EXPECT_TRUE(fmNew->PanelHelp->isEnabled());
 }
 
 TEST(NewDialog, OkWithTheStartValuesGivesTenByTenUntitledBlocks) {

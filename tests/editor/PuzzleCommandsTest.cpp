@@ -95,10 +95,12 @@ TEST(PuzzleClues, SavedWithTheCrosswordAndADamagedSectionCostsOnlyThem) {
     bool loaded = false;
     modal_script::RunAnswering(
         [&] { loaded = fmMain->LoadCrossword(QString::fromStdString(dir.file("cut.crf"))); },
-        {modal_script::Message(QString::fromUtf8(kDamagedCluesMessage))});
+        {modal_script::Message(QString::fromUtf8(kDamagedCluesMessage) + ' ' +
+                               QString::fromUtf8(kUnreadTailKeptMessage))});
     EXPECT_TRUE(loaded);
     EXPECT_EQ(mainwindow_test::RowText(0), "КОТ");
     EXPECT_TRUE(Clues.Empty());
+    ClearClues();
 }
 
 TEST(PuzzleClues, TheClueWindowListsBothDirectionsAndKeepsAnEditAsAnUndoableStep) {

@@ -180,20 +180,29 @@ TEST(CrosswordDocument, LoadThenSaveGivesTheSameBytes) {
     }
 }
 
-TEST(CrosswordDocument, ChangedCluesAreSavedBeforeTheOtherBytesWhichStay) {
+// Bytes this version cannot read stay while the clues stay as read; new clues take their place,
+// since the old bytes may hold clues too.
+TEST(CrosswordDocument, UnreadBytesStayUntilTheCluesChange) {
     TempDir dir;
     WriteFileBytes(dir.file("in.crf"), Cells2x2() + "tail");
     TCrosswordDocument doc;
     ASSERT_EQ(doc.Load(dir.file("in.crf")).Grid, TCrosswordRead::Loaded);
+    EXPECT_EQ(doc.Tail().Bytes, "tail");
+    {
+        TCrosswordEdit edit(doc);
+        edit.Cells().SetCell(0, 1, W("Л"));
+    }
+    ASSERT_TRUE(doc.SaveTo(dir.file("in.crf")));
+    EXPECT_EQ(ReadFileBytes(dir.file("in.crf")).substr(Cells2x2().size()), "tail");
     {
         TCrosswordEdit edit(doc);
         ASSERT_TRUE(edit.SetClue(1, 0, D::Down, "новое"));
     }
     ASSERT_TRUE(doc.SaveTo(dir.file("in.crf")));
-    EXPECT_EQ(ReadFileBytes(dir.file("in.crf")), Cells2x2() + ClueSectionImage(doc.Clues().All()) + "tail");
     TCrosswordDocument again;
     ASSERT_EQ(again.Load(dir.file("in.crf")).Clues, TClueSectionRead::Loaded);
-    EXPECT_EQ(again.OtherBytes(), "tail");
+    EXPECT_EQ(ClueAt(again, 1, 0, D::Down), "новое");
+    EXPECT_FALSE(again.Tail().Any());
 }
 
 TEST(CrosswordDocument, RefusedLoadLeavesTheDocumentAsItWas) {

@@ -68,6 +68,35 @@ TEST(IpuzExport, JsonStringsEscapeQuotesBackslashesAndControls) {
         EXPECT_EQ(JsonString(text), json);
 }
 
+// Control characters never reach the text raw: in a clue or the title each is a blank, a
+// cell holding one shows "?", so every grid row stays one line of as many cells as the grid.
+TEST(TextExport, ControlCharactersAreNotWrittenRaw) {
+    TGridCells grid = GridOf({"КОТ", "И#.", "Т.."});
+    grid.SetCell(1, 0, std::string(1, '\0'));
+    grid.SetCell(2, 0, "\n");
+    TClues clues;
+    clues.SetText(grid, 0, 0, D::Down, std::string("a\0b\rc\x1B[31md\x7F", 12) + "e\xC2\x85" "f");
+    clues.Assign([&] {
+        std::vector<TClue> all = clues.All();
+        all.push_back({-1, -1, D::Across, "x\ny"});
+        return all;
+    }());
+    const std::string text = TextImage(grid, ViewPuzzle(grid, clues), "Ti\ttle\r");
+    EXPECT_EQ(text,
+              "Ti tle \n\n"
+              "К ? ?\n"
+              "И # .\n"
+              "Т . .\n"
+              "\nПо горизонтали\n"
+              "1.\n"
+              "3.\n"
+              "\nПо вертикали\n"
+              "1. a b c [31md e f\n"
+              "2.\n"
+              "\nБез места в сетке\n"
+              "- x y\n");
+}
+
 TEST(TextExport, WritesTheGridThenBothListsThenTheUnplaced) {
     const TGridCells grid = Sample();
     const std::string text = TextImage(grid, ViewPuzzle(grid, SampleClues(grid)), "Кот");
@@ -78,10 +107,10 @@ TEST(TextExport, WritesTheGridThenBothListsThenTheUnplaced) {
               "Т . .\n"
               "\nПо горизонтали\n"
               "1. Домашнее животное\n"
-              "3. [Т··]\n"
+              "3.\n"
               "\nПо вертикали\n"
               "1. Морской \"великан\"\n"
-              "2. [Т··]\n"
+              "2.\n"
               "\nБез места в сетке\n"
               "- Без клетки\n");
 }

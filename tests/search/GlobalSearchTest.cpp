@@ -18,7 +18,6 @@
 
 namespace {
 
-using modal_script::Step;
 
 // Types text as a Russian keyboard layout gives it: each key with its character.
 void TypeRussian(QWidget* widget, const QString& text) {
@@ -44,21 +43,19 @@ protected:
         RebuildCatalogue();
     }
 
-    // Ctrl+F on the grid, then the act inside the window; the window is closed afterwards
-    // unless the act closed it.
+    // Ctrl+F on the grid opens the window beside it, blocking nothing; then the act inside
+    // the window, which is closed afterwards.
     void InWindow(const std::function<void(TfmGlobalSearch*)>& act) {
         // A shortcut reaches only the active window.
         fmMain->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
-        const bool done = modal_script::RunAnswering(
-            [] { QTest::keyClick(fmMain->SG, Qt::Key_F, Qt::ControlModifier); },
-            {Step{"global search", IsGlobalSearch, [act](QWidget* w) {
-                      auto* window = static_cast<TfmGlobalSearch*>(w);
-                      act(window);
-                      if (window->isVisible())
-                          window->reject();
-                  }}});
-        EXPECT_TRUE(done);
+        QTest::keyClick(fmMain->SG, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_NE(fmGlobalSearch, nullptr);
+        ASSERT_TRUE(IsGlobalSearch(fmGlobalSearch));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fmGlobalSearch));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        act(fmGlobalSearch);
+        fmGlobalSearch->reject();
     }
 
     TWorkFolder work;
@@ -110,7 +107,7 @@ TEST_F(GlobalSearchTest, AWordGoesIntoTheSlotOfItsLengthThroughTheCurrentCell) {
         ASSERT_EQ(ListRows(w->LB1), (std::vector<QString>{QStringLiteral("лось")}));
         // The across slot has four cells, the down slot three.
         QTest::mouseClick(w->pnWrite, Qt::LeftButton);
-        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(w->isVisible());
     });
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"·ЛОСЬ·", "· ····", "· ····"}));
     EXPECT_TRUE(Modified);
@@ -132,6 +129,23 @@ TEST_F(GlobalSearchTest, AWordWithoutASlotOfItsLengthIsRefusedWithAMessage) {
         EXPECT_TRUE(w->isVisible());
     });
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"·   ·", "·····"}));
+}
+
+// The window stays open beside the grid: the author clicks a cell of the grid, then writes.
+TEST_F(GlobalSearchTest, TheGridTakesClicksWhileTheWindowIsOpen) {
+    SetGrid({"·····",
+             "·   ·"}, 0, 0);
+    InWindow([](TfmGlobalSearch* w) {
+        TypePattern(w, "rbn");  // КИТ
+        ASSERT_EQ(ListRows(w->LB1), (std::vector<QString>{QStringLiteral("кит")}));
+        TStringGrid* grid = fmMain->SG;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 1).center());
+        EXPECT_EQ(grid->Col(), 2);
+        EXPECT_EQ(grid->Row(), 1);
+        QTest::mouseClick(w->pnWrite, Qt::LeftButton);
+        EXPECT_TRUE(w->isVisible());
+    });
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"·····", "·КИТ·"}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "search/uWords.h"
 #include "tests/search/SearchTestSupport.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/support/ManualStep.h"
 
 namespace {
 
@@ -326,4 +327,17 @@ TEST_F(WordsLayout, TheSplitHoldsInTheNextShowing) {
     fmWords->resize(1000, 500);
     EXPECT_EQ(fmWords->LB1->width(), 600 - 2);
     EXPECT_EQ(fmWords->SplitterY->y(), 300 - 2);
+}
+
+TEST_F(WordsWindow, HelpOpensTheManualAtTheWordSearchSection) {
+    S = W("К ");
+    fmWords->LB1->clear();
+    fmWords->LB2->clear();
+    EXPECT_TRUE(modal_script::RunAnswering(
+        [] { fmWords->exec(); },
+        {{"words window: help", modal_script::Is(fmWords),
+          [](QWidget*) { QTest::mouseClick(fmWords->PanelHelp, Qt::LeftButton); }},
+         modal_script::ManualAt(QStringLiteral("find")),
+         {"words window: cancel", modal_script::Is(fmWords),
+          [](QWidget*) { QTest::mouseClick(fmWords->PanelCancel, Qt::LeftButton); }}}));
 }

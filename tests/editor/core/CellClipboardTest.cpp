@@ -1,5 +1,5 @@
-// The clipboard forms of a cell rectangle: the exact bytes round-trip any byte and refuse
-// damaged input; plain text reads Cyrillic, "#" and spaces and refuses anything else; a
+// The clipboard forms of a cell rectangle: the exact bytes round-trip every cell character
+// and refuse damaged or forged input, each way with its own result; plain text reads Cyrillic, "#" and spaces and refuses anything else; a
 // paste is placed at the current cell and cut at the grid's edges.
 #include <gtest/gtest.h>
 
@@ -22,13 +22,17 @@ TEST(CellClipboard, CopyGivesTextAndBytesThatPasteBackExactly) {
     ASSERT_TRUE(CopySelection(source, block));
     EXPECT_EQ(U(BlockText(block)), "АБ?\nВ Г\n");
 
+    // A byte that is no cell character (a file may hold one) is refused when pasted back.
     TCellBlock back;
-    ASSERT_TRUE(ParseBlockBytes(BlockBytes(block), back));
+    EXPECT_EQ(ParseBlockBytes(BlockBytes(block), back), TBlockParse::BadCell);
+    source.SetCell(2, 0, W("Ё"));
+    ASSERT_TRUE(CopySelection(source, block));
+    ASSERT_EQ(ParseBlockBytes(BlockBytes(block), back), TBlockParse::Parsed);
     TGridCells target = GridOf({"····", "····", "····"});
     target.SetSelection({1, 1, 1, 1});
     ASSERT_TRUE(PasteBlock(target, back));
     EXPECT_EQ(RowsOf(target)[0], "····");
-    EXPECT_EQ(RowsOf(target)[1], "·АБ" + U(std::string(1, '\0')));
+    EXPECT_EQ(RowsOf(target)[1], "·АБЁ");
     EXPECT_EQ(RowsOf(target)[2], "·В Г");
     // The pasted rectangle is selected, the cursor stays at its corner.
     EXPECT_EQ(target.Selection(), (TGridRect{1, 1, 3, 2}));
@@ -40,7 +44,7 @@ TEST(CellClipboard, DamagedBytesAreRefused) {
     TCellBlock block;
     block.Cols = 2;
     block.Rows = 1;
-    block.Cells = {"A", "B"};
+    block.Cells = {W("А"), W("Б")};
     const std::string good = BlockBytes(block);
     std::string wrongMagic = good;
     wrongMagic[0] = 'X';
@@ -48,13 +52,43 @@ TEST(CellClipboard, DamagedBytesAreRefused) {
     zeroCols[4] = 0;
     std::string tooWide = good;
     tooWide[4] = static_cast<char>(151);
-    const std::string cases[] = {"", good.substr(0, 7), good.substr(0, good.size() - 1), good + "C",
-                                 wrongMagic, zeroCols, tooWide};
-    for (const std::string& bytes : cases) {
+    auto withCell = [&good](char byte) {
+        std::string bytes = good;
+        bytes[9] = byte;
+        return bytes;
+    };
+    struct TCase {
+        const char* name;
+        std::string bytes;
+        TBlockParse result;
+    };
+    const TCase cases[] = {
+        {"nothing", "", TBlockParse::NotBlock},
+        {"header cut short", good.substr(0, 7), TBlockParse::NotBlock},
+        {"wrong magic", wrongMagic, TBlockParse::NotBlock},
+        {"a cell missing", good.substr(0, good.size() - 1), TBlockParse::BadCounts},
+        {"a cell too many", good + W("В"), TBlockParse::BadCounts},
+        {"no columns", zeroCols, TBlockParse::BadCounts},
+        {"151 columns", tooWide, TBlockParse::BadCounts},
+        {"NUL", withCell('\0'), TBlockParse::BadCell},
+        {"LF", withCell('\n'), TBlockParse::BadCell},
+        {"TAB", withCell('\t'), TBlockParse::BadCell},
+        {"a Latin letter", withCell('A'), TBlockParse::BadCell},
+        {"a small Cyrillic letter", withCell(W("б")[0]), TBlockParse::BadCell},
+        {"0x98, no character in cp1251", withCell('\x98'), TBlockParse::BadCell},
+        {"#, the text form's block", withCell('#'), TBlockParse::BadCell},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
         TCellBlock parsed;
         parsed.Cols = 9;
-        EXPECT_FALSE(ParseBlockBytes(bytes, parsed)) << bytes.size();
+        EXPECT_EQ(ParseBlockBytes(test.bytes, parsed), test.result);
         EXPECT_EQ(parsed.Cols, 9);
+    }
+    // Every cell character passes: the capitals, a block and an empty cell.
+    for (const std::string& cell : {W("А"), W("Я"), W("Ё"), std::string("\xB7"), std::string(" ")}) {
+        TCellBlock parsed;
+        EXPECT_EQ(ParseBlockBytes(withCell(cell[0]), parsed), TBlockParse::Parsed) << U(cell);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "editor/core/SafeSave.h"
 #include "tests/support/TempDir.h"
@@ -43,11 +44,13 @@ TEST(SafeSave, ReplacedFileKeepsItsPermissionBits) {
     TempDir dir;
     const std::string target = dir.file("a.crf");
     WriteFileBytes(target, "old");
-    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-    ASSERT_TRUE(SaveFileSafely(target, "new"));
-    struct stat st {};
-    ASSERT_EQ(::stat(target.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    for (const mode_t mode : {0640, 0444, 0600}) {
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(SaveFileSafely(target, "new"));
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
 }
 
 TEST(SafeSave, SymbolicLinkStaysALinkAndItsFileIsReplaced) {
@@ -60,6 +63,38 @@ TEST(SafeSave, SymbolicLinkStaysALinkAndItsFileIsReplaced) {
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.crf"));
     EXPECT_EQ(ReadFileBytes(real), "new");
     EXPECT_EQ(FolderEntryNames(dir.path() / "real"), (std::set<std::string>{"a.crf"}));
+}
+
+// A link whose file does not exist yet is written through, however it names its file (as
+// other editors do); a loop of links is refused and nothing is left.
+TEST(SafeSave, DanglingLinksAreWrittenThroughAndLoopsRefused) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    struct TCase {
+        const char* name;
+        fs::path pointsTo;
+        std::string written;  // the file that takes the bytes, relative to the folder
+    };
+    const std::vector<TCase> cases = {
+        {"absolute", dir.path() / "real/abs.svg", "real/abs.svg"},
+        {"relative to the link's folder", "real/rel.svg", "real/rel.svg"},
+        {"through a second link", "second.svg", "real/chain.svg"},
+    };
+    fs::create_symlink("real/chain.svg", dir.path() / "second.svg");
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path link = dir.path() / "link.svg";
+        fs::remove(link);
+        fs::create_symlink(test.pointsTo, link);
+        ASSERT_TRUE(SaveFileSafely(link.string(), "exported"));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadFileBytes(dir.file(test.written)), "exported");
+    }
+    fs::create_symlink("loop-b.svg", dir.path() / "loop-a.svg");
+    fs::create_symlink("loop-a.svg", dir.path() / "loop-b.svg");
+    EXPECT_FALSE(SaveFileSafely(dir.file("loop-a.svg"), "x"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-a.svg"));
+    EXPECT_FALSE(SaveFileSafely(dir.file("gone/x.svg"), "x"));
 }
 
 TEST(SafeSave, TargetsThatCannotTakeAFileAreRefusedAndNothingIsLeft) {

@@ -1,0 +1,11 @@
+#pragma once
+// Text of a crossword written for reading (the text export): a control character, which a
+// clue may hold from a file or a paste, would end a line, clear a terminal or hide the rest,
+// so each stands as a blank; a cell holding one shows as "?".
+#include <string>
+
+// The UTF-8 text with every control character (U+0000-U+001F, U+007F-U+009F) a blank.
+std::string WithoutControls(const std::string& utf8);
+
+// A cell's letter as the text shows it: "?" for a control character, else the letter.
+std::string ShownLetter(const std::string& letterUtf8);

@@ -1,0 +1,61 @@
+// Save over a file marked read-only asks first; "Нет" leaves the file and the document as
+// they were, "Да" replaces it and the file keeps its mode.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "editor/uMain.h"
+#include "platform/StringGrid.h"
+#include "puzzle/PuzzleFile.h"
+#include "tests/editor/MainWindowTestSupport.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/TempDir.h"
+
+using namespace modal_script;
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+TEST(ProtectedSave, SaveOverAReadOnlyFileAsksAndKeepsItsMode) {
+    TempDir dir;
+    const std::string file = dir.file("kept.crf");
+    mainwindow_test::SetGrid({"КОТ"});
+    const std::string before = CrosswordImage(fmMain->SG->Cells());
+    WriteFileBytes(file, before);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    Saved = true;
+    SavedFileName = QString::fromStdString(file);
+    fmMain->SG->SetCell(0, 0, W("Р"));
+    SetModified(true);
+
+    QString asked;
+    RunAnswering([] { fmMain->mmSaveClick(); },
+                 {{"the question", Is(fmMessage), [&asked](QWidget* box) {
+                       asked = fmMessage->lb->text();
+                       QTest::keyClick(box, Qt::Key_Right);  // "Нет"
+                       QTest::keyClick(box, Qt::Key_Return);
+                   }}});
+    EXPECT_TRUE(asked.contains(QStringLiteral("kept.crf"))) << asked.toStdString();
+    EXPECT_EQ(ReadFileBytes(file), before);
+    EXPECT_TRUE(Modified);
+
+    RunAnswering([] { fmMain->mmSaveClick(); }, {Answer(1)});
+    EXPECT_EQ(ReadFileBytes(file), CrosswordImage(fmMain->SG->Cells()));
+    EXPECT_FALSE(Modified);
+    EXPECT_EQ(ModeOf(file), 0444u);
+
+    // A file that may be written is replaced without a question and keeps its mode too.
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    fmMain->SG->SetCell(0, 0, W("К"));
+    SetModified(true);
+    EXPECT_TRUE(RunAnswering([] { fmMain->mmSaveClick(); }, {}));
+    EXPECT_EQ(ReadFileBytes(file), before);
+    EXPECT_EQ(ModeOf(file), 0640u);
+}
+
+}  // namespace
