@@ -140,6 +140,8 @@ int FillCommand(const TArgs& args) {
     }
     if (loaded.Clues == TClueSectionRead::Damaged)
         ReportError("lexidic fill: " + options.in + ": the clues are damaged; their bytes are written back unread");
+    if (loaded.Tail.CutShort)
+        ReportError("lexidic fill: " + options.in + ": the file goes on past what a crossword file can hold; that part is not kept");
     std::error_code error;
     if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, error)) {
         ReportError("lexidic fill: " + options.folder + ": no dictionary folder");
