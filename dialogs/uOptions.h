@@ -1,8 +1,11 @@
 #pragma once
 // The settings window `fmOptions` ("Настройки"): the autofill time limit, moving on after a
 // typed letter, slot numbers, and the user's own dictionaries folder. It shows what
-// Lexigrid.ini holds, and OK writes it back and puts it in force at once.
+// Lexigrid.ini holds; OK writes it back and closes the window accepted, and the caller takes
+// the options it returns and puts them in force.
 #include <QDialog>
+
+#include "editor/Options.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -26,6 +29,9 @@ public:
     void FormShow();
     void pnBrowseClick();
     void pnOKClick();
+
+    // The options as the window shows them now.
+    TOptions Options() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -21,7 +21,7 @@
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "puzzle/ClueLookup.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 namespace {
 

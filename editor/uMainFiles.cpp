@@ -10,7 +10,7 @@
 #include <QFileSystemModel>
 
 #include "dialogs/uMessage.h"
-#include "editor/core/CrosswordFile.h"
+#include "puzzle/CrosswordFile.h"
 #include "editor/uMainPuzzle.h"
 #include "editor/uMain.h"
 #include "editor/uMainPrompt.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "basics/Cp1251.h"
-#include "editor/core/CrosswordFile.h"
+#include "puzzle/CrosswordFile.h"
 #include "fill/FillJob.h"
 #include "search/core/DictionaryFolders.h"
 #include "tools/Commands.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "archive/ArchiveWriter.h"
-#include "editor/core/CrosswordFile.h"
+#include "puzzle/CrosswordFile.h"
 #include "tests/fill/FillGridText.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToolRunHelpers.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "editor/core/SafeSave.h"
+#include "puzzle/SafeSave.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
