@@ -3,7 +3,9 @@
 #include "dialogs/uAbout.h"
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
+#include "editor/uMainDic.h"
 #include "editor/uNew.h"
+#include "platform/StringGrid.h"
 #include "search/uDic.h"
 #include "search/uTheme.h"
 #include "search/uWords.h"
@@ -26,8 +28,8 @@ void CreateApplicationWindows(const QStringList& args) {
     fmWords = new TfmWords;
     fmNew = new TfmNew;
     fmTheme = new TfmTheme;
-    fmAbout = new TfmAbout;
-    fmDic = new TfmDic;
+    fmAbout = new TfmAbout(fmMain->SG->CanvasFont().family());
+    fmDic = new TfmDic(Dictionaries());
     fmMain->show();
 }
 

@@ -8,5 +8,8 @@ inline constexpr char EmptyChar = ' ';
 inline const std::string BlockCell(1, BlockChar);
 inline const std::string EmptyCell(1, EmptyChar);
 
+// A search pattern is a slot's text: a blank stands for a letter still to be found.
+inline constexpr char kPatternBlank = EmptyChar;
+
 inline bool IsBlockCell(const std::string& text) { return text == BlockCell; }
 inline bool IsEmptyCell(const std::string& text) { return text == EmptyCell; }

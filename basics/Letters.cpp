@@ -69,8 +69,6 @@ const TCharSet HiRus = MakeSet(kYoUpper, kAUpper, kYaUpper);
 const TCharSet LoRus = MakeSet(kYoLower, kALower, 0xFF);
 const TCharSet Rus = Union(HiRus, LoRus);
 
-bool isEngToRus = true;
-
 char UpperCase(char c) {
     return static_cast<char>(UpperOf(static_cast<unsigned char>(c)));
 }
@@ -94,4 +92,8 @@ std::string UpString(const std::string& s) {
 
 char EngToRus(char c) {
     return static_cast<char>(kEngToRus[static_cast<unsigned char>(c)]);
+}
+
+char MapTypedKey(char c, TKeyMapping mapping) {
+    return mapping == TKeyMapping::LatinToCyrillic ? EngToRus(c) : c;
 }

@@ -20,10 +20,12 @@ extern const TCharSet Rus;    // Ё, ё and А..я
 extern const TCharSet HiRus;  // Ё and А..Я
 extern const TCharSet LoRus;  // ё and а..я
 
-// Latin keys type Cyrillic letters; nothing in the program switches this off.
-extern bool isEngToRus;
+// How a typed key becomes a letter: as it is, or as the letter on the same key of the Russian
+// layout. The caller owns the switch and passes it in.
+enum class TKeyMapping { AsTyped, LatinToCyrillic };
 
 char UpperCase(char c);                     // lower-case Cyrillic to capital, all else unchanged
 char LowRus(char c);                        // capital Cyrillic to lower case, all else unchanged
 std::string UpString(const std::string& s); // UpperCase of every character
 char EngToRus(char c);                      // the letter on the same key of the Russian layout
+char MapTypedKey(char c, TKeyMapping mapping); // EngToRus under LatinToCyrillic, else c

@@ -68,7 +68,7 @@ void BM_PatternAsTyped(benchmark::State& state) {
         return;
     }
     const std::string typed = "r" + std::string(static_cast<std::size_t>(state.range(0)) - 2, '?') + "f";
-    const std::string pattern = SearchPattern(ShownPattern(typed));
+    const std::string pattern = SearchPattern(ShownPattern(typed, TKeyMapping::LatinToCyrillic));
     TStringList lines;
     TStringList words;
     for (auto _ : state) {

@@ -26,7 +26,7 @@
 
 #include "app/AppWindows.h"
 #include "bench/ScratchFolder.h"
-#include "editor/core/CrosswordFile.h"
+#include "puzzle/CrosswordFile.h"
 #include "basics/CellKinds.h"
 #include "basics/Cp1251.h"
 #include "basics/GridCells.h"

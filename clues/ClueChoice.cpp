@@ -8,7 +8,7 @@
 #include "clues/CluePhrase.h"
 #include "puzzle/ClueLookup.h"
 #include "puzzle/PuzzleView.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "dialogs/uAbout.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +18,6 @@
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
 #include "platform/Shell.h"
-#include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "resources/Pictures.h"
 
@@ -191,7 +192,8 @@ QString MailAddressOf(const QString& link) {
     return link.mid(colon + 1, MaxMailAddress);
 }
 
-TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TfmAbout::TfmAbout(const QString& captionFamily, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setFont(DesignFace());
     const QFont red = BoldSans(16);
     const QFont small = WithLineHeight(DesignFace(), 11);
@@ -253,14 +255,14 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
         control->installEventFilter(this);
 
     resize(ClientWidth, ClientHeight);
-    FormCreate();
+    FormCreate(captionFamily);
 }
 
-void TfmAbout::FormCreate() {
+void TfmAbout::FormCreate(const QString& captionFamily) {
     Cap->setText(QStringLiteral("  О программе Lexigrid"));
     QFont captionFont = Cap->font();
-    if (fmMain && fmMain->SG)
-        captionFont.setFamily(fmMain->SG->CanvasFont().family());
+    if (!captionFamily.isEmpty())
+        captionFont.setFamily(captionFamily);
     captionFont.setPixelSize(16);
     captionFont.setBold(true);
     captionFont.setItalic(true);

@@ -24,7 +24,8 @@ QString MailAddressOf(const QString& link);
 class TfmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmAbout(QWidget* parent = nullptr);
+    // captionFamily: the typeface of the caption strip, the grid's letters' (empty: the box's own).
+    explicit TfmAbout(const QString& captionFamily = QString(), QWidget* parent = nullptr);
 
     QLabel* Cap = nullptr;       // caption strip
     QLabel* img = nullptr;       // crossword picture, 62 x 62
@@ -49,7 +50,7 @@ public:
     void PanelOKClick();
     void lbMailClick();
     void lbWWWClick();
-    void FormCreate();
+    void FormCreate(const QString& captionFamily);
     void FormShow();
     void FormKeyPress(char key);
 

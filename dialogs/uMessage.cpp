@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/uMain.h"
 #include "platform/DesignFont.h"
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
@@ -257,13 +256,13 @@ int ShowMessageFull(const QString& caption, const QString& text, const QString& 
     return RunMessageBox(caption, text, buttons, boxWidth, buttonWidth);
 }
 
-int WantSave() {
+int WantSave(const QString& fileName) {
     CreateMessageBox();
     fmMessage->SetOuterHeight(122);
     fmMessage->img->show();
     fmMessage->lb->move(63, fmMessage->lb->y());
     fmMessage->pn2->move(fmMessage->pn2->x(), 63);
     return RunMessageBox(QStringLiteral("Gridvale"),
-                         QStringLiteral("<Сохранить изменения в ") + SavedFileName + QStringLiteral(" ?"),
+                         QStringLiteral("<Сохранить изменения в ") + fileName + QStringLiteral(" ?"),
                          QStringLiteral("Да|Нет|Отмена"), 300, 75);
 }

@@ -75,4 +75,4 @@ int RunMessageBox(const QString& caption, const QString& text, const QString& bu
 void ShowMessage(const QString& text);
 int ShowMessageFull(const QString& caption, const QString& text, const QString& buttons,
                     int boxWidth, int buttonWidth);
-int WantSave();  // "Сохранить изменения в <SavedFileName> ?" with Да, Нет, Отмена
+int WantSave(const QString& fileName);  // "Сохранить изменения в <fileName> ?" with Да, Нет, Отмена

@@ -12,8 +12,6 @@
 #include <QVBoxLayout>
 
 #include "dialogs/uMessage.h"
-#include "editor/Options.h"
-#include "editor/uMain.h"
 #include "editor/uMainDic.h"
 #include "platform/IniFile.h"
 #include "search/core/DictionaryFolders.h"
@@ -102,8 +100,7 @@ void TfmOptions::pnBrowseClick() {
         edUserDictions->setText(chosen);
 }
 
-void TfmOptions::pnOKClick() {
-    const TOptions before = ReadOptions();
+TOptions TfmOptions::Options() const {
     TOptions options;
     options.AutofillSeconds = seAutofill->value();
     options.MinFillScore = seMinScore->value();
@@ -111,14 +108,13 @@ void TfmOptions::pnOKClick() {
     options.Numbers = cbNumbers->isChecked();
     options.UserDictions = edUserDictions->text().trimmed();
     options.Author = edAuthor->text().trimmed();
-    if (!WriteOptions(options)) {
+    return options;
+}
+
+void TfmOptions::pnOKClick() {
+    if (!WriteOptions(Options())) {
         ShowMessage(QStringLiteral("Не могу записать настройки в ") + TIniFile(QString::fromLatin1(kSettingsFileName)).FileName());
         return;
     }
-    fmMain->AdvanceTyping = options.Advance;
-    if (fmMain->mmNumbers->isChecked() != options.Numbers)
-        fmMain->mmNumbersClick();
-    if (options.UserDictions != before.UserDictions)
-        fmMain->RebuildDictionaryMenu();
     accept();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The settings window `fmOptions` ("Настройки"): the autofill time limit and minimum score,
 // moving on after a typed letter, slot numbers, the user's own dictionaries folder, and the
-// author named on the puzzle's pages. It shows what
-// Lexigrid.ini holds, and OK writes it back and puts it in force at once.
+// author named on the puzzle's pages. It shows what Lexigrid.ini holds; OK writes it back and
+// closes the window accepted, and the caller takes the options it returns and puts them in force.
 #include <QDialog>
+
+#include "editor/Options.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -29,6 +31,9 @@ public:
     void FormShow();
     void pnBrowseClick();
     void pnOKClick();
+
+    // The options as the window shows them now.
+    TOptions Options() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

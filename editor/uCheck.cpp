@@ -3,12 +3,12 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "editor/uMain.h"
+#include <utility>
+
 #include "fill/FillJob.h"
-#include "platform/StringGrid.h"
 #include "platform/Text.h"
 
-TfmCheck::TfmCheck(QWidget* parent) : QDialog(parent) {
+TfmCheck::TfmCheck(TShowSlot showSlot, QWidget* parent) : QDialog(parent), showSlot_(std::move(showSlot)) {
     setWindowTitle(QStringLiteral("Проверка"));
     auto* layout = new QVBoxLayout(this);
     lbFindings = new QListWidget(this);
@@ -40,8 +40,6 @@ bool TfmCheck::SlotOfLine(int line, TSlot& slot) const {
 
 void TfmCheck::lbFindingsDblClick(QListWidgetItem* item) {
     TSlot slot;
-    if (!fmMain || !SlotOfLine(lbFindings->row(item), slot))
-        return;
-    fmMain->SG->SetSelection({slot.Col, slot.Row, slot.CellCol(slot.Length - 1), slot.CellRow(slot.Length - 1)});
-    fmMain->activateWindow();
+    if (showSlot_ && SlotOfLine(lbFindings->row(item), slot))
+        showSlot_(slot);
 }

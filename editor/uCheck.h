@@ -1,10 +1,12 @@
 #pragma once
 // The grid check window `fmCheck`: one line per finding of the check (a slot no word fits,
 // a word no ticked dictionary holds, a word used twice) with the slot's place and pattern.
-// A double click on a line selects that slot in the grid. The window stays open beside the
-// main window; the check runs again each time the command is given.
+// A double click on a line hands that slot to the window that opened it, which selects it in
+// the grid. The window stays open beside the main window; the check runs again each time the
+// command is given.
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 #include "fill/GridCheck.h"
@@ -15,7 +17,8 @@ class QListWidgetItem;
 class TfmCheck : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmCheck(QWidget* parent = nullptr);
+    using TShowSlot = std::function<void(const TSlot& slot)>;
+    explicit TfmCheck(TShowSlot showSlot, QWidget* parent = nullptr);
 
     QListWidget* lbFindings = nullptr;
 
@@ -27,5 +30,6 @@ public:
     void lbFindingsDblClick(QListWidgetItem* item);
 
 private:
+    TShowSlot showSlot_;
     std::vector<TSlot> slots_;
 };

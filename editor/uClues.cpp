@@ -23,7 +23,7 @@
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 namespace {
 

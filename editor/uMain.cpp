@@ -21,6 +21,7 @@
 #include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
+#include "editor/uMainLetters.h"
 #include "editor/uMainPrompt.h"
 #include "history/EditHistory.h"
 #include "editor/uMainPuzzle.h"
@@ -531,7 +532,7 @@ void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
 void TfmMain::SGKeyPress(char& key) {
     bool written = false;
     BeginChange();
-    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key, Symmetric()); });
+    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key, TypedKeyMapping(), Symmetric()); });
     EndChange();
     if (written)
         AdvanceAfterLetter();

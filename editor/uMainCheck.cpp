@@ -119,7 +119,12 @@ void TfmMain::mmCheckClick() {
     for (const std::string& message : messages)
         ShowMessage(ToQt(message));
     if (!fmCheck)
-        fmCheck = new TfmCheck(this);
+        fmCheck = new TfmCheck(
+            [this](const TSlot& slot) {
+                SG->SetSelection({slot.Col, slot.Row, slot.CellCol(slot.Length - 1), slot.CellRow(slot.Length - 1)});
+                activateWindow();
+            },
+            this);
     fmCheck->ShowFindings(SG->Cells(), CheckGrid(SG->Cells(), words));
     fmCheck->show();
     fmCheck->raise();

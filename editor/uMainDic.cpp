@@ -1,5 +1,5 @@
-// The dictionary catalogue kept in the main window's "&Словарь" menu: built once at start-up
-// from the dictionary folder, toggled item by item, or edited all at once in fmDic.
+// The dictionary catalogue and its menu: listed once at start-up from the dictionary folders
+// (again when the user's folder changes), toggled item by item, or edited all at once in fmDic.
 #include "editor/uMainDic.h"
 
 #include <QAction>
@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QUrl>
 
+#include <algorithm>
 #include <string>
 
 #include "dialogs/uMessage.h"
@@ -22,20 +23,52 @@ namespace {
 
 const QString SeparatorCaption = QStringLiteral("-");
 
-// Only the ASCII capitals are lowered; Cyrillic and every other character stay.
-QString LowerLatin(QString caption) {
-    for (QChar& ch : caption) {
-        if (ch >= u'A' && ch <= u'Z')
-            ch = QChar(ch.unicode() - u'A' + u'a');
-    }
-    return caption;
-}
-
 bool IsSeparatorItem(const QAction* item) {
     return item->isSeparator() || item->text() == SeparatorCaption;
 }
 
+// The menu's items mirror the catalogue's entries one to one, created anew; the marks follow
+// each later change through the catalogue's listener.
+void ShowCatalogueInMenu(TfmMain& main) {
+    for (QAction* item : DictionaryItems()) {
+        main.mmDictions->removeAction(item);
+        item->deleteLater();
+    }
+    const std::vector<TCatalogueEntry>& entries = Dictionaries().Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* item = new QAction(QFile::decodeName(QByteArray::fromStdString(entries[i].Caption)), &main);
+        item->setCheckable(true);
+        item->setChecked(entries[i].Ticked);
+        QObject::connect(item, &QAction::triggered, &main, [&main, item](bool checkedNow) {
+            // Qt flipped the mark before telling; the handler flips it from where the click
+            // found it.
+            item->setChecked(!checkedNow);
+            main.mmDicsClick(item);
+        });
+        QObject::connect(item, &QAction::toggled, &main,
+                         [i](bool checked) { Dictionaries().SetTicked(i, checked); });
+        main.mmDictions->insertAction(main.N2, item);
+    }
+}
+
+void ShowCatalogueMarks() {
+    const std::vector<QAction*> items = DictionaryItems();
+    const std::vector<TCatalogueEntry>& entries = Dictionaries().Entries();
+    for (std::size_t i = 0; i < items.size() && i < entries.size(); ++i)
+        items[i]->setChecked(entries[i].Ticked);
+}
+
+std::vector<std::string> ListedDictionaryPaths() {
+    const std::string userFolder = QFile::encodeName(UserDictionaryFolderPath()).toStdString();
+    return DictionaryPaths(DictionaryFolders(userFolder));
+}
+
 }  // namespace
+
+TDictionaryCatalogue& Dictionaries() {
+    static TDictionaryCatalogue catalogue;
+    return catalogue;
+}
 
 std::vector<QAction*> DictionaryItems() {
     std::vector<QAction*> items;
@@ -49,13 +82,7 @@ std::vector<QAction*> DictionaryItems() {
     return items;
 }
 
-std::vector<TDictionaryFile> DictionaryFiles() {
-    std::vector<TDictionaryFile> files;
-    for (const QAction* item : DictionaryItems()) {
-        files.push_back({item->data().toByteArray().toStdString(), item->isChecked()});
-    }
-    return files;
-}
+std::vector<TDictionaryFile> DictionaryFiles() { return Dictionaries().Files(); }
 
 QString UserDictionaryFolderPath() {
     const std::string setting = QFile::encodeName(ReadOptions().UserDictions).toStdString();
@@ -63,37 +90,14 @@ QString UserDictionaryFolderPath() {
 }
 
 void TfmMain::BuildDictionaryMenu() {
-    // The item keeps the path as the file system spells it: its caption may have been lowered.
-    const std::string userFolder = QFile::encodeName(UserDictionaryFolderPath()).toStdString();
-    for (const std::string& path : DictionaryPaths(DictionaryFolders(userFolder))) {
-        const QByteArray filePath = QByteArray::fromStdString(path);
-        const QByteArray fileName = filePath.mid(filePath.lastIndexOf('/') + 1);
-        auto* item = new QAction(LowerLatin(QFile::decodeName(fileName)), this);
-        item->setData(filePath);
-        item->setCheckable(true);
-        item->setChecked(true);
-        connect(item, &QAction::triggered, this, [this, item](bool checkedNow) {
-            // Qt flipped the mark before telling; the handler flips it from where the click
-            // found it.
-            item->setChecked(!checkedNow);
-            mmDicsClick(item);
-        });
-        mmDictions->insertAction(N2, item);
-    }
+    Dictionaries().SetListener(ShowCatalogueMarks);
+    Dictionaries().ListAnew(ListedDictionaryPaths());
+    ShowCatalogueInMenu(*this);
 }
 
 void TfmMain::RebuildDictionaryMenu() {
-    // A dictionary still listed keeps its check mark.
-    QList<QByteArray> unticked;
-    for (QAction* item : DictionaryItems()) {
-        if (!item->isChecked())
-            unticked.append(item->data().toByteArray());
-        mmDictions->removeAction(item);
-        item->deleteLater();
-    }
-    BuildDictionaryMenu();
-    for (QAction* item : DictionaryItems())
-        item->setChecked(!unticked.contains(item->data().toByteArray()));
+    Dictionaries().ListAgain(ListedDictionaryPaths());
+    ShowCatalogueInMenu(*this);
 }
 
 void TfmMain::mmOpenDicFolderClick() {
@@ -106,12 +110,14 @@ void TfmMain::mmOpenDicFolderClick() {
 }
 
 void TfmMain::mmDicsClick(QAction* sender) {
-    if (sender)
-        sender->setChecked(!sender->isChecked());
+    const std::vector<QAction*> items = DictionaryItems();
+    const auto clicked = std::find(items.begin(), items.end(), sender);
+    if (clicked != items.end())
+        Dictionaries().Toggle(static_cast<std::size_t>(clicked - items.begin()));
 }
 
 void TfmMain::mmChangeDicClick() {
-    if (DictionaryItems().empty()) {
+    if (Dictionaries().Empty()) {
         ShowMessage(QStringLiteral("Не найдены словари в каталоге Dictions !"));
         return;
     }

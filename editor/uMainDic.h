@@ -1,22 +1,25 @@
 #pragma once
-// The dictionary catalogue as the word search reads it: the items of the main window's
-// "&Словарь" menu before its "-" separator, one per entry of the dictionary folders ("Dictions"
-// under the working folder, then the user's own folder), each ticked when that dictionary is
-// searched. An item's caption is the file name with A-Z lowered; the item keeps the file's
-// path, which opens it.
+// The dictionary catalogue of the main module: the Qt-free catalogue (the files, their captions
+// and marks) that the "&Словарь" menu shows before its "-" separator, one item per entry of the
+// dictionary folders ("Dictions" under the working folder, then the user's own folder). A click
+// on an item or the choice window changes the catalogue; the menu follows it, and the searches
+// read the ticked files from it.
 #include <QString>
 
 #include <vector>
 
-#include "search/core/FindWords.h"
+#include "search/core/DictionaryCatalogue.h"
 
 class QAction;
+
+// The one catalogue of the program, created on first use.
+TDictionaryCatalogue& Dictionaries();
 
 // The user's own dictionaries folder now in effect (the setting, or the default).
 QString UserDictionaryFolderPath();
 
-// The items before the separator, in menu order.
+// The items before the separator, in menu order: item i shows entry i of the catalogue.
 std::vector<QAction*> DictionaryItems();
 
-// Every dictionary item as the search takes it: "<folder>/<real file name>" and its mark.
+// Every dictionary as the search takes it: its path and its mark.
 std::vector<TDictionaryFile> DictionaryFiles();

@@ -11,8 +11,8 @@
 #include <QFileSystemModel>
 
 #include "dialogs/uMessage.h"
-#include "editor/core/CrosswordFile.h"
 #include "editor/core/WriteProtection.h"
+#include "puzzle/CrosswordFile.h"
 #include "editor/uMainPuzzle.h"
 #include "editor/uMain.h"
 #include "editor/uMainPrompt.h"

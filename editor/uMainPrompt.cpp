@@ -6,7 +6,7 @@
 bool AskToSaveChanges() {
     if (!Modified)
         return true;
-    switch (WantSave()) {
+    switch (WantSave(SavedFileName)) {
     case 1:
         fmMain->mmSaveClick();
         return !Modified;

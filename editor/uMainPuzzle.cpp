@@ -23,7 +23,7 @@
 #include "printing/PuzzlePainter.h"
 #include "puzzle/ClueSection.h"
 #include "puzzle/Numbering.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 #include "search/uGetMeWord.h"
 
 TClues Clues;

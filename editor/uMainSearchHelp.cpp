@@ -48,7 +48,16 @@ void TfmMain::mmGlobalSearchClick() {
 void TfmMain::mmOptionsClick() {
     if (!fmOptions)
         fmOptions = new TfmOptions(this);
-    fmOptions->exec();
+    const TOptions before = ReadOptions();
+    if (fmOptions->exec() != QDialog::Accepted)
+        return;
+    // What the window wrote is put in force at once.
+    const TOptions chosen = fmOptions->Options();
+    AdvanceTyping = chosen.Advance;
+    if (mmNumbers->isChecked() != chosen.Numbers)
+        mmNumbersClick();
+    if (chosen.UserDictions != before.UserDictions)
+        RebuildDictionaryMenu();
 }
 
 void TfmMain::mmHelpTopicsClick() {

@@ -9,7 +9,7 @@
 
 #include "basics/GridCells.h"
 #include "fill/WordIndex.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 enum class TCheckKind {
     NoWordFits,   // a slot with an empty cell that no word fits

@@ -11,7 +11,7 @@
 #include "basics/GridCells.h"
 #include "fill/FillProblem.h"
 #include "fill/WordIndex.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 struct TFillRegion {
     bool WholeGrid = true;

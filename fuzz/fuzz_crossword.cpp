@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/CrosswordFile.h"
+#include "puzzle/CrosswordFile.h"
 #include "fuzz/FuzzCheck.h"
 #include "puzzle/PuzzleFile.h"
 

@@ -8,7 +8,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "editor/core/SafeSave.h"
+#include "puzzle/SafeSave.h"
 #include "printing/PuzzlePainter.h"
 #include "puzzle/IpuzExport.h"
 #include "puzzle/TextExport.h"

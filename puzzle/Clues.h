@@ -13,7 +13,7 @@
 
 #include "basics/GridCells.h"
 #include "basics/GridLineChange.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 // Limits that keep a crossword's clues, and so its file section, bounded.
 inline constexpr std::size_t kMaxClueTextBytes = 1024;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/core/SafeSave.h"
+#include "puzzle/SafeSave.h"
 #include "puzzle/ClueSection.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "basics/GridCells.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 struct TNumberedSlot {
     int Number = 0;

@@ -1,6 +1,6 @@
 #include "puzzle/PuzzleFile.h"
 
-#include "editor/core/SafeSave.h"
+#include "puzzle/SafeSave.h"
 
 namespace {
 

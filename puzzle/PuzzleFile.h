@@ -5,7 +5,7 @@
 #include <string>
 
 #include "basics/GridCells.h"
-#include "editor/core/CrosswordFile.h"
+#include "puzzle/CrosswordFile.h"
 #include "puzzle/ClueSection.h"
 #include "puzzle/Clues.h"
 #include "puzzle/UnreadTail.h"

@@ -1,17 +1,18 @@
 #include "search/uDic.h"
 
-#include <QAction>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
-#include "editor/uMainDic.h"
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"
 #include "search/WindowLook.h"
+#include "search/core/DictionaryCatalogue.h"
 
 TfmDic* fmDic = nullptr;
 
@@ -38,9 +39,10 @@ TPanelButton* StripButton(QWidget* strip, const QString& caption) {
 
 }  // namespace
 
-TfmDic::TfmDic(QWidget* parent)
+TfmDic::TfmDic(TDictionaryCatalogue& catalogue, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      catalogue_(catalogue) {
     setWindowTitle(QStringLiteral("Смена словаря"));
     setFont(DesignFont());
 
@@ -79,10 +81,10 @@ void TfmDic::FormShow() {
         delete box;
     CheckBoxes.clear();
 
-    const std::vector<QAction*> items = DictionaryItems();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        auto* box = new QCheckBox(items[i]->text(), this);
-        box->setChecked(items[i]->isChecked());
+    const std::vector<TCatalogueEntry>& entries = catalogue_.Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* box = new QCheckBox(QFile::decodeName(QByteArray::fromStdString(entries[i].Caption)), this);
+        box->setChecked(entries[i].Ticked);
         box->setGeometry(BoxLeft, FirstBoxTop + BoxStep * static_cast<int>(i), ClientWidth - BoxLeft,
                          box->sizeHint().height());
         box->setMouseTracking(true);
@@ -90,7 +92,7 @@ void TfmDic::FormShow() {
         box->show();
         CheckBoxes.push_back(box);
     }
-    setFixedSize(ClientWidth, FirstBoxTop + BoxStep * static_cast<int>(items.size()) + BelowBoxes);
+    setFixedSize(ClientWidth, FirstBoxTop + BoxStep * static_cast<int>(entries.size()) + BelowBoxes);
     sh->PlaceAround(pnOK);
 }
 
@@ -102,9 +104,8 @@ void TfmDic::FormResize() {
 }
 
 void TfmDic::pnOKClick() {
-    const std::vector<QAction*> items = DictionaryItems();
-    for (std::size_t i = 0; i < CheckBoxes.size() && i < items.size(); ++i)
-        items[i]->setChecked(CheckBoxes[i]->isChecked());
+    for (std::size_t i = 0; i < CheckBoxes.size(); ++i)
+        catalogue_.SetTicked(i, CheckBoxes[i]->isChecked());
     accept();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The dictionary choice window `fmDic` ("Смена словаря"): one check box per dictionary item
-// of the main window's menu, rebuilt from the current check marks at every showing. OK copies
-// the boxes back to the menu; Cancel and the title bar change nothing. Enter and Esc do
+// The dictionary choice window `fmDic` ("Смена словаря"): one check box per dictionary of the
+// catalogue it is given, rebuilt from the current marks at every showing. OK copies the boxes
+// back to the catalogue; Cancel and the title bar change nothing. Enter and Esc do
 // nothing of their own. The outline `sh` frames OK when the window opens and follows the
 // mouse over the enabled buttons.
 #include <QDialog>
@@ -13,11 +13,12 @@ class QFrame;
 class QLabel;
 class TOutlineShape;
 class TPanelButton;
+class TDictionaryCatalogue;
 
 class TfmDic : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmDic(QWidget* parent = nullptr);
+    explicit TfmDic(TDictionaryCatalogue& catalogue, QWidget* parent = nullptr);
 
     QLabel* lb1;
     QLabel* lb2;
@@ -26,7 +27,7 @@ public:
     TPanelButton* pnCancel;
     TPanelButton* pnHelp;      // disabled, no action
     TOutlineShape* sh;         // thin frame around the marked button
-    // Built at each showing: the box at position i stands for dictionary item i.
+    // Built at each showing: the box at position i stands for catalogue entry i.
     std::vector<QCheckBox*> CheckBoxes;
 
     void FormShow();
@@ -44,6 +45,8 @@ protected:
 private:
     // The strip along the bottom, full width, then the buttons on it.
     void PlaceMenuStrip();
+
+    TDictionaryCatalogue& catalogue_;
 };
 
 extern TfmDic* fmDic;

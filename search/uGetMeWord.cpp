@@ -6,7 +6,7 @@
 #include "basics/CellKinds.h"
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 #include "search/uWords.h"
 
 std::function<void(const TSlot& slot, const std::string& definition)> OnDefinitionAccepted;

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 // The word search through one cell. On a block cell it only clears that cell. Otherwise it
 // takes the slot through the cell (asking for the direction when both are open), shows the

@@ -16,6 +16,7 @@
 
 #include "dialogs/uMessage.h"
 #include "editor/uMainDic.h"
+#include "editor/uMainLetters.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "search/WindowLook.h"
@@ -127,9 +128,9 @@ void TfmGlobalSearch::edTextChange() {
         // among the characters kept.
         const QString typed = edText->text();
         const int cursor = edText->cursorPosition();
-        const QString shown = ToQt(ShownPattern(FromQt(typed)));
+        const QString shown = ToQt(ShownPattern(FromQt(typed), TypedKeyMapping()));
         if (shown != typed) {
-            const QString before = ToQt(ShownPattern(FromQt(typed.left(cursor))));
+            const QString before = ToQt(ShownPattern(FromQt(typed.left(cursor)), TypedKeyMapping()));
             edText->setText(shown);
             edText->setCursorPosition(static_cast<int>(before.size()));
         }

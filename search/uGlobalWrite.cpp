@@ -3,7 +3,7 @@
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
-#include "search/core/SlotForWord.h"
+#include "grid/SlotForWord.h"
 
 namespace {
 

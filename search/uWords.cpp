@@ -18,6 +18,7 @@
 #include "basics/CellKinds.h"
 #include "basics/Letters.h"
 #include "editor/uMainDic.h"
+#include "editor/uMainLetters.h"
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"
 #include "platform/Text.h"
@@ -369,7 +370,7 @@ bool TfmWords::LB1TypedLetter(const QKeyEvent& event) {
     char typed = 0;
     if (!QCharToCp1251(event.text().front(), typed))
         return false;
-    const char letter = isEngToRus ? EngToRus(typed) : typed;
+    const char letter = MapTypedKey(typed, TypedKeyMapping());
     if (letter == typed)
         return false;
     LB1->keyboardSearch(ToQt(std::string(1, letter)));

@@ -22,7 +22,7 @@
 #include "clues/ClueChoice.h"
 #include "clues/ClueLibrary.h"
 #include "clues/ClueList.h"
-#include "editor/core/SafeSave.h"
+#include "puzzle/SafeSave.h"
 #include "puzzle/PuzzleFile.h"
 #include "search/core/DictionaryFolders.h"
 #include "tools/Commands.h"

@@ -87,11 +87,10 @@ TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw
     return out;
 }
 
-bool GridKeyPress(TGridCells& cells, char key, bool symmetric) {
+bool GridKeyPress(TGridCells& cells, char key, TKeyMapping mapping, bool symmetric) {
     if (key == EmptyChar)
         return FillSelected(cells, SelectionHoldsBlock(cells) ? EmptyCell : BlockCell, symmetric);
-    if (isEngToRus)
-        key = EngToRus(key);
+    key = MapTypedKey(key, mapping);
     if (Rus.contains(key))
         key = UpperCase(key);
     if (!Rus.contains(key))

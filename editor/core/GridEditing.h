@@ -10,6 +10,7 @@
 #include <string>
 
 #include "basics/GridCells.h"
+#include "basics/Letters.h"
 
 struct TKeyDownOutcome {
     bool closeWindow = false;  // Escape: the main window is asked to close
@@ -24,10 +25,9 @@ struct TKeyDownOutcome {
 TKeyDownOutcome GridKeyDown(TGridCells& cells, int& key, bool ctrl, bool& toDraw, bool symmetric = false);
 
 // A typed cp1251 character: Space toggles the selection between block and empty, a letter
-// (after the Latin-to-Cyrillic mapping while isEngToRus) fills the selection with its capital.
-// symmetric: Space also writes the symmetric place of every selected cell. Returns whether
-// cells were written.
-bool GridKeyPress(TGridCells& cells, char key, bool symmetric = false);
+// (after the key mapping) fills the selection with its capital. symmetric: Space also writes
+// the symmetric place of every selected cell. Returns whether cells were written.
+bool GridKeyPress(TGridCells& cells, char key, TKeyMapping mapping, bool symmetric = false);
 
 // Status-bar text for the cell under the mouse (col, row, -1 outside) and the selection:
 // "3:5", with " 4x2" appended while the selection spans more than one cell.

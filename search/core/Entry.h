@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-inline constexpr char kPatternBlank = ' ';
+#include "basics/CellKinds.h"
+
 inline constexpr std::size_t kMaxDefinitionLength = 1024;
 
 // The number of small Cyrillic letters the text begins with. For a line that does not begin

@@ -3,14 +3,14 @@
 #include "basics/Letters.h"
 #include "search/core/Entry.h"
 
-std::string ShownPattern(std::string_view typed) {
+std::string ShownPattern(std::string_view typed, TKeyMapping mapping) {
     std::string shown;
     for (const char c : typed) {
         if (c == '?' || c == '.' || c == ' ') {
             shown += kShownBlank;
             continue;
         }
-        const char letter = isEngToRus ? EngToRus(c) : c;
+        const char letter = MapTypedKey(c, mapping);
         if (Rus.contains(letter))
             shown += UpperCase(letter);
     }

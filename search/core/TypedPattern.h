@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "basics/Letters.h"
+
 inline constexpr char kShownBlank = '?';
 
-// The text to show for what was typed (cp1251).
-std::string ShownPattern(std::string_view typed);
+// The text to show for what was typed (cp1251), Latin keys read by the mapping.
+std::string ShownPattern(std::string_view typed, TKeyMapping mapping);
 
 // The pattern the search takes for a shown one: every "?" a blank.
 std::string SearchPattern(std::string_view shown);

@@ -152,3 +152,32 @@ TEST_F(DicWindow, TheOutlineFollowsTheMouse) {
                ClickWidget(fmDic->pnCancel);
            }}});
 }
+
+// The catalogue is what the menu, the window and the searches share: a change made through any
+// one of them shows in the others.
+TEST_F(DicWindow, MenuWindowAndSearchesStayInStepWithTheCatalogue) {
+    auto searched = [] {
+        std::vector<bool> marks;
+        for (const TDictionaryFile& file : DictionaryFiles())
+            marks.push_back(file.Checked);
+        return marks;
+    };
+    Dictionaries().SetTicked(1, false);
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(searched(), (std::vector<bool>{true, false, true}));
+
+    items[0]->trigger();
+    EXPECT_FALSE(Dictionaries().Entries()[0].Ticked);
+    EXPECT_EQ(searched(), (std::vector<bool>{false, false, true}));
+
+    std::vector<bool> shown;
+    Open({{fmDic, [&shown] {
+               for (const QCheckBox* box : Boxes())
+                   shown.push_back(box->isChecked());
+               ClickBox(Boxes()[1]);
+               ClickWidget(fmDic->pnOK);
+           }}});
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(searched(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, true}));
+}

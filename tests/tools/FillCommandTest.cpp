@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "archive/ArchiveWriter.h"
-#include "editor/core/CrosswordFile.h"
 #include "puzzle/ClueSection.h"
+#include "puzzle/CrosswordFile.h"
 #include "puzzle/PuzzleFile.h"
 #include "tests/fill/FillGridText.h"
 #include "tests/support/TempDir.h"

@@ -19,10 +19,10 @@ const TGridRect NoSelection{-1, -1, -1, -1};
 TEST(GridKeyPress, SpaceTogglesTheSelectionBetweenBlockAndEmpty) {
     TGridCells cells = GridOf({"АБВГ", "Д·ЕЖ", "ЗИЙК"});
     cells.SetSelection({0, 0, 2, 1});  // 3 by 2, holding one block
-    ASSERT_TRUE(GridKeyPress(cells, ' '));
+    ASSERT_TRUE(GridKeyPress(cells, ' ', TKeyMapping::LatinToCyrillic));
     EXPECT_EQ(RowText(cells, 0), "   Г");
     EXPECT_EQ(RowText(cells, 1), "   Ж");
-    ASSERT_TRUE(GridKeyPress(cells, ' '));
+    ASSERT_TRUE(GridKeyPress(cells, ' ', TKeyMapping::LatinToCyrillic));
     EXPECT_EQ(RowText(cells, 0), "···Г");
     EXPECT_EQ(RowText(cells, 1), "···Ж");
     EXPECT_EQ(RowText(cells, 2), "ЗИЙК");
@@ -40,7 +40,7 @@ TEST(GridKeyPress, LetterKeysOfEitherLayoutWriteTheCapital) {
     for (const Case& c : cases) {
         TGridCells cells = GridOf({"···", "···"});
         cells.SetSelection({1, 0, 2, 1});
-        ASSERT_TRUE(GridKeyPress(cells, W(c.typed).at(0))) << c.typed;
+        ASSERT_TRUE(GridKeyPress(cells, W(c.typed).at(0), TKeyMapping::LatinToCyrillic)) << c.typed;
         EXPECT_EQ(RowText(cells, 0), "·" + c.written + c.written) << c.typed;
         EXPECT_EQ(RowText(cells, 1), "·" + c.written + c.written) << c.typed;
     }
@@ -50,17 +50,26 @@ TEST(GridKeyPress, NonLettersChangeNothing) {
     for (const char typed : {'1', '?', '\r', '\x1B', '\x01', '-'}) {
         TGridCells cells = GridOf({"А·", " Б"});
         cells.SetSelection({0, 0, 1, 1});
-        EXPECT_FALSE(GridKeyPress(cells, typed)) << int(typed);
+        EXPECT_FALSE(GridKeyPress(cells, typed, TKeyMapping::LatinToCyrillic)) << int(typed);
         EXPECT_EQ(RowText(cells, 0), "А·");
         EXPECT_EQ(RowText(cells, 1), " Б");
     }
 }
 
+TEST(GridKeyPress, LatinKeysTakenAsTypedWriteNothingCyrillicOnesStillDo) {
+    TGridCells cells = GridOf({"··"});
+    cells.SetSelection({0, 0, 0, 0});
+    EXPECT_FALSE(GridKeyPress(cells, 'q', TKeyMapping::AsTyped));
+    EXPECT_EQ(RowText(cells, 0), "··");
+    ASSERT_TRUE(GridKeyPress(cells, W("й").at(0), TKeyMapping::AsTyped));
+    EXPECT_EQ(RowText(cells, 0), "Й·");
+}
+
 TEST(GridKeyPress, WithoutSelectionNothingIsWritten) {
     TGridCells cells = GridOf({"··", "··"});
     cells.SetSelection(NoSelection);
-    EXPECT_FALSE(GridKeyPress(cells, 'q'));
-    EXPECT_FALSE(GridKeyPress(cells, ' '));
+    EXPECT_FALSE(GridKeyPress(cells, 'q', TKeyMapping::LatinToCyrillic));
+    EXPECT_FALSE(GridKeyPress(cells, ' ', TKeyMapping::LatinToCyrillic));
     EXPECT_EQ(RowText(cells, 0), "··");
     EXPECT_EQ(RowText(cells, 1), "··");
 }

@@ -36,7 +36,7 @@ TEST(SymmetricDrawing, SpaceInsertAndStrokesMirrorThroughTheCentre) {
         cells.SetSelection(tc.selection);
         bool toDraw = false;
         if (tc.typed) {
-            GridKeyPress(cells, tc.typed, tc.symmetric);
+            GridKeyPress(cells, tc.typed, TKeyMapping::LatinToCyrillic, tc.symmetric);
         } else {
             int key = tc.key;
             GridKeyDown(cells, key, tc.ctrl, toDraw, tc.symmetric);

@@ -18,8 +18,14 @@ TEST(TypedPattern, LatinKeysGiveCapitalsBlanksGiveQuestionMarksOtherCharactersGo
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(U(ShownPattern(c.typed)), c.shown) << c.typed;
-        EXPECT_EQ(ShownPattern(ShownPattern(c.typed)), ShownPattern(c.typed)) << c.typed;
+        const std::string shown = ShownPattern(c.typed, TKeyMapping::LatinToCyrillic);
+        EXPECT_EQ(U(shown), c.shown) << c.typed;
+        EXPECT_EQ(ShownPattern(shown, TKeyMapping::LatinToCyrillic), shown) << c.typed;
     }
     EXPECT_EQ(SearchPattern(W("К?Т?")), W("К Т "));
+}
+
+TEST(TypedPattern, LatinKeysTakenAsTypedAreDropped) {
+    EXPECT_EQ(U(ShownPattern("rjn", TKeyMapping::AsTyped)), "");
+    EXPECT_EQ(U(ShownPattern(W("к?т") + "f", TKeyMapping::AsTyped)), "К?Т");
 }

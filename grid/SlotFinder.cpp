@@ -1,10 +1,9 @@
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 #include <algorithm>
 
 #include "basics/CellKinds.h"
 #include "basics/Letters.h"
-#include "search/core/Entry.h"
 
 bool IsFreeCell(const TGridCells& cells, int col, int row) {
     return cells.Contains(col, row) && cells.Cell(col, row) != BlockCell;

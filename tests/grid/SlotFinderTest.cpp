@@ -5,7 +5,7 @@
 
 #include "basics/GridCells.h"
 #include "basics/CellKinds.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 #include "tests/support/Cp1251Literal.h"
 
 namespace {

@@ -6,6 +6,6 @@
 #include <vector>
 
 #include "basics/GridCells.h"
-#include "search/core/SlotFinder.h"
+#include "grid/SlotFinder.h"
 
 std::vector<TSlot> SlotsForLength(const TGridCells& cells, int col, int row, std::size_t length);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/SafeSave.h"
+#include "puzzle/SafeSave.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "editor/core/CrosswordFile.h"
+#include "puzzle/CrosswordFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "basics/CellKinds.h"
-#include "editor/core/SafeSave.h"
+#include "puzzle/SafeSave.h"
 
 namespace {
 

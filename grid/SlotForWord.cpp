@@ -1,4 +1,4 @@
-#include "search/core/SlotForWord.h"
+#include "grid/SlotForWord.h"
 
 std::vector<TSlot> SlotsForLength(const TGridCells& cells, int col, int row, std::size_t length) {
     std::vector<TSlot> slots;

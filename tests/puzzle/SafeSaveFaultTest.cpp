@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "editor/core/CrosswordFile.h"
-#include "editor/core/SafeSave.h"
+#include "puzzle/CrosswordFile.h"
+#include "puzzle/SafeSave.h"
 #include "tests/support/FaultHelpers.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 // Which slot through the current cell takes a word of a given length.
 #include <gtest/gtest.h>
 
-#include "search/core/SlotForWord.h"
+#include "grid/SlotForWord.h"
 #include "tests/support/GridRows.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "editor/core/CrosswordFile.h"
+#include "puzzle/CrosswordFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/core/SafeSave.h"
+#include "puzzle/SafeSave.h"
 
 #include <fcntl.h>
 #include <signal.h>
