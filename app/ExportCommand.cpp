@@ -9,6 +9,7 @@
 
 #include "basics/GridCells.h"
 #include "printing/PuzzleExport.h"
+#include "puzzle/IpuzImport.h"
 #include "puzzle/PuzzleFile.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool IsExportCommand(int argc, char** argv) { return argc >= 2 && std::strcmp(ar
 
 int RunExportCommand(int argc, char** argv) {
     if (argc != 4)
-        return Fail(kBadUsage, "usage: lexigrid --export OUT.{pdf,svg,ipuz,txt} FILE.crf");
+        return Fail(kBadUsage, "usage: lexigrid --export OUT.{pdf,svg,ipuz,txt,html} FILE.crf|FILE.ipuz");
     const QString out = QString::fromLocal8Bit(argv[2]);
     const std::optional<TExportFormat> format = ExportFormatOf(out);
     if (!format)
@@ -43,17 +44,29 @@ int RunExportCommand(int argc, char** argv) {
     const QString source = QString::fromLocal8Bit(argv[3]);
     TGridCells cells;
     TClues clues;
-    const TPuzzleRead read = ReadPuzzleFile(argv[3], cells, clues);
-    switch (read.Grid) {
-    case TCrosswordRead::CannotOpen:
-        return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
-    case TCrosswordRead::NotCrossword:
-        return Fail(kUnreadable, "Это не файл кроссворда или файл испорчен.");
-    case TCrosswordRead::Loaded:
-        break;
+    if (IsIpuzFileName(argv[3])) {
+        TIpuzImport read = ReadIpuzFile(argv[3]);
+        if (read.Read == TIpuzRead::CannotOpen)
+            return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
+        if (read.Read == TIpuzRead::Refused)
+            return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString() + ": " + read.Reason);
+        if (!read.Lost.empty())
+            std::fprintf(stderr, "lexigrid: %s\n", LostMessage(read.Lost).c_str());
+        cells = read.Cells;
+        clues = read.Clues;
+    } else {
+        const TPuzzleRead read = ReadPuzzleFile(argv[3], cells, clues);
+        switch (read.Grid) {
+        case TCrosswordRead::CannotOpen:
+            return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
+        case TCrosswordRead::NotCrossword:
+            return Fail(kUnreadable, "Это не файл кроссворда или файл испорчен.");
+        case TCrosswordRead::Loaded:
+            break;
+        }
+        if (read.Clues == TClueSectionRead::Damaged)
+            std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
     }
-    if (read.Clues == TClueSectionRead::Damaged)
-        std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
     if (!ExportPuzzle(*format, out, cells, clues, PuzzleTitle(source)))
         return Fail(kNotWritten, "Ошибка записи " + out.toStdString());
     return kWritten;

@@ -3,6 +3,8 @@
 // Both file dialogs are Qt's own (the same on every desktop, and drivable in tests). Each
 // remembers the name last chosen in it. A name typed without an extension gets ".crf", the
 // extension the dialogs' first filter shows, so a crossword just saved can be found again.
+// An ipuz file opens as a crossword but is never written by Save: the first save asks for a
+// crossword file's name, offered beside the ipuz file.
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,11 +18,14 @@
 #include "editor/uMainPrompt.h"
 #include "editor/uNew.h"
 #include "platform/StringGrid.h"
+#include "puzzle/IpuzImport.h"
 #include "puzzle/PuzzleFile.h"
 
 namespace {
 
 const QString CrosswordFilter = QStringLiteral("Файл кроссворда (*.crf)");
+// Open also takes ipuz crosswords, so its first filter shows them beside ours.
+const QString OpenFilter = QStringLiteral("Файл кроссворда (*.crf *.ipuz)");
 const QString AllFilesFilter = QStringLiteral("Все файлы (*.*)");
 
 // The names last chosen in OpenDlg and in SaveDlg.
@@ -48,8 +53,9 @@ QString StartFolder(const QString& lastName) {
 }
 
 void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
-    dialog->setNameFilters({CrosswordFilter, AllFilesFilter});
-    dialog->selectNameFilter(CrosswordFilter);
+    const bool opening = dialog->acceptMode() == QFileDialog::AcceptOpen;
+    dialog->setNameFilters({opening ? OpenFilter : CrosswordFilter, AllFilesFilter});
+    dialog->selectNameFilter(opening ? OpenFilter : CrosswordFilter);
     dialog->setDefaultSuffix(QStringLiteral("crf"));
     if (!dialog->property("lexigridPrepared").toBool()) {
         QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
@@ -84,7 +90,31 @@ bool TfmMain::SaveCrossword(const QString& fileName) {
     return true;
 }
 
+bool TfmMain::LoadIpuz(const QString& fileName) {
+    TIpuzImport read = ReadIpuzFile(LocalPath(fileName));
+    switch (read.Read) {
+    case TIpuzRead::CannotOpen:
+        ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName);
+        return false;
+    case TIpuzRead::Refused:
+        ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName + QStringLiteral(": ") +
+                    QString::fromStdString(read.Reason));
+        return false;
+    case TIpuzRead::Loaded:
+        break;
+    }
+    SG->Edit([&](TGridCells& cells) { cells = read.Cells; });
+    Clues = read.Clues;
+    const QFileInfo info(fileName);
+    LastSaveName = info.dir().filePath(info.completeBaseName() + QStringLiteral(".crf"));
+    if (!read.Lost.empty())
+        ShowMessage(QString::fromStdString(LostMessage(read.Lost)));
+    return true;
+}
+
 bool TfmMain::LoadCrossword(const QString& fileName) {
+    if (IsIpuzFileName(LocalPath(fileName)))
+        return LoadIpuz(fileName);
     TPuzzleRead result;
     // The reader leaves the cells and clues untouched unless the grid was sound; a damaged
     // clue section costs only the clues.
@@ -130,7 +160,7 @@ TfmMain::TOpenOutcome TfmMain::OpenChosenFile(const QString& fileName) {
         return TOpenOutcome::Unreadable;
     SavedFileName = fileName;
     SetCaptionFromFileName();
-    Saved = true;
+    Saved = !IsIpuzFileName(LocalPath(fileName));
     SetModified(false);
     SG->SetSelection({-1, -1, -1, -1});
     ResetHistory();
