@@ -4,7 +4,8 @@
 // remembers the name last chosen in it. A name typed without an extension gets ".crf", the
 // extension the dialogs' first filter shows, so a crossword just saved can be found again.
 // An ipuz file opens as a crossword but is never written by Save: the first save asks for a
-// crossword file's name, offered beside the ipuz file.
+// crossword file's name, offered beside the ipuz file, and a crossword is never saved under an
+// ipuz name (Export writes ipuz).
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -66,6 +67,12 @@ void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
     dialog->selectFile(QFileInfo(lastName).fileName());
 }
 
+// The crossword file's name that Save offers for another kind of file: same folder and name.
+QString CrosswordNameBeside(const QString& fileName) {
+    const QFileInfo info(fileName);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".crf"));
+}
+
 // Shows the dialog; true with the chosen name, which the dialog then remembers.
 bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
     PrepareDialog(dialog, lastName);
@@ -79,6 +86,12 @@ bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
 }  // namespace
 
 bool TfmMain::SaveCrossword(const QString& fileName) {
+    // Crossword bytes under an ipuz name would make a file that no program reads as ipuz.
+    if (IsIpuzFileName(LocalPath(fileName))) {
+        ShowMessage(QString::fromUtf8(kIpuzIsExportedMessage));
+        LastSaveName = CrosswordNameBeside(fileName);
+        return false;
+    }
     if (!WritePuzzleFile(LocalPath(fileName), SG->Cells(), Clues)) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;
@@ -91,7 +104,7 @@ bool TfmMain::SaveCrossword(const QString& fileName) {
 }
 
 bool TfmMain::LoadIpuz(const QString& fileName) {
-    TIpuzImport read = ReadIpuzFile(LocalPath(fileName));
+    const TIpuzImport read = ReadIpuzFile(LocalPath(fileName));
     switch (read.Read) {
     case TIpuzRead::CannotOpen:
         ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName);
@@ -105,8 +118,7 @@ bool TfmMain::LoadIpuz(const QString& fileName) {
     }
     SG->Edit([&](TGridCells& cells) { cells = read.Cells; });
     Clues = read.Clues;
-    const QFileInfo info(fileName);
-    LastSaveName = info.dir().filePath(info.completeBaseName() + QStringLiteral(".crf"));
+    LastSaveName = CrosswordNameBeside(fileName);
     if (!read.Lost.empty())
         ShowMessage(QString::fromStdString(LostMessage(read.Lost)));
     return true;

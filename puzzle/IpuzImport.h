@@ -41,5 +41,9 @@ TIpuzImport ReadIpuzFile(const std::string& path);
 // True for a file name ending in ".ipuz", in any case.
 bool IsIpuzFileName(std::string_view fileName);
 
+// Why Save refuses an ipuz name, UTF-8.
+inline constexpr const char* kIpuzIsExportedMessage =
+    "Кроссворд сохраняется в файл .crf; файл ipuz записывает «Экспорт...».";
+
 // The one message that names everything not kept, UTF-8; empty when nothing was lost.
 std::string LostMessage(const std::vector<std::string>& lost);
