@@ -5,18 +5,18 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 
 const [lexigrid, fixture, workDir] = process.argv.slice(2);
-let reader;
-try {
-  reader = createRequire(path.join(workDir, "package.json"))("@xwordly/xword-parser");
-} catch (error) {
+// The package's CommonJS build misses a file of its own; its ES module build is whole.
+const entry = path.resolve(workDir, "node_modules/@xwordly/xword-parser/dist/index.mjs");
+if (!fs.existsSync(entry)) {
   console.log(`@xwordly/xword-parser is not installed in ${workDir}: skipped`);
   process.exit(77);
 }
+const reader = await import(pathToFileURL(entry).href);
 
 const temp = fs.mkdtempSync(path.join(os.tmpdir(), "lexigrid-ipuz-"));
 try {

@@ -15,7 +15,7 @@ const SKIP = 77;
 
 let puppeteer;
 try {
-  puppeteer = createRequire(path.join(workDir, "package.json"))("puppeteer-core");
+  puppeteer = createRequire(path.resolve(workDir, "package.json"))("puppeteer-core");
 } catch (error) {
   console.log(`puppeteer-core is not installed in ${workDir}: skipped`);
   process.exit(SKIP);
@@ -56,7 +56,7 @@ try {
   const clickClue = (list, k) => page.click(`#${list} li:nth-child(${k + 1})`);
   const slotCells = (s, down) => Array.from({ length: s.len }, (_, k) => down ? (s.r + k) * P.cols + s.c : s.r * P.cols + s.c + k);
 
-  assert.equal(await page.title(), "кроссворд");
+  assert.equal(await page.title(), path.basename(source, ".ipuz"), "the title is the crossword file's name");
   assert.equal(await page.$$eval("#across li", (l) => l.length), P.across.length);
   assert.equal(await page.$$eval("#down li", (l) => l.length), P.down.length);
   assert.match(await page.$eval("#across li", (l) => l.textContent), new RegExp(P.across[0].clue));
@@ -112,7 +112,13 @@ try {
     assert.match(await classOf(wrongCell), /wrong/);
   }
   assert.equal((await page.$$(".cell.wrong")).length, 1);
-  if (screenshot) await page.screenshot({ path: screenshot });
+  if (screenshot) {
+    const clip = await page.evaluate(() => {
+      const side = document.getElementById("side").getBoundingClientRect();
+      return { x: 0, y: 0, width: Math.ceil(side.right + 16), height: Math.ceil(side.bottom + 16) };
+    });
+    await page.screenshot({ path: screenshot, clip });
+  }
 
   // The progress is kept through a reload: the wrong letter and its mark too.
   await page.reload();
