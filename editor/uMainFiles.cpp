@@ -120,7 +120,7 @@ bool TfmMain::LoadIpuz(const QString& fileName) {
     Clues = read.Clues;
     LastSaveName = CrosswordNameBeside(fileName);
     if (!read.Lost.empty())
-        ShowMessage(QString::fromStdString(LostMessage(read.Lost)));
+        ShowMessage(QStringLiteral("<") + QString::fromStdString(LostMessage(read.Lost)));  // a list reads left-aligned
     return true;
 }
 
