@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "editor/Options.h"
 #include "printing/PuzzleExport.h"
 #include "puzzle/CrosswordDocument.h"
+#include "puzzle/IpuzImport.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ bool IsExportCommand(int argc, char** argv) { return argc >= 2 && std::strcmp(ar
 
 int RunExportCommand(int argc, char** argv) {
     if (argc != 4)
-        return Fail(kBadUsage, "usage: lexigrid --export OUT.{pdf,svg,ipuz,txt} FILE.crf");
+        return Fail(kBadUsage, "usage: lexigrid --export OUT.{pdf,svg,ipuz,txt,html} FILE.crf|FILE.ipuz");
     const QString out = QString::fromLocal8Bit(argv[2]);
     const std::optional<TExportFormat> format = ExportFormatOf(out);
     if (!format)
@@ -42,17 +44,30 @@ int RunExportCommand(int argc, char** argv) {
 
     const QString source = QString::fromLocal8Bit(argv[3]);
     TCrosswordDocument document;
-    const TPuzzleRead read = document.Load(argv[3]);
-    switch (read.Grid) {
-    case TCrosswordRead::CannotOpen:
-        return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
-    case TCrosswordRead::NotCrossword:
-        return Fail(kUnreadable, "Это не файл кроссворда или файл испорчен.");
-    case TCrosswordRead::Loaded:
-        break;
+    if (IsIpuzFileName(argv[3])) {
+        TIpuzImport read = ReadIpuzFile(argv[3]);
+        if (read.Read == TIpuzRead::CannotOpen)
+            return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
+        if (read.Read == TIpuzRead::Refused)
+            return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString() + ": " + read.Reason);
+        if (!read.Lost.empty())
+            std::fprintf(stderr, "lexigrid: %s\n", LostMessage(read.Lost).c_str());
+        document.New(std::move(read.Cells), argv[3]);
+        TCrosswordEdit edit(document);
+        edit.Clues() = std::move(read.Clues);
+    } else {
+        const TPuzzleRead read = document.Load(argv[3]);
+        switch (read.Grid) {
+        case TCrosswordRead::CannotOpen:
+            return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
+        case TCrosswordRead::NotCrossword:
+            return Fail(kUnreadable, "Это не файл кроссворда или файл испорчен.");
+        case TCrosswordRead::Loaded:
+            break;
+        }
+        if (read.Clues == TClueSectionRead::Damaged)
+            std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
     }
-    if (read.Clues == TClueSectionRead::Damaged)
-        std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
     // The author is the one the settings window names, as for an export from the window.
     if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PuzzleTitle(source), ReadOptions().Author))
         return Fail(kNotWritten, "Ошибка записи " + out.toStdString());

@@ -1,9 +1,11 @@
 #pragma once
 // The command line's export mode: `lexigrid --export OUT FILE.crf` writes the crossword in
-// FILE.crf, with its clues, to OUT in the format of OUT's extension (.pdf, .svg, .ipuz, .txt),
-// without a window and without a display. Exit codes: 0 written; 1 the crossword could not be
-// read (its message on standard error, nothing written); 2 bad usage; 3 OUT could not be
-// written. A damaged clue section is reported on standard error and the grid is exported.
+// FILE.crf, with its clues, to OUT in the format of OUT's extension (.pdf, .svg, .ipuz, .txt,
+// .html), without a window and without a display. FILE may be an ipuz crossword; what it held
+// that a crossword cannot is named on standard error and the rest is exported. Exit codes:
+// 0 written; 1 the crossword could not be read (its message on standard error, nothing
+// written); 2 bad usage; 3 OUT could not be written. A damaged clue section is reported on
+// standard error and the grid is exported.
 
 // True when the arguments ask for the export mode (the first one is --export).
 bool IsExportCommand(int argc, char** argv);

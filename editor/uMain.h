@@ -202,6 +202,7 @@ public:
     // ---- File commands (uMainFiles.cpp) ----------------------------------------------
     bool SaveCrossword(const QString& fileName);
     bool LoadCrossword(const QString& fileName);
+    bool LoadIpuz(const QString& fileName);
     bool SaveCrosswordAs();
     // Open's steps after its dialog: the save prompt, then the file. Unreadable: the loader
     // reported that the file does not open; Kept: the prompt stopped it.

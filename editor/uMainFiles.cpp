@@ -3,6 +3,9 @@
 // Both file dialogs are Qt's own (the same on every desktop, and drivable in tests). Each
 // remembers the name last chosen in it. A name typed without an extension gets ".crf", the
 // extension the dialogs' first filter shows, so a crossword just saved can be found again.
+// An ipuz file opens as a crossword but is never written by Save: the first save asks for a
+// crossword file's name, offered beside the ipuz file, and a crossword is never saved under an
+// ipuz name (Export writes ipuz).
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -18,11 +21,14 @@
 #include "editor/uMainPrompt.h"
 #include "editor/uNew.h"
 #include "platform/StringGrid.h"
+#include "puzzle/IpuzImport.h"
 #include "puzzle/PuzzleFile.h"
 
 namespace {
 
 const QString CrosswordFilter = QStringLiteral("Файл кроссворда (*.crf)");
+// Open also takes ipuz crosswords, so its first filter shows them beside ours.
+const QString OpenFilter = QStringLiteral("Файл кроссворда (*.crf *.ipuz)");
 const QString AllFilesFilter = QStringLiteral("Все файлы (*.*)");
 
 // The names last chosen in OpenDlg and in SaveDlg.
@@ -69,8 +75,9 @@ QString StartFolder(const QString& lastName) {
 }
 
 void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
-    dialog->setNameFilters({CrosswordFilter, AllFilesFilter});
-    dialog->selectNameFilter(CrosswordFilter);
+    const bool opening = dialog->acceptMode() == QFileDialog::AcceptOpen;
+    dialog->setNameFilters({opening ? OpenFilter : CrosswordFilter, AllFilesFilter});
+    dialog->selectNameFilter(opening ? OpenFilter : CrosswordFilter);
     dialog->setDefaultSuffix(QStringLiteral("crf"));
     if (!dialog->property("lexigridPrepared").toBool()) {
         QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
@@ -79,6 +86,12 @@ void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
     }
     dialog->setDirectory(StartFolder(lastName));
     dialog->selectFile(QFileInfo(lastName).fileName());
+}
+
+// The crossword file's name that Save offers for another kind of file: same folder and name.
+QString CrosswordNameBeside(const QString& fileName) {
+    const QFileInfo info(fileName);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".crf"));
 }
 
 // Shows the dialog; true with the chosen name, which the dialog then remembers.
@@ -94,6 +107,12 @@ bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
 }  // namespace
 
 bool TfmMain::SaveCrossword(const QString& fileName) {
+    // Crossword bytes under an ipuz name would make a file that no program reads as ipuz.
+    if (IsIpuzFileName(LocalPath(fileName))) {
+        ShowMessage(QString::fromUtf8(kIpuzIsExportedMessage));
+        LastSaveName = CrosswordNameBeside(fileName);
+        return false;
+    }
     if (IsWriteProtected(LocalPath(fileName)) && !ReplaceProtectedFile(fileName))
         return false;
     if (!WritePuzzleFile(LocalPath(fileName), SG->Cells(), Clues, FileTail)) {
@@ -111,7 +130,30 @@ bool TfmMain::SaveCrossword(const QString& fileName) {
     return true;
 }
 
+bool TfmMain::LoadIpuz(const QString& fileName) {
+    const TIpuzImport read = ReadIpuzFile(LocalPath(fileName));
+    switch (read.Read) {
+    case TIpuzRead::CannotOpen:
+        ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName);
+        return false;
+    case TIpuzRead::Refused:
+        ShowMessage(QStringLiteral("Не могу открыть файл ") + fileName + QStringLiteral(": ") +
+                    QString::fromStdString(read.Reason));
+        return false;
+    case TIpuzRead::Loaded:
+        break;
+    }
+    SG->Edit([&](TGridCells& cells) { cells = read.Cells; });
+    Clues = read.Clues;
+    LastSaveName = CrosswordNameBeside(fileName);
+    if (!read.Lost.empty())
+        ShowMessage(QStringLiteral("<") + QString::fromStdString(LostMessage(read.Lost)));  // a list reads left-aligned
+    return true;
+}
+
 bool TfmMain::LoadCrossword(const QString& fileName) {
+    if (IsIpuzFileName(LocalPath(fileName)))
+        return LoadIpuz(fileName);
     TPuzzleRead result;
     // The reader leaves the cells and clues untouched unless the grid was sound; a damaged
     // clue section costs only the clues.
@@ -157,7 +199,7 @@ TfmMain::TOpenOutcome TfmMain::OpenChosenFile(const QString& fileName) {
         return TOpenOutcome::Unreadable;
     SavedFileName = fileName;
     SetCaptionFromFileName();
-    Saved = true;
+    Saved = !IsIpuzFileName(LocalPath(fileName));
     SetModified(false);
     SG->SetSelection({-1, -1, -1, -1});
     // The status bar's selection size is the old crossword's until the mouse moves again.

@@ -62,6 +62,7 @@ const std::vector<TExportChoice>& ExportChoices() {
         {QStringLiteral("SVG: заполненная сетка (*.svg)"), TExportFormat::SvgFilled, QStringLiteral("svg")},
         {QStringLiteral("ipuz (*.ipuz)"), TExportFormat::Ipuz, QStringLiteral("ipuz")},
         {QStringLiteral("Текст (*.txt)"), TExportFormat::Text, QStringLiteral("txt")},
+        {QStringLiteral("Веб-страница (*.html)"), TExportFormat::Html, QStringLiteral("html")},
     };
     return choices;
 }
@@ -129,7 +130,7 @@ void TfmMain::CreatePuzzleMenus() {
     mmCrossword->insertAction(N4, mmClues);
 
     mmExport = new QAction(QStringLiteral("Экспорт..."), this);
-    mmExport->setStatusTip(QStringLiteral("Записать кроссворд в PDF, SVG, ipuz или текст"));
+    mmExport->setStatusTip(QStringLiteral("Записать кроссворд в PDF, SVG, ipuz, текст или веб-страницу"));
     mmExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mmPrint = new QAction(QStringLiteral("Печать..."), this);
     mmPrint->setStatusTip(QStringLiteral("Напечатать кроссворд и ответ"));

@@ -12,6 +12,13 @@ TWrapLabel::TWrapLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
 }
 
+namespace {
+
+// QTextLayout breaks lines only at a line separator; a message's own line ends are '\n'.
+QString LaidOutText(QString text) { return text.replace(u'\n', QChar::LineSeparator); }
+
+}  // namespace
+
 int TWrapLabel::LayOut(QTextLayout& layout, int width) const {
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -30,7 +37,7 @@ int TWrapLabel::LayOut(QTextLayout& layout, int width) const {
 }
 
 int TWrapLabel::heightForWidth(int width) const {
-    QTextLayout layout(text());
+    QTextLayout layout(LaidOutText(text()));
     const QMargins margins = contentsMargins();
     return LayOut(layout, width - margins.left() - margins.right()) + margins.top() + margins.bottom();
 }
@@ -38,7 +45,7 @@ int TWrapLabel::heightForWidth(int width) const {
 void TWrapLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
-    QTextLayout layout(text());
+    QTextLayout layout(LaidOutText(text()));
     const int height = LayOut(layout, area.width());
     int top = area.top();
     if (alignment() & Qt::AlignBottom)

@@ -1,7 +1,7 @@
 #pragma once
 // A plain-text label that wraps at spaces and, where a single word is wider than the label
 // (a long path in a message), inside the word, so no part of the text runs past its edge.
-// QLabel only breaks lines at word boundaries.
+// QLabel only breaks lines at word boundaries. A '\n' in the text ends a line.
 #include <QLabel>
 
 class QTextLayout;

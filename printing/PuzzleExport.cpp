@@ -10,6 +10,7 @@
 
 #include "puzzle/SafeSave.h"
 #include "printing/PuzzlePainter.h"
+#include "puzzle/HtmlExport.h"
 #include "puzzle/IpuzExport.h"
 #include "puzzle/TextExport.h"
 
@@ -83,6 +84,8 @@ std::optional<TExportFormat> ExportFormatOf(const QString& fileName) {
         return TExportFormat::Ipuz;
     if (extension == QStringLiteral("txt"))
         return TExportFormat::Text;
+    if (extension == QStringLiteral("html") || extension == QStringLiteral("htm"))
+        return TExportFormat::Html;
     return std::nullopt;
 }
 
@@ -102,6 +105,8 @@ std::string ExportImage(TExportFormat format, const TGridCells& cells, const TCl
         return IpuzImage(cells, view, title.toStdString());
     case TExportFormat::Text:
         return TextImage(cells, view, title.toStdString());
+    case TExportFormat::Html:
+        return HtmlImage(cells, view, title.toStdString());
     }
     return {};
 }

@@ -2,7 +2,8 @@
 // Export of a crossword with its clues to a file, in the format its name's extension says:
 // ".pdf" the puzzle's pages (empty numbered grid and clues, then the answer), ".svg" the
 // numbered grid (empty, or filled when asked), ".ipuz" the open JSON crossword format, ".txt"
-// plain text. The file is replaced safely: on failure nothing is written. PDF and SVG need a
+// plain text, ".html" (or ".htm") a page that solvers play in a browser. The file is replaced
+// safely: on failure nothing is written. PDF and SVG need a
 // Qt GUI application (a QGuiApplication is enough, on any platform plugin, offscreen too).
 #include <QString>
 
@@ -12,7 +13,7 @@
 #include "basics/GridCells.h"
 #include "puzzle/Clues.h"
 
-enum class TExportFormat { Pdf, Svg, SvgFilled, Ipuz, Text };
+enum class TExportFormat { Pdf, Svg, SvgFilled, Ipuz, Text, Html };
 
 // The format of a file name's extension (any case), none for another extension. ".svg" gives
 // the empty grid.

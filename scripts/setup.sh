@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   hunspell-ru mythes-ru lhasa libgweather-4-common
   fortunes-ru mueller7-dict
-  poppler-utils
+  poppler-utils chromium
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db
 )

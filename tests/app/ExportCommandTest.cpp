@@ -125,4 +125,31 @@ TEST(ExportCommand, ADamagedClueSectionIsReportedAndTheGridExported) {
     EXPECT_EQ(text.find("Мурлыка"), std::string::npos) << text;
 }
 
+TEST(ExportCommand, AnIpuzFileExportsLikeTheCrosswordItWasWrittenFrom) {
+    TempDir dir;
+    const std::string crossword = WriteSample(dir);
+    ASSERT_EQ(Lexigrid({"--export", dir.file("осень.ipuz"), crossword}).status, 0);
+    ASSERT_EQ(Lexigrid({"--export", dir.file("from-crf.txt"), crossword}).status, 0);
+    const TToolRun run = Lexigrid({"--export", dir.file("from-ipuz.txt"), dir.file("осень.ipuz")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("lexigrid:"), std::string::npos) << "nothing was lost on the way: " << run.err;
+    EXPECT_EQ(ReadFileBytes(dir.file("from-ipuz.txt")), ReadFileBytes(dir.file("from-crf.txt")));
+
+    const TToolRun html = Lexigrid({"--export", dir.file("page.html"), dir.file("осень.ipuz")});
+    EXPECT_EQ(html.status, 0) << html.err;
+    const std::string page = ReadFileBytes(dir.file("page.html"));
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(page.find("<title>осень</title>"), std::string::npos);
+    EXPECT_NE(page.find("Электрический"), std::string::npos);
+
+    // What the crossword cannot hold is named, and the rest exported.
+    const TToolRun lossy = Lexigrid({"--export", dir.file("v2.txt"), std::string(LEXI_TEST_DATA) + "/ipuz/v2-objects.ipuz"});
+    EXPECT_EQ(lossy.status, 0) << lossy.err;
+    EXPECT_NE(lossy.err.find("латинские буквы"), std::string::npos) << lossy.err;
+    const TToolRun refused = Lexigrid({"--export", dir.file("wide.txt"), std::string(LEXI_TEST_DATA) + "/ipuz/wide.ipuz"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("больше наибольшей"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("wide.txt")));
+}
+
 }  // namespace

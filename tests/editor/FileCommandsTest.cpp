@@ -335,13 +335,13 @@ TEST(FileDialogs, TwoFiltersAndAllFilesListsFilesWithoutExtension) {
               filters = dialog->nameFilters();
               auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
               ASSERT_NE(combo, nullptr);
-              EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("Файл кроссворда (*.crf)"));
+              EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("Файл кроссворда (*.crf *.ipuz)"));
               combo->setFocus();
               QTest::keyClick(combo, Qt::Key_Down);  // the second entry, as a user picks it
               shownByAllFiles = dialog->findChild<QFileSystemModel*>()->nameFilters();
               QTest::keyClick(w, Qt::Key_Escape);
           }}});
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("Файл кроссворда (*.crf)"), QStringLiteral("Все файлы (*.*)")}));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Файл кроссворда (*.crf *.ipuz)"), QStringLiteral("Все файлы (*.*)")}));
     EXPECT_EQ(shownByAllFiles, QStringList{QStringLiteral("*")});
 }
 

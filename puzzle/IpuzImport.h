@@ -1,0 +1,49 @@
+#pragma once
+// A crossword from ipuz, the open JSON format other crossword programs write (versions 1 and
+// 2, kind crossword). Kept: the size, the blocks, each cell's solution letter (or its given
+// letter where the solution has none), and the clues across and down, each placed on the slot
+// that starts at the cell bearing the clue's number in the file. Lexigrid holds one Cyrillic
+// letter per cell and no cell styles, so whatever else the file holds (a cell of several
+// letters, Latin letters, bars, circles, shaded cells, clues of other directions, the title
+// and author) is not kept, and each kind of it is named in Lost for the user to see. A file
+// that is no ipuz crossword, or whose grid is larger than Lexigrid's, is refused with a reason.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "basics/GridCells.h"
+#include "puzzle/Clues.h"
+
+// Far above any real crossword of 150 x 150 cells with its clues, and what a read takes at most.
+inline constexpr std::size_t kMaxIpuzFileBytes = 8u << 20;
+
+enum class TIpuzRead {
+    Loaded,
+    CannotOpen,  // the file could not be opened or read
+    Refused,     // no ipuz crossword Lexigrid can open; Reason says why
+};
+
+struct TIpuzImport {
+    TIpuzRead Read = TIpuzRead::CannotOpen;
+    std::string Reason;              // UTF-8, when Refused
+    TGridCells Cells;                // cp1251 cells, as the editor holds them
+    TClues Clues;
+    std::vector<std::string> Lost;   // UTF-8, one line for each kind of thing not kept
+};
+
+// fileTitle is the file's name without folder and extension: a title equal to it is no loss.
+TIpuzImport ParseIpuz(std::string_view text, std::string_view fileTitle = {});
+
+// Reads at most kMaxIpuzFileBytes (and one more, to tell a larger file) and parses them.
+TIpuzImport ReadIpuzFile(const std::string& path);
+
+// True for a file name ending in ".ipuz", in any case.
+bool IsIpuzFileName(std::string_view fileName);
+
+// Why Save refuses an ipuz name, UTF-8.
+inline constexpr const char* kIpuzIsExportedMessage =
+    "Кроссворд сохраняется в файл .crf; файл ipuz записывает «Экспорт...».";
+
+// The one message that names everything not kept, UTF-8; empty when nothing was lost.
+std::string LostMessage(const std::vector<std::string>& lost);

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "basics/Cp1251.h"
+#include "puzzle/IpuzExport.h"
+#include "puzzle/IpuzImport.h"
+#include "tests/puzzle/PuzzleGrid.h"
+
+namespace {
+
+using D = TSlotDirection;
+
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(LEXI_TEST_DATA) + "/ipuz/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The grid as rows of UTF-8 in the notation of GridOf.
+std::vector<std::string> RowsOf(const TGridCells& grid) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        std::string row;
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            const std::string& cell = grid.Cell(c, r);
+            row += IsBlockCell(cell) ? "#" : IsEmptyCell(cell) ? "." : Cp1251ToUtf8(cell);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string ClueAt(const TIpuzImport& read, int col, int row, D direction) {
+    return read.Clues.TextOf(read.Cells, col, row, direction);
+}
+
+bool Mentions(const std::vector<std::string>& lost, const std::string& line) {
+    for (const std::string& l : lost)
+        if (l == line)
+            return true;
+    return false;
+}
+
+TEST(IpuzImport, VersionOneWithNumbersAndPairsBecomesTheCrosswordWithEveryClue) {
+    const TIpuzImport read = ParseIpuz(Fixture("v1-plain.ipuz"));
+    ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+    EXPECT_EQ(RowsOf(read.Cells), (std::vector<std::string>{"СОК#", "ЫРЬЕ", "#ТЕН"}));
+    EXPECT_EQ(ClueAt(read, 0, 0, D::Across), "Напиток из фруктов");
+    EXPECT_EQ(ClueAt(read, 0, 1, D::Across), "Четыре буквы");
+    EXPECT_EQ(ClueAt(read, 1, 2, D::Across), "Силуэт без света");
+    EXPECT_EQ(ClueAt(read, 0, 0, D::Down), "Две буквы");
+    EXPECT_EQ(ClueAt(read, 1, 0, D::Down), "Класс, порода");
+    EXPECT_EQ(ClueAt(read, 2, 0, D::Down), "Три буквы");
+    EXPECT_EQ(ClueAt(read, 3, 1, D::Down), "Японская монета");
+    EXPECT_EQ(read.Clues.All().size(), 7u);
+    EXPECT_TRUE(read.Lost.empty()) << LostMessage(read.Lost);
+}
+
+TEST(IpuzImport, VersionTwoKeepsWhatACellCanHoldAndNamesEveryOtherKindOnce) {
+    const TIpuzImport read = ParseIpuz(Fixture("v2-objects.ipuz"));
+    ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+    // Lower case is raised, a given letter fills a cell without a solution, an omitted cell
+    // becomes a block, and cells of several letters, Latin letters or digits stay empty.
+    EXPECT_EQ(RowsOf(read.Cells), (std::vector<std::string>{"Ж..", "Л#Ё", "К.#"}));
+    // Clues go where the file's numbers stand, though Lexigrid numbers the cells its own way.
+    EXPECT_EQ(ClueAt(read, 0, 0, D::Across), "Первое слово");
+    EXPECT_EQ(ClueAt(read, 0, 0, D::Down), "Вниз от первой");
+    EXPECT_EQ(ClueAt(read, 2, 0, D::Down), "Вниз от третьей");
+    EXPECT_EQ(read.Clues.All().size(), 3u);
+    const std::vector<std::string> expected = {
+        "кружки и фигуры в клетках: 1 (первое: ряд 1, столбец 1)",
+        "черты между клетками: 1 (первое: ряд 1, столбец 3)",
+        "закрашенные клетки: 1 (первое: ряд 3, столбец 2)",
+        "клетки вне сетки, ставшие чёрными: 1 (первое: ряд 3, столбец 3)",
+        "клетки с несколькими буквами: 1 (первое: ряд 1, столбец 2)",
+        "латинские буквы: 1 (первое: ряд 1, столбец 3)",
+        "знаки, которые не буквы русского алфавита: 1 (первое: ряд 3, столбец 2)",
+        "определения, которым нет слова в сетке: 1 (первое: Across 4)",
+        "определения без клетки с их номером: 1 (первое: Down )",
+        "определения других направлений (Diagonal): 1",
+        "номера клеток, заменённые обычной нумерацией: 1 (первое: ряд 1, столбец 2)",
+        "сведения о кроссворде (title): 1",
+        "сведения о кроссворде (author): 1",
+    };
+    for (const std::string& line : expected)
+        EXPECT_TRUE(Mentions(read.Lost, line)) << line << "\nin:\n" << LostMessage(read.Lost);
+    EXPECT_EQ(read.Lost.size(), expected.size()) << LostMessage(read.Lost);
+    const std::string message = LostMessage(read.Lost);
+    EXPECT_NE(message.find("ipuz"), std::string::npos);
+    EXPECT_EQ(LostMessage({}), "");
+}
+
+TEST(IpuzImport, OurExportReadsBackAsTheSameCrosswordWithNothingLost) {
+    const TGridCells grid = GridOf({"КОТ.#", "И#ЁЖ.", "Т..#А", "#ЛУНА"});
+    TClues clues;
+    clues.SetText(grid, 0, 0, D::Across, "Домашнее \"мурлыка\"");
+    clues.SetText(grid, 0, 0, D::Down, "Морской великан\\кит");
+    clues.SetText(grid, 1, 3, D::Across, "Спутник Земли");
+    clues.SetText(grid, 4, 2, D::Down, "Две буквы");
+    const std::string image = IpuzImage(grid, ViewPuzzle(grid, clues), "Пробный кроссворд");
+
+    const TIpuzImport read = ParseIpuz(image, "Пробный кроссворд");
+    ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+    EXPECT_EQ(RowsOf(read.Cells), RowsOf(grid));
+    std::vector<TClue> expected = clues.All();
+    std::vector<TClue> got = read.Clues.All();
+    auto order = [](const TClue& a, const TClue& b) {
+        return std::tie(a.Row, a.Col, a.Direction) < std::tie(b.Row, b.Col, b.Direction);
+    };
+    std::sort(expected.begin(), expected.end(), order);
+    std::sort(got.begin(), got.end(), order);
+    EXPECT_EQ(got, expected);
+    EXPECT_TRUE(read.Lost.empty()) << LostMessage(read.Lost);
+    // Under another file name the title is a loss the user is told of.
+    EXPECT_TRUE(Mentions(ParseIpuz(image, "другое имя").Lost, "сведения о кроссворде (title): 1"));
+}
+
+TEST(IpuzImport, HostileOrForeignFilesAreRefusedWithTheirReason) {
+    const std::string head = R"("version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"], )";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        std::string text;
+        std::string reason;  // a part of the reason given
+    } cases[] = {
+        {"", "это не JSON"},
+        {"{", "это не JSON"},
+        {"{\"a\": 1} x", "это не JSON"},
+        {"[01]", "это не JSON"},
+        {"{\"a\": -}", "это не JSON"},
+        {"{\"a\": tru}", "это не JSON"},
+        {"{\"a\": \"\\x\"}", "это не JSON"},
+        {"{\"a\": \"\\ud800\"}", "это не JSON"},
+        {deep, "это не JSON"},
+        {"\xFF\xFE{}", "UTF-8"},
+        {"[]", "не кроссворд"},
+        {R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/sudoku#1"]})", "не кроссворд"},
+        {R"({"kind": ["http://ipuz.org/crossword#1"]})", "не кроссворд"},
+        {"{" + head + R"("puzzle": [[0]]})", "dimensions"},
+        {"{" + head + R"("dimensions": {"width": 0, "height": 1}})", "dimensions.width"},
+        {"{" + head + R"("dimensions": {"width": 1, "height": -3}})", "dimensions.height"},
+        {"{" + head + R"("dimensions": {"width": "x", "height": 1}})", "dimensions.width"},
+        {"{" + head + R"("dimensions": {"width": 1.5, "height": 1}})", "dimensions.width"},
+        {"{" + head + R"("dimensions": {"width": 99999999999999999999, "height": 1}})", "dimensions.width"},
+        {Fixture("wide.ipuz"), "151×2 больше наибольшей, 150×150"},
+        {"{" + head + R"("dimensions": {"width": 2, "height": 2}})", "нет сетки"},
+        {"{" + head + R"("dimensions": {"width": 2, "height": 2}, "puzzle": [[0, 0]]})", "сетка puzzle"},
+        {"{" + head + R"("dimensions": {"width": 2, "height": 2}, "puzzle": [[0, 0], [0]]})", "сетка puzzle"},
+        {"{" + head + R"("dimensions": {"width": 2, "height": 1}, "puzzle": [[0, 0, 0]]})", "сетка puzzle"},
+        {"{" + head + R"("dimensions": {"width": 2, "height": 1}, "puzzle": {"a": 0}})", "сетка puzzle"},
+        {"{" + head + R"("dimensions": {"width": 2, "height": 1}, "puzzle": [7]})", "сетка puzzle"},
+        {"{" + head + R"("dimensions": {"width": 2, "height": 1}, "puzzle": [[0, 0]], "solution": [["А"]]})",
+         "сетка solution"},
+        {"ipuz(", "это не JSON"},
+    };
+    for (const auto& c : cases) {
+        const TIpuzImport read = ParseIpuz(c.text);
+        EXPECT_EQ(read.Read, TIpuzRead::Refused) << c.text.substr(0, 120);
+        EXPECT_NE(read.Reason.find(c.reason), std::string::npos) << read.Reason << " for " << c.text.substr(0, 120);
+        EXPECT_EQ(read.Cells.ColCount(), 5) << "a refused file leaves no grid behind";
+    }
+}
+
+TEST(IpuzImport, OddButReadableClueListsAndCellsLoseOnlyTheirOwnParts) {
+    const std::string text = R"(ipuz({"version": "http://ipuz.org/v1", "kind": ["http://ipuz.org/crossword#1"],
+        "dimensions": {"width": 2, "height": 2}, "block": "X", "empty": "_",
+        "puzzle": [[1, "_"], [{"cell": "X"}, {"cell": null}]],
+        "solution": [["Д", "А"], ["X", null]],
+        "clues": {"Across": [7, [], [1, "Да"], [1, "Второе"], [1], {"number": [1]}, null, [1, {"a": 1}]],
+                  "Down": "не список", "across": [[1, ""]]}}))";
+    const TIpuzImport read = ParseIpuz(text);
+    ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+    EXPECT_EQ(RowsOf(read.Cells), (std::vector<std::string>{"ДА", "##"}));
+    EXPECT_EQ(ClueAt(read, 0, 0, D::Across), "Да");
+    EXPECT_EQ(read.Clues.All().size(), 1u);
+    // Entries without a text keep nothing and lose nothing.
+    EXPECT_EQ(read.Lost, (std::vector<std::string>{
+                             "второе определение одного слова: 1 (первое: Across 1)",
+                             "клетки вне сетки, ставшие чёрными: 1 (первое: ряд 2, столбец 2)",
+                             "определения без клетки с их номером: 1 (первое: Across )",
+                             "определения других направлений (Down): 1",
+                         }))
+        << LostMessage(read.Lost);
+}
+
+TEST(IpuzImport, ALongClueIsCutAtACharacterAndSaidToBe) {
+    std::string clue;
+    for (std::size_t i = 0; i < kMaxClueTextBytes; ++i)
+        clue += "ж";
+    const std::string text = R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+        "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "clues": {"Across": [[1, ")" + clue + R"("]]}})";
+    const TIpuzImport read = ParseIpuz(text);
+    ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+    const std::string kept = ClueAt(read, 0, 0, D::Across);
+    EXPECT_EQ(kept.size(), kMaxClueTextBytes);
+    EXPECT_TRUE(IsValidUtf8(kept));
+    EXPECT_EQ(read.Lost.size(), 1u) << LostMessage(read.Lost);
+}
+
+TEST(IpuzImport, FileNamesAndFilesOnDisk) {
+    EXPECT_TRUE(IsIpuzFileName("a/b.ipuz"));
+    EXPECT_TRUE(IsIpuzFileName("B.IPUZ"));
+    EXPECT_FALSE(IsIpuzFileName(".ipuz"));
+    EXPECT_FALSE(IsIpuzFileName("a.crf"));
+    EXPECT_FALSE(IsIpuzFileName("a.ipuz.crf"));
+    EXPECT_EQ(ReadIpuzFile("/nonexistent/x.ipuz").Read, TIpuzRead::CannotOpen);
+    EXPECT_EQ(ReadIpuzFile(std::string(LEXI_TEST_DATA) + "/ipuz").Read, TIpuzRead::CannotOpen);
+    const TIpuzImport read = ReadIpuzFile(std::string(LEXI_TEST_DATA) + "/ipuz/v1-plain.ipuz");
+    EXPECT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+}
+
+}  // namespace
