@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "basics/Cp1251.h"
 #include "basics/IniLines.h"
 #include "basics/UserFolders.h"
 
@@ -23,11 +24,22 @@ bool HasControl(const QString& text) {
     return false;
 }
 
-// The line as text, or false when it is no text: invalid UTF-8 or a control character.
+// The line as text, or false when it is no text: neither UTF-8 nor Windows-1251 (a byte
+// without a character there), or a control character. Older versions wrote the font's name in
+// Windows-1251; such a line is read, and written back, as the same text.
 bool DecodeLine(const QByteArray& bytes, QString& line) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     line = decoder.decode(bytes);
-    return !decoder.hasError() && !HasControl(line);
+    if (decoder.hasError()) {
+        line.clear();
+        for (char byte : bytes) {
+            const char32_t point = Cp1251ToCodePoint(byte);
+            if (point == 0xFFFD)
+                return false;
+            line.append(QChar(static_cast<char16_t>(point)));
+        }
+    }
+    return !HasControl(line);
 }
 
 // Reads the rest of an over-long line, at most a chunk at a time.
