@@ -6,11 +6,17 @@
 // path, which opens it.
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 #include "search/core/FindWords.h"
 
 class QAction;
+
+// Dictionary items the menu shows; beyond them the items are kept but hidden, so that the
+// menu stays on the screen with its commands, and one item after the separator names how many
+// more there are and opens the choice window.
+inline constexpr std::size_t kMaxDictionaryMenuItems = 20;
 
 // The user's own dictionaries folder now in effect (the setting, or the default).
 QString UserDictionaryFolderPath();
