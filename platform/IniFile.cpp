@@ -14,7 +14,10 @@
 
 namespace {
 
-bool IsControl(QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F; }
+// C0 and C1 controls: Windows-1251 has no character for 0x98 and the conversion gives U+0098.
+bool IsControl(QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
 
 bool HasControl(const QString& text) {
     for (QChar c : text) {
@@ -24,20 +27,16 @@ bool HasControl(const QString& text) {
     return false;
 }
 
-// The line as text, or false when it is no text: neither UTF-8 nor Windows-1251 (a byte
-// without a character there), or a control character. Older versions wrote the font's name in
+// The line as text, or false when it is no text: a control character, in UTF-8 or, when
+// the line is no UTF-8, in Windows-1251. Older versions wrote the font's name in
 // Windows-1251; such a line is read, and written back, as the same text.
 bool DecodeLine(const QByteArray& bytes, QString& line) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     line = decoder.decode(bytes);
     if (decoder.hasError()) {
         line.clear();
-        for (char byte : bytes) {
-            const char32_t point = Cp1251ToCodePoint(byte);
-            if (point == 0xFFFD)
-                return false;
-            line.append(QChar(static_cast<char16_t>(point)));
-        }
+        for (char byte : bytes)
+            line.append(QChar(static_cast<char16_t>(Cp1251ToCodePoint(byte))));
     }
     return !HasControl(line);
 }
