@@ -16,6 +16,7 @@
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
+#include "platform/PanelButton.h"
 #include "platform/Shell.h"
 #include "search/core/FindWords.h"
 #include "search/uDic.h"
