@@ -117,6 +117,7 @@ check_installed_layout() {
         -e '^bin/(lexigrid|lexidic)$' \
         -e '^share/applications/(lexigrid\.desktop|mimeinfo\.cache)$' \
         -e '^share/mime/' \
+        -e '^share/metainfo/org\.example\.lexigrid\.metainfo\.xml$' \
         -e '^share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/lexigrid\.(svg|png)$' \
         -e '^share/man/man1/(lexigrid|lexidic)\.1\.gz$' \
         -e '^share/doc/lexigrid/[^/]+\.(html|png)$' \
