@@ -108,6 +108,7 @@ public:
     QMenu* mmDictions = nullptr;   // "&Словарь": dictionary items, then N2, then mmChangeDic
     QAction* N2 = nullptr;         // the "-" item ending the dictionary items
     QAction* mmChangeDic = nullptr;
+    QAction* mmMoreDics = nullptr;  // after N2, shown when the menu hides dictionary items
     QAction* mmOpenDicFolder = nullptr; // "Открыть папку словарей": the user's own folder
 
     QMenu* mmGrid = nullptr;       // "С&етка"
@@ -228,6 +229,7 @@ public:
 
     // ---- Dictionary catalogue (uMainDic.cpp) -----------------------------------------
     void BuildDictionaryMenu();
+    void ShowFirstDictionaryItems();
     void mmDicsClick(QAction* sender);
     void mmChangeDicClick();
     // Lists the dictionary folders again (the user's folder changed); marks are kept.

@@ -93,11 +93,27 @@ void TfmMain::BuildDictionaryMenu() {
     Dictionaries().SetListener(ShowCatalogueMarks);
     Dictionaries().ListAnew(ListedDictionaryPaths());
     ShowCatalogueInMenu(*this);
+    ShowFirstDictionaryItems();
+}
+
+void TfmMain::ShowFirstDictionaryItems() {
+    const std::vector<QAction*> items = DictionaryItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->setVisible(i < kMaxDictionaryMenuItems);
+    if (!mmMoreDics) {
+        mmMoreDics = new QAction(this);
+        mmDictions->insertAction(mmChangeDic, mmMoreDics);
+        connect(mmMoreDics, &QAction::triggered, this, &TfmMain::mmChangeDicClick);
+    }
+    const std::size_t hidden = items.size() > kMaxDictionaryMenuItems ? items.size() - kMaxDictionaryMenuItems : 0;
+    mmMoreDics->setText(QStringLiteral("Ещё словарей: %1 (Сменить словарь...)").arg(hidden));
+    mmMoreDics->setVisible(hidden > 0);
 }
 
 void TfmMain::RebuildDictionaryMenu() {
     Dictionaries().ListAgain(ListedDictionaryPaths());
     ShowCatalogueInMenu(*this);
+    ShowFirstDictionaryItems();
 }
 
 void TfmMain::mmOpenDicFolderClick() {

@@ -6,6 +6,7 @@
 // read the ticked files from it.
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 #include "search/core/DictionaryCatalogue.h"
@@ -14,6 +15,11 @@ class QAction;
 
 // The one catalogue of the program, created on first use.
 TDictionaryCatalogue& Dictionaries();
+
+// Dictionary items the menu shows; beyond them the items are kept but hidden, so that the
+// menu stays on the screen with its commands, and one item after the separator names how many
+// more there are and opens the choice window.
+inline constexpr std::size_t kMaxDictionaryMenuItems = 20;
 
 // The user's own dictionaries folder now in effect (the setting, or the default).
 QString UserDictionaryFolderPath();

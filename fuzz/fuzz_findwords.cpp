@@ -30,6 +30,7 @@
 #include "search/core/Collation.h"
 #include "search/core/Entry.h"
 #include "search/core/FindWords.h"
+#include "search/core/PlainTextEntry.h"
 
 namespace {
 
@@ -163,6 +164,8 @@ TFuzzDictionary PlainList() {
     WriteBytes(dictionary.Path, text);
     lines = ReferenceLines(text);
     lines.erase(lines.begin());
+    // The lines that are no entries (no leading letter, a control byte) are not read.
+    std::erase_if(lines, [](const std::string& line) { return !IsPlainTextEntry(line); });
     for (int n = 2; n <= 30; ++n)
         dictionary.Lines[n] = lines;
     return dictionary;
@@ -177,7 +180,7 @@ std::string ReadBytes(const std::string& path) {
 
 // The lines of one length as the simplest reading gives them: the member expanded whole into
 // memory; when the reader fails (with one of its own exceptions, anything else is a fault),
-// the whole file read as text, without its first line.
+// the whole file read as text, without its first line and the lines that are no entries.
 std::vector<std::string> PlainReading(const std::string& path, int n) {
     TMemoryStream member;
     try {
@@ -188,6 +191,8 @@ std::vector<std::string> PlainReading(const std::string& path, int n) {
     std::vector<std::string> lines = ReferenceLines(ReadBytes(path));
     if (!lines.empty())
         lines.erase(lines.begin());
+    // A plain text's lines that are no entries (no leading letter, a control byte) are not read.
+    std::erase_if(lines, [](const std::string& line) { return !IsPlainTextEntry(line); });
     return lines;
 }
 

@@ -23,6 +23,14 @@ constexpr std::size_t SharedStemLetters = 1;
 // Spelling variants of a form are tagged V-be (ликованье beside ликование), V-ey and so on.
 constexpr std::string_view VariantMark = "V-";
 
+// Every Russian noun has a vowel. The lexicon files many abbreviations read letter by letter
+// (квт, тб, мтс, снв) as plain indeclinable nouns with no Abbr or Init mark; without a vowel
+// a word is one of them. Those with a vowel (пзу) stand in the reviewed list of words kept out.
+bool HasVowel(std::string_view word) {
+    static const std::string vowels = Utf8ToCp1251("аеёиоуыэюя");
+    return word.find_first_of(vowels) != std::string_view::npos;
+}
+
 void SortOnce(std::vector<std::string>& words) {
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -35,7 +43,8 @@ void SortOnce(std::vector<std::string>& words) {
 // A plural of the reviewed list is a headword too.
 bool IsNounHeadword(const TLexicon& lexicon, const TWordForm& form, bool listedPlural) {
     const TTag& tag = lexicon.Tag(form);
-    if (!tag.Has("NOUN") || !tag.Has("nomn") || tag.HasAny(LeftOut) || !IsDictionaryWord(form.Word))
+    if (!tag.Has("NOUN") || !tag.Has("nomn") || tag.HasAny(LeftOut) || !IsDictionaryWord(form.Word) ||
+        !HasVowel(form.Word))
         return false;
     if (form.Form == 0 || (listedPlural && tag.Has("plur")))
         return true;

@@ -13,7 +13,8 @@ class TLexicon;
 
 struct TCommonNouns {
     // Sorted by byte, without repeats, each 2 to 30 small Cyrillic letters (cp1251). Left out:
-    // proper names and places, abbreviations, initials, what the lexicon marks as an error
+    // proper names and places, abbreviations (those marked, and words without a vowel, which
+    // the lexicon files as plain nouns), initials, what the lexicon marks as an error
     // or a distorted form, and nouns spelt like an infinitive (печь, знать, мочь): a slot
     // offers them as the verb as much as the noun, and the default dictionaries hold no verbs.
     // An author who wants печь adds it in a dictionary of their own.

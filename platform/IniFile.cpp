@@ -8,12 +8,16 @@
 
 #include <filesystem>
 
+#include "basics/Cp1251.h"
 #include "basics/IniLines.h"
 #include "basics/UserFolders.h"
 
 namespace {
 
-bool IsControl(QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F; }
+// C0 and C1 controls: Windows-1251 has no character for 0x98 and the conversion gives U+0098.
+bool IsControl(QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
 
 bool HasControl(const QString& text) {
     for (QChar c : text) {
@@ -23,11 +27,18 @@ bool HasControl(const QString& text) {
     return false;
 }
 
-// The line as text, or false when it is no text: invalid UTF-8 or a control character.
+// The line as text, or false when it is no text: a control character, in UTF-8 or, when
+// the line is no UTF-8, in Windows-1251. Older versions wrote the font's name in
+// Windows-1251; such a line is read, and written back, as the same text.
 bool DecodeLine(const QByteArray& bytes, QString& line) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     line = decoder.decode(bytes);
-    return !decoder.hasError() && !HasControl(line);
+    if (decoder.hasError()) {
+        line.clear();
+        for (char byte : bytes)
+            line.append(QChar(static_cast<char16_t>(Cp1251ToCodePoint(byte))));
+    }
+    return !HasControl(line);
 }
 
 // Reads the rest of an over-long line, at most a chunk at a time.

@@ -7,8 +7,9 @@
 // the return value and never thrown.
 //
 // The file is text: UTF-8 lines without control characters (tab aside), each at most
-// MaxLineBytes long. A line that is not such text (binary junk, invalid UTF-8, a NUL, a line
-// of a megabyte) is damage: it is neither read as a section or key nor written back, so the
+// MaxLineBytes long; a line that is no UTF-8 is read as Windows-1251, as older versions wrote
+// it, and written back in UTF-8. A line that is not such text (binary junk, a byte that is
+// neither, a NUL, a line of a megabyte) is damage: it is neither read as a section or key nor written back, so the
 // next write repairs the file while every readable line, other sections included, is kept.
 // A file that is no regular file, larger than MaxFileSize, or holding more readable text than
 // MaxTextBytes or MaxLines is left alone: it is not read (defaults) and never rewritten.

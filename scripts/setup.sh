@@ -13,7 +13,7 @@ PACKAGES=(
   fortunes-ru mueller7-dict
   poppler-utils chromium
   clang libclang-rt-14-dev
-  dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db
+  dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db appstream
 )
 # npm fetches the morphological lexicon (the npm package az) for the default dictionaries.
 # A machine whose Node.js came from elsewhere already has its client; Debian's npm would

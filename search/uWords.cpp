@@ -164,8 +164,9 @@ void TfmWords::FormShow() {
             messages.push_back(FromQt(QStringLiteral("Ошибка поиска: ")) + error.what());
         }
     }
-    for (const std::string& message : messages)
-        ShowMessage(ToQt(message));
+    const std::string problems = ReportedProblems.NewOnes(messages);
+    if (!problems.empty())
+        ShowMessage(ToQt(problems));
 
     setWindowTitle(QStringLiteral("Результаты поиска слова [") + ToQt(PatternPicture(S)) +
                    QStringLiteral("] ") + QString::number(S.size()) + QStringLiteral(" букв"));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "search/core/ReportedProblems.h"
 #include "search/core/StringList.h"
 
 class QFrame;
@@ -41,6 +42,10 @@ public:
     // The definition (cp1251) whose double click accepted the word; empty when the word was
     // accepted otherwise or not at all. Cleared at every showing.
     std::string AcceptedDefinition;
+
+    // The dictionaries' problems already reported this session: a search reports the new ones
+    // in one message.
+    TReportedProblems ReportedProblems;
 
     // The split in percent of the client width and height, carried from one showing to the
     // next.

@@ -9,7 +9,8 @@
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
-// 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage.
+// 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage. A dictionary
+// of the folder that cannot be read is named on standard error and skipped.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -159,10 +160,10 @@ int FillCommand(const TArgs& args) {
     job.Options.Seed = options.seed;
     job.Scores = options.scores;
     const TFillJobResult result = RunFillJob(job);
+    // A dictionary that cannot be read is named and left out, as lexidic find does; the fill
+    // goes on with the others.
     for (const std::string& message : result.Messages)
         ReportError("lexidic fill: " + Cp1251ToUtf8(message));
-    if (!result.Messages.empty())
-        return ExitFailure;
     const TFillOutcome& outcome = result.Outcome;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     char time[32];

@@ -1,9 +1,11 @@
 #include "search/core/DefinitionSearch.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
+#include "search/core/DefinitionWords.h"
 #include "search/core/DictionaryLines.h"
 #include "search/core/Entry.h"
 #include "search/core/SearchLimits.h"
@@ -35,16 +37,18 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
     store_ = std::make_unique<TFoundLineStore>(kMaxIndexedLines, kMaxIndexedBytes);
     lines_.clear();
     definitions_.clear();
+    stems_.clear();
     words_.clear();
     const auto take = [this](std::string_view line) {
         const std::string definition = FoldCase(EntryDefinition(line));
         if (definition.empty())
             return true;
-        if (!store_->Add(line) || !store_->Add(definition))
+        if (!store_->Add(line) || !store_->Add(WordSequence(definition)) || !store_->Add(StemSequence(definition)))
             return false;
         const std::vector<std::string_view>& kept = store_->Lines();
-        lines_.push_back(kept[kept.size() - 2]);
-        definitions_.push_back(kept.back());
+        lines_.push_back(kept[kept.size() - 3]);
+        definitions_.push_back(kept[kept.size() - 2]);
+        stems_.push_back(kept.back());
         words_.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(EntryWord(line).size(), 255)));
         return true;
     };
@@ -60,6 +64,7 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
                 store_->Restore(memberMark);
                 lines_.resize(memberStart);
                 definitions_.resize(memberStart);
+                stems_.resize(memberStart);
                 words_.resize(memberStart);
             };
             const TDictionaryRead read =
@@ -81,20 +86,44 @@ void TDefinitionIndex::Load(const std::vector<TDictionaryFile>& dictionaries, co
 
 bool TDefinitionIndex::Find(std::string_view text, int length, TStringList& foundLines, TStringList& words) const {
     const std::string folded = FoldCase(text);
+    const std::string exact = WordSequence(folded);
+    const std::string forms = StemSequence(folded);
+    const bool anyWord = exact.size() > 1;
+    std::vector<std::string_view> exactMatches;
     std::vector<std::string_view> matches;
     bool complete = true;
-    for (std::size_t i = 0; !folded.empty() && i < lines_.size(); ++i) {
+    for (std::size_t i = 0; anyWord && i < lines_.size(); ++i) {
         if (length != 0 && words_[i] != length)
             continue;
-        if (definitions_[i].find(folded) == std::string_view::npos)
+        const bool same = definitions_[i].find(exact) != std::string_view::npos;
+        if (!same && stems_[i].find(forms) == std::string_view::npos)
             continue;
         if (matches.size() == kMaxDefinitionMatches) {
             complete = false;
             break;
         }
         matches.push_back(lines_[i]);
+        if (same)
+            exactMatches.push_back(lines_[i]);
     }
     SortFoundLines(matches, foundLines);
-    BuildWordList(foundLines, words);
+    TStringList exactLines;
+    SortFoundLines(exactMatches, exactLines);
+    RankWords(exactLines, foundLines, words);
     return complete;
+}
+
+void TDefinitionIndex::RankWords(const TStringList& exactLines, const TStringList& foundLines, TStringList& words) {
+    TStringList exactWords;
+    BuildWordList(exactLines, exactWords);
+    TStringList allWords;
+    BuildWordList(foundLines, allWords);
+    const std::unordered_set<std::string> first(exactWords.Strings().begin(), exactWords.Strings().end());
+    words = TStringList();
+    for (const std::string& word : exactWords.Strings())
+        words.Add(word);
+    for (const std::string& word : allWords.Strings()) {
+        if (!first.contains(word))
+            words.Add(word);
+    }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The search by definition: the entry lines of the ticked dictionaries whose definition
-// holds a text, case ignored (Cyrillic and Latin letters; Ё and Е stay different letters, as
-// everywhere in the search), optionally only those whose word has a given length. It takes
-// the author from an idea for a clue to the answer.
+// holds the words of a text, whole and in order, case ignored (Cyrillic and Latin letters; Ё
+// and Е stay different letters, as everywhere in the search), or forms of them
+// (DefinitionWords.h), optionally only those whose word has a given length. It takes the
+// author from an idea for a clue to the answer: "река" finds a river, not "подстрекание".
 //
 // A text is searched as it is typed, so the dictionaries are read once (every member "2.dic"
 // to "30.dic" of an archive, or every line of a plain-text dictionary) and the lines that have
-// a definition are kept, each with its definition in folded case beside it.
+// a definition are kept, each with the word and stem sequences of its definition beside it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,17 +39,22 @@ public:
     bool LoadedFrom(const std::vector<TDictionaryFile>& dictionaries) const;
     std::size_t LineCount() const { return words_.size(); }
 
-    // Fills foundLines (sorted) and words (sorted, without repeats) with the lines whose
-    // definition holds the text, case ignored, and whose word has length letters (any length
-    // for 0). An empty text finds nothing. False when more than kMaxDefinitionMatches lines
-    // match: the first of them are given.
+    // Fills foundLines (sorted) with the lines whose definition holds the text's words or
+    // their forms, and whose word has length letters (any length for 0), and words with their
+    // words without repeats: first, sorted, those of lines that hold the text's words exactly,
+    // then, sorted, the others. A text without a word finds nothing. False when more than
+    // kMaxDefinitionMatches lines match: the first of them are given.
     bool Find(std::string_view text, int length, TStringList& foundLines, TStringList& words) const;
 
 private:
+    static void RankWords(const TStringList& exactLines, const TStringList& foundLines, TStringList& words);
+
     std::vector<TDictionaryFile> source_;
     std::unique_ptr<TFoundLineStore> store_;
-    // Per kept line: the line, its folded definition (both in store_), its word's length.
+    // Per kept line: the line, the word and stem sequences of its definition (all three in
+    // store_), its word's length.
     std::vector<std::string_view> lines_;
     std::vector<std::string_view> definitions_;
+    std::vector<std::string_view> stems_;
     std::vector<std::uint8_t> words_;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "archive/Compress.h"
+#include "search/core/PlainTextEntry.h"
 #include "search/core/SearchLimits.h"
 #include "search/core/StreamLineCutter.h"
 
@@ -57,7 +58,7 @@ TDictionaryRead ReadDictionaryLines(const std::string& path, const std::string& 
     TStreamLineCutter cutter(kMaxEntryLineBytes, [&](std::string_view line, bool whole) {
         if (title)
             title = false;
-        else
+        else if (IsPlainTextEntry(line))
             keep(line, whole);
     });
     if (!FeedWholeFile(path, cutter)) {

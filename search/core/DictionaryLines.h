@@ -1,7 +1,8 @@
 #pragma once
 // Reading the entry lines of one dictionary file: those of one member, as the archive reader
 // expands it, or, when the member cannot be expanded (no archive, damaged data), those of the
-// whole file read as plain text without its first line. Lines come one by one; the
+// whole file read as plain text without its first line and without the lines that are no
+// entries (PlainTextEntry.h). Lines come one by one; the
 // dictionary's text is never held whole. A line longer than kMaxEntryLineBytes is no entry
 // line and is passed over.
 #include <functional>

@@ -166,7 +166,12 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
     }
     EXPECT_TRUE(fmMain->mmToolBar->isChecked());
     EXPECT_TRUE(fmMain->mmStatusBar->isChecked());
-    const QList<QAction*> dictionaryMenu = fmMain->mmDictions->actions();
+    // The menu as shown: the item naming the dictionaries it hides is shown only with many.
+    QList<QAction*> dictionaryMenu;
+    for (QAction* item : fmMain->mmDictions->actions()) {
+        if (item->isVisible())
+            dictionaryMenu.append(item);
+    }
     ASSERT_GE(dictionaryMenu.size(), 3);
     EXPECT_EQ(dictionaryMenu.mid(dictionaryMenu.size() - 3),
               (QList<QAction*>{fmMain->N2, fmMain->mmChangeDic, fmMain->mmOpenDicFolder}));

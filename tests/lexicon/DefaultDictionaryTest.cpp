@@ -60,6 +60,17 @@ TEST(DefaultDictionaryTest, NounDictionaryHoldsIrregularAndIndeclinableNouns) {
         EXPECT_FALSE(nouns.count(W(word))) << word;
 }
 
+TEST(DefaultDictionaryTest, NounDictionaryHoldsNoAbbreviationsOrNames) {
+    // The lexicon files these as plain indeclinable nouns, without a mark.
+    const std::set<std::string> nouns = DictionaryWords("Существительные.dic");
+    for (const char* word : {"тб", "квт", "пзу", "чм", "бтр", "мтс", "пгт", "снв", "тчк", "цтк", "кб", "паоло", "озу", "сми"})
+        EXPECT_FALSE(nouns.count(W(word))) << word;
+    // A Russian noun has a vowel; a word of consonants only is an abbreviation.
+    const std::string vowels = W("аеёиоуыэюя");
+    for (const std::string& word : nouns)
+        EXPECT_NE(word.find_first_of(vowels), std::string::npos) << U(word);
+}
+
 TEST(DefaultDictionaryTest, NoWordStandsWithYoAndWithYe) {
     std::set<std::string> all;
     for (const char* name : {"Существительные.dic", "Имена собственные.dic"}) {

@@ -15,6 +15,7 @@
 #include "lexicon/YoSpelling.h"
 #include "search/core/Entry.h"
 #include "tests/lexicon/LexiconFixture.h"
+#include "tests/support/DawgBuilder.h"
 #include "tests/support/Cp1251Literal.h"
 
 namespace {
@@ -36,6 +37,15 @@ TEST(NounDictionaryTest, CommonNounsAreTheHeadwordsOfNounsOnly) {
     EXPECT_EQ(nouns.Nouns, Ws({"берег", "кот", "ликование", "люди", "месяц", "часы", "человек"}));
     // берёг, a past tense, makes берег a noun that is also another word.
     EXPECT_EQ(nouns.AlsoOtherWords, Ws({"берег", "печь"}));
+}
+
+TEST(NounDictionaryTest, WordsWithoutAVowelAreAbbreviationsAndLeftOut) {
+    // The lexicon files some abbreviations as plain nouns, singular (квт) or plural only (снв),
+    // with no mark; a Russian noun always has a vowel.
+    std::vector<std::string> keys = {WordKey(W("кот"), pKot, 0), WordKey(W("квт"), pKot, 0), WordKey(W("кб"), pKot, 0),
+                                     WordKey(W("снв"), pPlural, 0), WordKey(W("часы"), pPlural, 0),
+                                     WordKey(W("съезд"), pKot, 0)};
+    EXPECT_EQ(CommonNouns(TLexicon(LexiconFixtureFiles(keys))).Nouns, Ws({"кот", "съезд", "часы"}));
 }
 
 TEST(NounDictionaryTest, ListedPluralsAreHeadwordsAndAMistypedListIsRefused) {

@@ -40,6 +40,15 @@ check_installed_layout() {
         fail "share/applications/lexigrid.desktop is missing"
     fi
 
+    # Software centres read the metainfo beside the launcher it names.
+    local metainfo=$base/share/metainfo/org.example.lexigrid.metainfo.xml
+    if [ -f "$metainfo" ]; then
+        appstreamcli validate --no-net --no-color "$metainfo" > "$SCRATCH/appstream.log" 2>&1 \
+            || fail "appstreamcli validate: $(cat "$SCRATCH/appstream.log")"
+    else
+        fail "share/metainfo/org.example.lexigrid.metainfo.xml is missing"
+    fi
+
     cmp -s "$base/share/mime/packages/lexigrid-crossword.xml" "$LEXI_SOURCE_DIR/packaging/lexigrid-crossword.xml" \
         || fail "share/mime/packages/lexigrid-crossword.xml is missing or differs from the source"
 
@@ -108,6 +117,7 @@ check_installed_layout() {
         -e '^bin/(lexigrid|lexidic)$' \
         -e '^share/applications/(lexigrid\.desktop|mimeinfo\.cache)$' \
         -e '^share/mime/' \
+        -e '^share/metainfo/org\.example\.lexigrid\.metainfo\.xml$' \
         -e '^share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/lexigrid\.(svg|png)$' \
         -e '^share/man/man1/(lexigrid|lexidic)\.1\.gz$' \
         -e '^share/doc/lexigrid/[^/]+\.(html|png)$' \

@@ -1,4 +1,5 @@
-// The settings file service facing a damaged or hostile file: binary junk, invalid UTF-8,
+// The settings file service facing a damaged or hostile file: binary junk, bytes that are
+// neither UTF-8 nor Windows-1251,
 // control characters and lines of a megabyte are skipped without harm to the readable lines
 // around them and are gone after the next write; files that are no regular file or hold too
 // much text are left alone; a write never puts a line into the file that could not be read.
@@ -45,12 +46,13 @@ TEST_F(IniFileDamage, DamagedLinesAreSkippedReadableOnesKeptAndTheNextWriteDrops
     };
     const Case cases[] = {
         {"binary junk with a NUL", BinaryJunk(4096) + "\n"},
-        {"invalid UTF-8", "caf\xC3(=1\n"},
+        // Neither UTF-8 nor Windows-1251 (0x98 has no character there).
+        {"invalid UTF-8 and no Windows-1251", "caf\xC3(\x98=1\n"},
         {"a key whose value holds a NUL", std::string("name=Ar\0ial\n", 12)},
         {"a carriage return inside a line", "name=A\rB\r\n"},
         {"a line of a megabyte", megabyte + "\n"},
         {"a key of a megabyte", "name=" + megabyte + "\n"},
-        {"several damaged lines in a row", BinaryJunk(100) + "\n" + megabyte + "\r\ncaf\xC3(\n"},
+        {"several damaged lines in a row", BinaryJunk(100) + "\n" + megabyte + "\r\ncaf\xC3(\x01\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,6 +65,19 @@ TEST_F(IniFileDamage, DamagedLinesAreSkippedReadableOnesKeptAndTheNextWriteDrops
         EXPECT_EQ(Text(), "; note\n[other]\nkey=value\n[font]\ncolor=255\nname=Arial\n");
         EXPECT_EQ(TIniFile("test.ini").ReadString("font", "name", "?"), "Arial");
     }
+}
+
+TEST_F(IniFileDamage, LinesInWindows1251AreReadAsSuchAndKeptByTheNextWrite) {
+    // An older version wrote the font's name in Windows-1251; other lines are UTF-8.
+    WriteFileBytes(Path(), "; \xE7\xE0\xEC\xE5\xF2\xEA\xE0\n[font]\nname=\xD2\xE0\xE9\xEC\xF1 \xCA\xE8\xF0\r\n"
+                           "color=255\n[other]\ncaf\xC3(=1\nkey=\xD0\xB4\xD0\xB0\n");
+    TIniFile ini("test.ini");
+    EXPECT_EQ(ini.ReadString("font", "name", "?"), QStringLiteral("Таймс Кир"));
+    EXPECT_EQ(ini.ReadString("other", QStringLiteral("cafГ("), "?"), "1");
+    EXPECT_EQ(ini.ReadString("other", "key", "?"), QStringLiteral("да"));
+    ASSERT_TRUE(ini.WriteInteger("font", "color", 7));
+    EXPECT_EQ(Text(), "; заметка\n[font]\nname=Таймс Кир\ncolor=7\n[other]\ncafГ(=1\nkey=да\n");
+    EXPECT_TRUE(IsUtf8Text(Text()));
 }
 
 TEST_F(IniFileDamage, FileOfJunkEndingInAMegabyteLineWithoutBreakIsRepairedByTheNextWrite) {

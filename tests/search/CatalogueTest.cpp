@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
+#include "platform/PanelButton.h"
 #include "platform/Shell.h"
 #include "search/core/FindWords.h"
+#include "search/uDic.h"
 #include "tests/search/SearchTestSupport.h"
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/ScopedEnv.h"
@@ -199,4 +202,55 @@ TEST(Catalogue, TheSeparatorIsAPlainLine) {
     ASSERT_EQ(dictionaries.height(), file.height());
     const QRect leftEnd(0, 0, std::min({file.width(), dictionaries.width(), 40}), file.height());
     EXPECT_EQ(dictionaries.copy(leftEnd), file.copy(leftEnd));
+}
+
+// Thousands of dictionaries would make the menu taller than the screen, its commands out of
+// reach: beyond a limit the items are kept (the search reads them all) but not shown, and one
+// item after the separator says how many more there are and opens the choice window.
+TEST(Catalogue, ManyDictionariesLeaveTheMenuOnTheScreenWithItsCommands) {
+    const struct {
+        std::size_t count;
+        QString more;  // the text of the item after the separator, empty when there is none
+    } cases[] = {
+        {kMaxDictionaryMenuItems, QString()},
+        {10000, QStringLiteral("Ещё словарей: %1 (Сменить словарь...)").arg(10000 - kMaxDictionaryMenuItems)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        TWorkFolder work;
+        for (std::size_t i = 0; i < c.count; ++i)
+            WriteFileBytes(work.Dictionary("d" + std::to_string(i) + ".dic"), "");
+        RebuildCatalogue();
+        const std::vector<TDictionaryFile> files = DictionaryFiles();
+        EXPECT_EQ(files.size(), c.count);
+        EXPECT_TRUE(std::all_of(files.begin(), files.end(), [](const TDictionaryFile& f) { return f.Checked; }));
+        std::size_t shown = 0;
+        QStringList after;
+        bool separatorSeen = false;
+        for (const QAction* item : fmMain->mmDictions->actions()) {
+            if (item == fmMain->N2)
+                separatorSeen = true;
+            else if (item->isVisible() && separatorSeen)
+                after.append(item->text());
+            else if (item->isVisible())
+                ++shown;
+        }
+        EXPECT_EQ(shown, std::min(c.count, kMaxDictionaryMenuItems));
+        QStringList expected = {ChangeCaption, OpenFolderCaption};
+        if (!c.more.isEmpty())
+            expected.prepend(c.more);
+        EXPECT_EQ(after, expected);
+        const QScreen* screen = fmMain->screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_LT(fmMain->mmDictions->sizeHint().height(), screen->availableGeometry().height());
+        EXPECT_LT(fmMain->mmDictions->sizeHint().width(), screen->availableGeometry().width());
+        if (c.more.isEmpty())
+            continue;
+        TModalDriver driver({{fmDic, [] { ClickWidget(fmDic->pnCancel); }}});
+        const QList<QAction*> items = fmMain->mmDictions->actions();
+        const auto more = std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == c.more; });
+        ASSERT_NE(more, items.end());
+        (*more)->trigger();
+        EXPECT_TRUE(driver.Done());
+    }
 }

@@ -1,6 +1,7 @@
 // The program facing a dictionary folder of hostile entries beside a sound dictionary: the
-// dictionary menu lists every entry, and a word search through the real windows reports each
-// entry it cannot use in its own message box, then shows the sound dictionary's words.
+// dictionary menu lists every entry, and a word search through the real windows reports the
+// entries it cannot use in one message box, the first time only, then shows the sound
+// dictionary's words.
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -47,7 +48,6 @@ TEST(HostileDictionaryFolder, MenuListsEveryEntryAndTheSearchReportsEachUnusable
         PressKey(fmMessage, Qt::Key_Return);
     };
     TModalDriver driver({{fmMessage, answer},
-                         {fmMessage, answer},
                          {fmWords, [&] {
                               kot = Listed(fmWords->LB1, QStringLiteral("кот"));
                               kit = Listed(fmWords->LB1, QStringLiteral("кит"));
@@ -56,11 +56,21 @@ TEST(HostileDictionaryFolder, MenuListsEveryEntryAndTheSearchReportsEachUnusable
                           }}});
     fmMain->mmFindClick();
     EXPECT_TRUE(driver.Done());
-    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral("Не могу найти файл Dictions/x.dic"),
-                                              QStringLiteral("Не могу прочитать файл Dictions/closed.dic")}));
+    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral("Не могу найти файл Dictions/x.dic\n"
+                                                             "Не могу прочитать файл Dictions/closed.dic")}));
     // The random bytes, read as text, may give words of their own; the sound ones are there.
     EXPECT_TRUE(kot);
     EXPECT_TRUE(kit);
     EXPECT_FALSE(kut);
     EXPECT_EQ(GridRows(), std::vector<std::string>{"·К Т·"});
+
+    // The next search over the same folder goes straight to the words.
+    bool listed = false;
+    TModalDriver again({{fmWords, [&] {
+                            listed = Listed(fmWords->LB1, QStringLiteral("кот"));
+                            PressKey(fmWords, Qt::Key_Escape);
+                        }}});
+    fmMain->mmFindClick();
+    EXPECT_TRUE(again.Done());
+    EXPECT_TRUE(listed);
 }

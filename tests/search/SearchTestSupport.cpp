@@ -60,8 +60,10 @@ void RebuildCatalogue() {
 
 std::vector<QString> DictionaryMenuCaptions() {
     std::vector<QString> captions;
-    for (const QAction* item : fmMain->mmDictions->actions())
-        captions.push_back(item->isSeparator() ? QStringLiteral("-") : item->text());
+    for (const QAction* item : fmMain->mmDictions->actions()) {
+        if (item->isVisible())
+            captions.push_back(item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
     return captions;
 }
 

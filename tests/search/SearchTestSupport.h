@@ -48,7 +48,8 @@ void WritePlainDictionary(const std::string& path, const std::vector<std::string
 // Drops the dictionary items of the main window's menu and lists the working folder's
 // dictionary folder again, as at start-up.
 void RebuildCatalogue();
-// The captions of the dictionary menu, separator and fixed item included.
+// The captions of the dictionary menu as shown (hidden items left out), separator and fixed
+// items included.
 std::vector<QString> DictionaryMenuCaptions();
 
 // Puts a grid into the main window: one string per row in UTF-8, one character per cell

@@ -101,3 +101,20 @@ TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
     EXPECT_EQ(damaged.status, 1);
     EXPECT_NE(damaged.err.find("not a crossword file"), std::string::npos) << damaged.err;
 }
+
+TEST_F(FillCommandTest, EntriesThatAreNoDictionariesAreNamedAndSkippedAndTheFillIsWritten) {
+    // A folder named like a dictionary and a symbolic link that points to itself.
+    std::filesystem::create_directory(dir.file("Dictions/x.dic"));
+    std::filesystem::create_symlink("loop.dic", dir.file("Dictions/loop.dic"));
+    Crossword({"К.Т", "#.#", "..."});
+    for (const char* command : {"fill", "find"}) {
+        SCOPED_TRACE(command);
+        const TToolRun run =
+            command == std::string("fill") ? Fill({}) : RunTool(LEXIDIC_PATH, {"find", "К?Т", "--dir", dir.file("Dictions")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find(dir.file("Dictions/x.dic")), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(dir.file("Dictions/loop.dic")), std::string::npos) << run.err;
+    }
+    TGridCells filled;
+    EXPECT_EQ(ReadCrosswordFile(dir.file("out.crf"), filled), TCrosswordRead::Loaded);
+}

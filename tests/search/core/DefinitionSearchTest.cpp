@@ -52,14 +52,17 @@ TEST_F(DefinitionSearchTest, FindsWordsOfEveryLengthWhoseDefinitionHoldsTheTextC
     } cases[] = {
         // The plain text's first line is its title, not an entry.
         {"животное", 0, {"кит", "кот", "котёнок", "лось"}},
-        {"ЖИВОТН", 3, {"кит", "кот"}},
-        {"Живот", 4, {"лось"}},
+        // A text is matched as whole words: a part of a word finds nothing.
+        {"ЖИВО", 3, {}},
+        {"Живот", 4, {}},
+        {"ЖИВОТНОЕ", 3, {"кит", "кот"}},
         {"зверёк", 0, {"ёж", "ёжик"}},
         // Ё and Е stay different letters.
         {"зверек", 0, {}},
         {"детёныш кошки,", 0, {"котёнок"}},
         // A word without a definition, and a member that cannot be expanded, give nothing.
-        {"дом", 0, {"кот"}},
+        {"домашнее", 0, {"кот"}},
+        {"дом", 0, {}},
         {"число", 0, {}},
         {"", 0, {}},
     };
@@ -68,7 +71,7 @@ TEST_F(DefinitionSearchTest, FindsWordsOfEveryLengthWhoseDefinitionHoldsTheTextC
 
     TStringList lines;
     TStringList words;
-    index.Find(W("живот"), 3, lines, words);
+    index.Find(W("животное"), 3, lines, words);
     EXPECT_EQ(Utf8(lines.Strings()), (std::vector<std::string>{"кит морское ЖИВОТНОЕ", "кот Домашнее животное"}));
 }
 
@@ -101,6 +104,45 @@ TEST_F(DefinitionSearchTest, ManyMatchesAreCutAndSaidSo) {
     EXPECT_EQ(lines.Count(), kMaxDefinitionMatches);
     EXPECT_TRUE(index.Find(W("примета 5000"), 0, lines, words));
     EXPECT_EQ(lines.Count(), 1u);
+}
+
+TEST(DefinitionSearch, MatchesWholeWordsAndTheirFormsRankingExactMatchesFirst) {
+    TempDir dir;
+    WriteFileBytes(dir.file("r.dic"),
+                   BuildArchive({{"4.dic", W("приток впадает в реку\r\nверфь у реки\r\nплёс широкая река\r\n"
+                                             "узор подстрекание\r\nрека поток воды\r\nдуга река, рекламная\r\n"),
+                                  coLZH5},
+                                 {"5.dic", W("болван пень, дерево\r\nберёза лиственное дерево\r\nольха деревья\r\n"
+                                             "щепка деревообработка\r\nслива плодовое дерево, куст\r\n"),
+                                  coLZH5},
+                                 {"6.dic", W("приток река, впадающая в другую реку\r\n"), coLZH5}}));
+    TDefinitionIndex index;
+    index.Load({{dir.file("r.dic"), true}}, nullptr);
+    const struct {
+        const char* text;
+        std::vector<std::string> words;  // in the order of the word list
+    } cases[] = {
+        // Exact matches first (sorted), then the words found through a form (sorted).
+        {"река", {"дуга", "плёс", "приток", "верфь"}},
+        {"РЕКУ", {"приток", "верфь", "дуга", "плёс"}},
+        {"дерево", {"берёза", "болван", "слива", "ольха"}},
+        {"лиственное дерево", {"берёза"}},
+        {"дерево лиственное", {}},
+        {"плодовое дерево куст", {"слива"}},
+        {"подстрек", {}},
+        {"реклам", {}},
+        {"поток воды", {"река"}},
+        {"в", {"приток"}},
+        {"  ,", {}},
+    };
+    for (const auto& c : cases) {
+        TStringList lines;
+        TStringList words;
+        EXPECT_TRUE(index.Find(W(c.text), 0, lines, words));
+        EXPECT_EQ(Utf8(words.Strings()), c.words) << c.text;
+        // Every word listed has its matching lines among the found lines.
+        EXPECT_EQ(lines.Count() >= words.Count(), true) << c.text;
+    }
 }
 
 TEST(FoldCase, LowersCyrillicAndLatinCapitalsOnly) {

@@ -114,3 +114,24 @@ TEST(HostileDictionaries, ALineLongerThanAnEntryMayBeIsPassedOver) {
         EXPECT_TRUE(std::find(s.found.Strings().begin(), s.found.Strings().end(), longest) != s.found.Strings().end());
     }
 }
+
+TEST(HostileDictionaries, PlainTextLinesThatAreNoWordsOfLettersArePassedOver) {
+    TempDir dir;
+    const std::string path = dir.file("junk.dic");
+    // Damaged bytes read as text: lines that begin with no letter, and lines whose word or
+    // definition carries control bytes, are no entries; the sound lines around them are.
+    WriteFileBytes(path, W("заголовок\r\n") + "\x01\x02\x03\r\n" + "   \r\n" + "-\xFF\xFE\r\n" + W("кот зверь\r\n") +
+                             W("кит кит") + "\x1B\x07" + W("ок\r\n") + W("к") + "\x7F" + W("т\r\n") + W("кат\r\n"));
+    for (const char* pattern : {"   ", "К Т"}) {
+        SCOPED_TRACE(pattern);
+        Search s;
+        s.Run(pattern, {{path, true}});
+        EXPECT_TRUE(s.messages.empty());
+        EXPECT_EQ(s.words.Strings(), Ws({"кат", "кот"}));
+        for (const std::string& line : s.found.Strings())
+            EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) {
+                          return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+                      }),
+                      0);
+    }
+}
