@@ -8,9 +8,9 @@ mkdir -p "$1"
 dir=$(cd "$1" && pwd)
 packages="puppeteer-core@24.40.0 @xwordly/xword-parser@1.0.5"
 installed() {
-  for spec in $packages; do
-    name=${spec%@*}
-    version=${spec##*@}
+  for package in $packages; do
+    name=${package%@*}
+    version=${package##*@}
     grep -qs "\"version\": \"$version\"" "$dir/node_modules/$name/package.json" || return 1
   done
 }
