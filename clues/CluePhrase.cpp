@@ -70,12 +70,13 @@ bool GivesAway(std::string_view phrase, const std::string& answer) {
     return false;
 }
 
-// The headings that tell a solver nothing, and a place kind whose country is still in the
-// nominative ("город, Канада": the dictionary was made without the lexicon's paradigms).
+// The headings that tell a solver nothing (a bare "фамилия" fits every surname), and a place
+// kind whose country is still in the nominative ("город, Канада": the dictionary was made
+// without the lexicon's paradigms).
 bool SilentNote(const std::string& lower) {
-    static const std::array<std::string, 5> silent = {
+    static const std::array<std::string, 6> silent = {
         Utf8ToCp1251("географическое название"), Utf8ToCp1251("город"), Utf8ToCp1251("регион"),
-        Utf8ToCp1251("название"), Utf8ToCp1251("топоним")};
+        Utf8ToCp1251("название"), Utf8ToCp1251("топоним"), Utf8ToCp1251("фамилия")};
     static const std::array<std::string, 3> kinds = {Utf8ToCp1251("город, "), Utf8ToCp1251("регион, "),
                                                      Utf8ToCp1251("страна, ")};
     for (const std::string& note : silent)

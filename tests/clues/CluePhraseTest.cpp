@@ -30,6 +30,7 @@ TEST(CluePhrase, ADefinitionBecomesAClueOrNothing) {
         {"котяра, котофей, мурлыка", "КОТ", "Мурлыка"},  // a short answer whole at a word's start
         // notes that tell a solver nothing, and a country never declined
         {"географическое название", "ОКА", ""},
+        {"фамилия", "ПУШКИН", ""},
         {"город, Канада", "ТОРОНТО", ""},
         {"регион", "ТЫВА", ""},
         {"", "КОТ", ""},
