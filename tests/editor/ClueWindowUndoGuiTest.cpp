@@ -1,6 +1,7 @@
 // Ctrl+Z and Ctrl+Y pressed in the clue window undo and redo the crossword's steps as in the
 // main window, and the window's lists show the clues the step put back.
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,14 +27,18 @@ TEST(ClueWindowUndo, CtrlZAndCtrlYStepTheHistoryAndTheListsFollow) {
     EXPECT_TRUE(RunAnswering([] { fmMain->mmCluesClick(); },
                              {{"clue window", IsClueWindow, [&shown](QWidget* w) {
                                    auto* window = static_cast<TfmClues*>(w);
-                                   window->tbAcross->item(0, 2)->setText(QStringLiteral("Мурлыка"));
+                                   const auto clueShown = [window] {
+                                       return window->tbAcross->model()->index(0, 2).data().toString();
+                                   };
+                                   QAbstractItemModel* across = window->tbAcross->model();
+                                   across->setData(across->index(0, 2), QStringLiteral("Мурлыка"));
                                    window->tbAcross->setFocus();
                                    QTest::keyClick(window->tbAcross, Qt::Key_Z, Qt::ControlModifier);
-                                   shown.push_back(window->tbAcross->item(0, 2)->text());
+                                   shown.push_back(clueShown());
                                    shown.push_back(QString::fromStdString(
                                        Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across)));
                                    QTest::keyClick(window->tbAcross, Qt::Key_Y, Qt::ControlModifier);
-                                   shown.push_back(window->tbAcross->item(0, 2)->text());
+                                   shown.push_back(clueShown());
                                    window->accept();
                                }}}));
     EXPECT_EQ(shown, (std::vector<QString>{QString(), QString(), QStringLiteral("Мурлыка")}));
