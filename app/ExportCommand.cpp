@@ -52,9 +52,7 @@ int RunExportCommand(int argc, char** argv) {
             return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString() + ": " + read.Reason);
         if (!read.Lost.empty())
             std::fprintf(stderr, "lexigrid: %s\n", LostMessage(read.Lost).c_str());
-        document.New(std::move(read.Cells), argv[3]);
-        TCrosswordEdit edit(document);
-        edit.Clues() = std::move(read.Clues);
+        document.Import(std::move(read.Cells), std::move(read.Clues), argv[3]);
     } else {
         const TPuzzleRead read = document.Load(argv[3]);
         switch (read.Grid) {

@@ -53,12 +53,12 @@ std::string CluedCrossword(int side, std::size_t total) {
 
 void OpenClueWindow(benchmark::State& state, int side, std::size_t total) {
     const std::string path = CluedCrossword(side, total);
-    if (!fmMain->LoadCrossword(QString::fromStdString(path)) || Clues.All().size() != total) {
+    if (!fmMain->LoadCrossword(QString::fromStdString(path)) || fmMain->Document().Clues().All().size() != total) {
         state.SkipWithError("the crossword was not loaded with its clues");
         return;
     }
     for (auto _ : state) {
-        TfmClues window(fmMain);
+        TfmClues window(fmMain->Document(), fmMain);
         window.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(window.tbAcross->model()->rowCount());

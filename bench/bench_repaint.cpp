@@ -106,12 +106,13 @@ BENCHMARK(BM_Repaint)
 // along each diagonal band, so that about 4,500 cells start a slot and show a number. Runs
 // last: it leaves the blocks and the numbers in place.
 void ShowNumbersWithBlocks() {
-    fmMain->SG->Edit([](TGridCells& cells) {
+    {
+        TCrosswordEdit edit(fmMain->Document());
         for (int c = 0; c < kSide; ++c)
             for (int r = 0; r < kSide; ++r)
                 if ((c + 2 * r) % 5 == 0)
-                    cells.SetCell(c, r, BlockCell);
-    });
+                    edit.Cells().SetCell(c, r, BlockCell);
+    }
     if (!fmMain->mmNumbers->isChecked())
         fmMain->mmNumbers->trigger();
 }
@@ -141,7 +142,8 @@ void BM_RepaintRenumbered(benchmark::State& state) {
     bool block = false;
     for (auto _ : state) {
         block = !block;
-        grid->SetCell(2, 0, block ? BlockCell : std::string("\xC0"));
+        // Typed as the author types it: one step of the history.
+        TCrosswordEdit(fmMain->Document()).Cells().SetCell(2, 0, block ? BlockCell : std::string("\xC0"));
         grid->viewport()->repaint();
     }
     state.SetLabel("whole grid, renumbered at every frame");

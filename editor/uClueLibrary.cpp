@@ -5,7 +5,6 @@
 
 #include "clues/ClueLibrary.h"
 #include "dialogs/uMessage.h"
-#include "editor/uMain.h"
 
 namespace {
 
@@ -39,14 +38,14 @@ TClueLibrary* SessionClueLibrary() {
     return session.Library.get();
 }
 
-void RememberClue(const std::string& answer, const std::string& text) {
+void RememberClue(const std::string& answer, const std::string& text, const std::string& crossword) {
     TClueLibrary* library = SessionClueLibrary();
     TClueEntry entry;
     std::string error;
     if (!library || !MakeClueEntry(answer, text, entry, error))
         return;
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    if (!library->Use(entry, SavedFileName.toStdString(), now.count(), error))
+    if (!library->Use(entry, crossword, now.count(), error))
         GiveUp(error);
 }
 

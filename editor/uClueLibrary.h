@@ -8,8 +8,8 @@ class TClueLibrary;
 
 // Null when the library is not available this session.
 TClueLibrary* SessionClueLibrary();
-// Records that the author wrote or took the clue for the answer (UTF-8 capitals) in the
-// crossword open now; a failure is told once and the library is left for the session.
-void RememberClue(const std::string& answer, const std::string& text);
+// Records that the author wrote or took the clue for the answer (UTF-8 capitals) in the named
+// crossword; a failure is told once and the library is left for the session.
+void RememberClue(const std::string& answer, const std::string& text, const std::string& crossword);
 // Closes it, so that the next use opens it anew (after the tests change its folder).
 void CloseSessionClueLibrary();

@@ -17,10 +17,8 @@
 #include "dialogs/uMessage.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uClueTableModel.h"
-#include "editor/uMain.h"
 #include "editor/uMainDic.h"
-#include "editor/uMainPuzzle.h"
-#include "platform/StringGrid.h"
+#include "puzzle/CrosswordDocument.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "grid/SlotFinder.h"
@@ -59,7 +57,7 @@ void ShowMessages(const std::vector<std::string>& messages) {
 
 }  // namespace
 
-TfmClues::TfmClues(QWidget* parent) : QDialog(parent) {
+TfmClues::TfmClues(TCrosswordDocument& document, QWidget* parent) : QDialog(parent), document_(document) {
     setWindowTitle(QStringLiteral("Определения"));
     resize(760, 600);
 
@@ -123,7 +121,7 @@ TfmClues::TfmClues(QWidget* parent) : QDialog(parent) {
 }
 
 void TfmClues::Fill() {
-    view_ = ViewPuzzle(fmMain->SG->Cells(), Clues);
+    view_ = ViewPuzzle(document_.Cells(), document_.Clues());
     acrossModel_->SetLines(view_.Across);
     downModel_->SetLines(view_.Down);
     QStringList unplaced;
@@ -139,10 +137,11 @@ void TfmClues::Fill() {
 
 std::string TfmClues::SetClue(const TClueLine& line, const std::string& text) {
     const TSlot& slot = line.Slot;
-    ChangeClues([&] { Clues.SetText(fmMain->SG->Cells(), slot.Col, slot.Row, slot.Direction, text); });
-    const std::string kept = Clues.TextOf(fmMain->SG->Cells(), slot.Col, slot.Row, slot.Direction);
+    TCrosswordEdit(document_).SetClue(slot.Col, slot.Row, slot.Direction, text);
+    const TGridCells& cells = document_.Cells();
+    const std::string kept = document_.Clues().TextOf(cells, slot.Col, slot.Row, slot.Direction);
     if (!kept.empty())
-        RememberClue(Cp1251ToUtf8(SlotPattern(fmMain->SG->Cells(), slot)), kept);
+        RememberClue(Cp1251ToUtf8(SlotPattern(cells, slot)), kept, document_.FileName());
     return kept;
 }
 
@@ -164,7 +163,7 @@ void TfmClues::ShowOffers(QTableView* table) {
     std::vector<std::string> messages;
     const TClueSources sources = Sources(messages);
     const TSlot& slot = model->Lines()[static_cast<std::size_t>(offersRow_)].Slot;
-    for (const TClueOffer& offer : ClueOffers(SlotPattern(fmMain->SG->Cells(), slot), sources)) {
+    for (const TClueOffer& offer : ClueOffers(SlotPattern(document_.Cells(), slot), sources)) {
         auto* item = new QListWidgetItem(QString::fromStdString(offer.Text), lbOffers);
         if (offer.FromLibrary)
             item->setToolTip(QStringLiteral("Из библиотеки определений"));
@@ -182,10 +181,11 @@ void TfmClues::lbOffersDoubleClick(QListWidgetItem* item) {
 void TfmClues::btFillClick() {
     std::vector<std::string> messages;
     const TClueSources sources = Sources(messages);
-    ChangeClues([&] {
+    {
         TWaitCursor wait;
-        FillEmptyClues(fmMain->SG->Cells(), Clues, sources);
-    });
+        TCrosswordEdit edit(document_);
+        FillEmptyClues(edit.Cells(), edit.Clues(), sources);
+    }
     ShowMessages(messages);
     Fill();
 }
@@ -194,9 +194,9 @@ void TfmClues::btRemoveClick() {
     const int row = lbUnplaced->currentIndex().row();
     if (row < 0 || static_cast<std::size_t>(row) >= view_.Unplaced.size())
         return;
-    const std::vector<std::size_t> unplaced = Clues.Unplaced(fmMain->SG->Cells());
+    const std::vector<std::size_t> unplaced = document_.Clues().Unplaced(document_.Cells());
     if (static_cast<std::size_t>(row) >= unplaced.size())
         return;
-    ChangeClues([&] { Clues.Remove(unplaced[static_cast<std::size_t>(row)]); });
+    TCrosswordEdit(document_).Clues().Remove(unplaced[static_cast<std::size_t>(row)]);
     Fill();
 }

@@ -20,11 +20,13 @@ class QPushButton;
 class QStringListModel;
 class QTableView;
 class TClueTableModel;
+class TCrosswordDocument;
 
 class TfmClues : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmClues(QWidget* parent = nullptr);
+    // The window edits the document's clues; the document must outlive it.
+    explicit TfmClues(TCrosswordDocument& document, QWidget* parent = nullptr);
 
     QTableView* tbAcross;
     QTableView* tbDown;
@@ -47,6 +49,7 @@ private:
     std::string SetClue(const TClueLine& line, const std::string& text);
     TClueSources Sources(std::vector<std::string>& messages) const;
 
+    TCrosswordDocument& document_;
     TClueTableModel* acrossModel_;
     TClueTableModel* downModel_;
     QStringListModel* unplacedModel_;

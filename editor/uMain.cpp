@@ -21,9 +21,11 @@
 #include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
+#include "editor/core/GridShape.h"
+#include "basics/Cp1251.h"
+#include "grid/SlotFinder.h"
 #include "editor/uMainLetters.h"
-#include "editor/uMainPrompt.h"
-#include "history/EditHistory.h"
+#include "editor/DocumentGridSource.h"
 #include "editor/uMainPuzzle.h"
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
@@ -31,19 +33,17 @@
 #include "platform/FontCellHeight.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
+#include "platform/LocalPath.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "search/core/DictionaryFolders.h"
 #include "search/uGetMeWord.h"
 
-const QString UntitledName = QStringLiteral("БезИмени.crf");
+const QString UntitledName = QString::fromUtf8(kUntitledCrosswordName);
 const QString WWW = QStringLiteral("https://lexigrid.example.org/");
 const QString eMail = QStringLiteral("mailto:authors@lexigrid.example.org");
 
-bool Saved = false;
-bool Modified = false;
-QString SavedFileName = UntitledName;
 bool toDraw = false;
 
 TfmMain* fmMain = nullptr;
@@ -121,18 +121,12 @@ int CellKey(const TCellLook& look, const std::string& letter, bool selected) {
 
 }  // namespace
 
-void SetModified(bool value) {
-    Modified = value;
-    if (fmMain && fmMain->StatusBar)
-        fmMain->StatusBar->SetPanelText(1, value ? ModifiedMark : QString());
-}
-
 TfmMain::TfmMain(const QStringList& args, QWidget* parent)
-    : QMainWindow(parent), history_(std::make_unique<TEditHistory>()),
+    : QMainWindow(parent), gridSource_(std::make_unique<TDocumentGridSource>(document_)),
       cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)),
       numberedImages_(std::make_unique<TCellImageCache>(NumberedKeyCount)),
       numberedLetters_(NumberedKeyCount, -1) {
-    // FormCreate's steps reach this window through fmMain (SetModified, the message box),
+    // FormCreate's steps reach this window through fmMain (the message box, the hint handler),
     // so the global names it from the start of its creation.
     fmMain = this;
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -148,6 +142,7 @@ TfmMain::TfmMain(const QStringList& args, QWidget* parent)
 }
 
 TfmMain::~TfmMain() {
+    document_.SetListener(nullptr);
     if (fmMain == this)
         fmMain = nullptr;
 }
@@ -174,7 +169,7 @@ void TfmMain::CreateControls() {
     bv = AddBevel(ToolBar, QFrame::Raised, QRect(0, 0, 24, 22));
     bv->hide();
 
-    SG = new TStringGrid(client);
+    SG = new TStringGrid(*gridSource_, client);
     SG->SetColor(SilverColor);
     SG->setStatusTip(QStringLiteral("Кроссворд"));
 
@@ -439,38 +434,51 @@ void TfmMain::FormCreate(const QStringList& args) {
             fmMain->DisplayHint(hint);
     });
 
-    Saved = false;
-    SetModified(false);
-    SavedFileName = UntitledName;
-
     bool loaded = false;
     if (!args.isEmpty()) {
-        SavedFileName = args.first();
-        loaded = LoadCrossword(SavedFileName);
         // A file opened from the command line or the file manager is saved in place, as one
         // opened with Open: Save writes it back instead of asking for a name.
-        Saved = loaded;
+        loaded = LoadCrossword(args.first());
         if (loaded)
-            RememberRecentFile(SavedFileName);
+            RememberRecentFile(args.first());
     }
     if (!loaded) {
         // Without a crossword from the command line (or when it could not be read) the
-        // window starts with the block grid of a fresh start.
+        // window starts with the block grid of a fresh start, under the name it was given.
         FitGridToClient();
-        SG->SetColCount(StartCols);
-        SG->SetRowCount(StartRows);
-        SG->Edit([](TGridCells& cells) {
-            for (int c = 0; c < cells.ColCount(); ++c)
-                for (int r = 0; r < cells.RowCount(); ++r)
-                    cells.SetCell(c, r, BlockCell);
-        });
+        NewCrossword(StartCols, StartRows, args.isEmpty() ? kUntitledCrosswordName : LocalPath(args.first()));
         FormResize();
     }
     FitGridToClient();
     SetCaptionFromFileName();
     BuildToolBar();
-    ResetHistory();
+    document_.SetListener(this);
+    SG->CellsChanged();
+    ShowModified();
+    UpdateHistoryItems();
 }
+
+void TfmMain::NewCrossword(int cols, int rows, const std::string& fileName) {
+    TGridCells cells(1, 1);
+    MakeBlockGrid(cells, cols, rows);
+    document_.New(std::move(cells), fileName);
+}
+
+QString TfmMain::FileName() const { return FromLocalPath(document_.FileName()); }
+
+void TfmMain::CrosswordChanged(const TCrosswordChange& change) {
+    if (change.Size)
+        FormResize();
+    if (change.Cells)
+        SG->CellsChanged();
+    if (change.State) {
+        ShowModified();
+        SetCaptionFromFileName();
+    }
+    UpdateHistoryItems();
+}
+
+void TfmMain::ShowModified() { StatusBar->SetPanelText(1, document_.IsModified() ? ModifiedMark : QString()); }
 
 void TfmMain::FitGridToClient() {
     layout()->activate();
@@ -478,7 +486,7 @@ void TfmMain::FitGridToClient() {
 }
 
 void TfmMain::SetCaptionFromFileName() {
-    setWindowTitle(QString::fromStdU32String(MainCaption(SavedFileName.toStdU32String())));
+    setWindowTitle(QString::fromStdU32String(MainCaption(FileName().toStdU32String())));
 }
 
 void TfmMain::FormResize() {
@@ -518,11 +526,10 @@ void TfmMain::closeEvent(QCloseEvent* e) {
 void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
     NoteTypingKey(key);
     TKeyDownOutcome outcome;
-    BeginChange();
-    SG->Edit([&](TGridCells& cells) {
-        outcome = GridKeyDown(cells, key, ArrowsDraw(shift), toDraw, Symmetric());
-    });
-    EndChange();
+    {
+        TCrosswordEdit edit(document_);
+        outcome = GridKeyDown(edit.Cells(), key, ArrowsDraw(shift), toDraw, Symmetric());
+    }
     if (outcome.closeWindow)
         close();
     if (outcome.findWord)
@@ -531,9 +538,10 @@ void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {
 
 void TfmMain::SGKeyPress(char& key) {
     bool written = false;
-    BeginChange();
-    SG->Edit([&](TGridCells& cells) { written = GridKeyPress(cells, key, TypedKeyMapping(), Symmetric()); });
-    EndChange();
+    {
+        TCrosswordEdit edit(document_);
+        written = GridKeyPress(edit.Cells(), key, TypedKeyMapping(), Symmetric());
+    }
     if (written)
         AdvanceAfterLetter();
 }
@@ -648,11 +656,24 @@ QRect TfmMain::CellReach(const QFont& font, const QRect& rect, const TCellLook& 
 
 void TfmMain::mmFindClick() {
     // Without a current cell there is no slot to ask about, and nothing changes.
-    if (!SG->Cells().Contains(SG->Col(), SG->Row()))
+    const int col = SG->Col();
+    const int row = SG->Row();
+    if (!document_.Cells().Contains(col, row))
         return;
-    BeginChange();
-    GetMeWord(SG->Col(), SG->Row());
-    EndChange();
+    const TWordChoice choice = GetMeWord(document_.Cells(), col, row);
+    TCrosswordEdit edit(document_);
+    switch (choice.Kind) {
+    case TWordChoice::TKind::Nothing:
+        return;
+    case TWordChoice::TKind::ClearBlock:
+        edit.Cells().SetCell(col, row, EmptyCell);
+        return;
+    case TWordChoice::TKind::WriteSlot:
+        WriteSlot(edit.Cells(), choice.Slot, choice.Word);
+        if (!choice.Definition.empty())
+            edit.SetClue(choice.Slot.Col, choice.Slot.Row, choice.Slot.Direction, Cp1251ToUtf8(choice.Definition));
+        return;
+    }
 }
 
 void TfmMain::mmFontClick() {

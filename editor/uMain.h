@@ -1,8 +1,9 @@
 #pragma once
-// Main window module: the main window `fmMain` with its menus, grid, toolbar and status bar,
-// and the document state of the crossword being composed. The crossword lives in the cells
-// of the grid `SG`; the handlers read the grid, call the Qt-free rules of editor/core and
-// write the grid back.
+// Main window module: the main window `fmMain` with its menus, grid, toolbar and status bar
+// over the crossword document (puzzle/CrosswordDocument.h) it edits. The grid `SG` shows the
+// document's cells; the handlers read the document, call the Qt-free rules of editor/core and
+// change it through one TCrosswordEdit per command, which makes the command one step of the
+// history. The window hears every change as the document's listener.
 //
 // The handlers are split over files by role: uMain.cpp (window, start-up, layout, editing,
 // drawing, font), uMainFiles.cpp (file commands), uMainShape.cpp (selection and edge
@@ -21,13 +22,12 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "basics/GridLineChange.h"
 #include "editor/core/TypingAdvance.h"
+#include "puzzle/CrosswordDocument.h"
 
 class QAction;
 class QCloseEvent;
@@ -40,14 +40,11 @@ class QFont;
 class TCellImageCache;
 struct TCellLook;
 class TCool;
-class TEditHistory;
+class TDocumentGridSource;
 class TFontDialog;
 class TStatusBar;
 class TStringGrid;
 
-extern bool Saved;            // SavedFileName is where Save writes without asking
-extern bool Modified;         // changed since created, opened or saved; set via SetModified
-extern QString SavedFileName; // full path, or the untitled name
 extern bool toDraw;           // pen of Ctrl-arrow drawing: false lays blocks, true clears
 
 // The untitled crossword's name.
@@ -58,16 +55,20 @@ extern const QString SettingsFile;
 extern const QString WWW;
 extern const QString eMail;
 
-// Stores the flag and shows "Изменён" in status panel 1 while it is true.
-void SetModified(bool value);
-
-class TfmMain : public QMainWindow {
+class TfmMain : public QMainWindow, private TCrosswordListener {
     Q_OBJECT
 public:
     // args: the command-line arguments after the program name; the first names a crossword
     // to open. The constructor builds the window and runs FormCreate.
     explicit TfmMain(const QStringList& args, QWidget* parent = nullptr);
     ~TfmMain() override;
+
+    // The crossword this window edits.
+    TCrosswordDocument& Document() { return document_; }
+    const TCrosswordDocument& Document() const { return document_; }
+    // The document's file name as the dialogs and the caption take it: a full path, or the
+    // untitled name.
+    QString FileName() const;
 
     // ---- Main menu -------------------------------------------------------------------
     QMenu* mmFile = nullptr;       // "&Файл"
@@ -183,6 +184,10 @@ public:
     void FormCreate(const QStringList& args);
     void FormResize();
     bool FormCloseQuery();         // true: the window may close
+    // While the crossword is modified, asks whether to save it first ("Да" runs Save). True
+    // when the command that would replace it may go on: nothing was modified, the save reached
+    // the disk, or the user chose "Нет"; "Отмена", a closed box or a failed save give false.
+    bool AskToSaveChanges();
     void mmExitClick();
 
     // ---- Grid editing and drawing (uMain.cpp) ----------------------------------------
@@ -201,10 +206,14 @@ public:
     void FontDialogApply();
 
     // ---- File commands (uMainFiles.cpp) ----------------------------------------------
-    bool SaveCrossword(const QString& fileName);
-    bool LoadCrossword(const QString& fileName);
+    // Writes the crossword there; with takeName the crossword takes that name (Save As).
+    bool SaveCrossword(const QString& fileName, bool takeName = false);
+    // Replaces the crossword by the file's; how its name is taken, `name` says.
+    bool LoadCrossword(const QString& fileName, TLoadedName name = TLoadedName::SaveHere);
     bool LoadIpuz(const QString& fileName);
     bool SaveCrosswordAs();
+    // A crossword of block cells, as New and a fresh start make it; Save asks for a name.
+    void NewCrossword(int cols, int rows, const std::string& fileName = kUntitledCrosswordName);
     // Open's steps after its dialog: the save prompt, then the file. Unreadable: the loader
     // reported that the file does not open; Kept: the prompt stopped it.
     enum class TOpenOutcome { Opened, Kept, Unreadable };
@@ -264,13 +273,6 @@ public:
     void mmAboutClick();
 
     // ---- Edit history (uMainHistory.cpp) ---------------------------------------------
-    // Every command that changes the crossword's cells runs between these two (pairs may
-    // nest; the outermost makes the step). EndChange records one undo step when the cells,
-    // the size or DocumentExtra changed, and sets Modified by the history's saved place.
-    void BeginChange();
-    void EndChange();
-    // New and Open: the history starts empty, and the crossword as it stands counts as saved.
-    void ResetHistory();
     void mmUndoClick();
     void mmRedoClick();
 
@@ -323,25 +325,17 @@ public:
     // Lets the grid take the client area left between the bars, as laid out now.
     void FitGridToClient();
 
-    // State of the crossword kept beside its cells (the clues), as opaque bytes, so that the
-    // edit history can take it with a step and put it back on undo. Unset: nothing is kept.
-    std::function<std::string()> DocumentExtra;
-    std::function<void(const std::string&)> RestoreDocumentExtra;
-
-signals:
-    // A shape command inserted or deleted a column or row, or moved everything: what is
-    // attached to cells (clues) follows them. Emitted after the cells have moved.
-    void GridLinesChanged(const TGridLineChange& change);
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    std::unique_ptr<TEditHistory> history_;
-    std::string CurrentExtra() const;
-    void HistorySaved();  // the crossword as it stands reached the disk
-    void StepHistory(bool forward);
+    // Declared first: the grid shows the document from its creation on.
+    TCrosswordDocument document_;
+    std::unique_ptr<TDocumentGridSource> gridSource_;
+    void CrosswordChanged(const TCrosswordChange& change) override;
+    // "Изменён" in status panel 1 while the crossword differs from its file.
+    void ShowModified();
     void UpdateHistoryItems();
     std::vector<std::string> recentFiles_;  // UTF-8 absolute paths, newest first
     void WriteRecentFiles();

@@ -77,9 +77,8 @@ void TfmMain::mmCopyClick() { CopyToClipboard(SG->Cells()); }
 void TfmMain::mmCutClick() {
     if (!CopyToClipboard(SG->Cells()))
         return;
-    BeginChange();
-    SG->Edit(ClearSelection);
-    EndChange();
+    TCrosswordEdit edit(document_);
+    ClearSelection(edit.Cells());
 }
 
 void TfmMain::mmPasteClick() {
@@ -88,7 +87,6 @@ void TfmMain::mmPasteClick() {
     TCellBlock block;
     if (!ClipboardBlock(block))
         return;
-    BeginChange();
-    SG->Edit([&block](TGridCells& cells) { PasteBlock(cells, block); });
-    EndChange();
+    TCrosswordEdit edit(document_);
+    PasteBlock(edit.Cells(), block);
 }

@@ -16,10 +16,9 @@
 #include "dialogs/uMessage.h"
 #include "editor/core/WriteProtection.h"
 #include "puzzle/CrosswordFile.h"
-#include "editor/uMainPuzzle.h"
 #include "editor/uMain.h"
-#include "editor/uMainPrompt.h"
 #include "editor/uNew.h"
+#include "platform/LocalPath.h"
 #include "platform/StringGrid.h"
 #include "puzzle/IpuzImport.h"
 #include "puzzle/PuzzleFile.h"
@@ -34,8 +33,6 @@ const QString AllFilesFilter = QStringLiteral("Все файлы (*.*)");
 // The names last chosen in OpenDlg and in SaveDlg.
 QString LastOpenName;
 QString LastSaveName;
-
-std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 // A file marked read-only is replaced (keeping its mode) only when the user says so.
 bool ReplaceProtectedFile(const QString& fileName) {
@@ -69,12 +66,12 @@ void ShowEveryFileForAllFilesFilter(QFileDialog* dialog, const QString& filter) 
 // (an untitled one lives in the working folder). A folder the user cannot write, such as the
 // installed data folder the desktop menu starts the program in, would make the save fail, so
 // the home folder stands in for it.
-QString StartFolder(const QString& lastName) {
-    const QString folder = QFileInfo(lastName.isEmpty() ? SavedFileName : lastName).absolutePath();
+QString StartFolder(const QString& lastName, const QString& crosswordName) {
+    const QString folder = QFileInfo(lastName.isEmpty() ? crosswordName : lastName).absolutePath();
     return QFileInfo(folder).isWritable() ? folder : QDir::homePath();
 }
 
-void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
+void PrepareDialog(QFileDialog* dialog, const QString& lastName, const QString& crosswordName) {
     const bool opening = dialog->acceptMode() == QFileDialog::AcceptOpen;
     dialog->setNameFilters({opening ? OpenFilter : CrosswordFilter, AllFilesFilter});
     dialog->selectNameFilter(opening ? OpenFilter : CrosswordFilter);
@@ -84,7 +81,7 @@ void PrepareDialog(QFileDialog* dialog, const QString& lastName) {
                          [dialog](const QString& filter) { ShowEveryFileForAllFilesFilter(dialog, filter); });
         dialog->setProperty("lexigridPrepared", true);
     }
-    dialog->setDirectory(StartFolder(lastName));
+    dialog->setDirectory(StartFolder(lastName, crosswordName));
     dialog->selectFile(QFileInfo(lastName).fileName());
 }
 
@@ -95,8 +92,8 @@ QString CrosswordNameBeside(const QString& fileName) {
 }
 
 // Shows the dialog; true with the chosen name, which the dialog then remembers.
-bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
-    PrepareDialog(dialog, lastName);
+bool ChooseFile(QFileDialog* dialog, QString& lastName, const QString& crosswordName, QString& chosen) {
+    PrepareDialog(dialog, lastName, crosswordName);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return false;
     chosen = dialog->selectedFiles().first();
@@ -106,7 +103,7 @@ bool ChooseFile(QFileDialog* dialog, QString& lastName, QString& chosen) {
 
 }  // namespace
 
-bool TfmMain::SaveCrossword(const QString& fileName) {
+bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
     // Crossword bytes under an ipuz name would make a file that no program reads as ipuz.
     if (IsIpuzFileName(LocalPath(fileName))) {
         ShowMessage(QString::fromUtf8(kIpuzIsExportedMessage));
@@ -115,17 +112,14 @@ bool TfmMain::SaveCrossword(const QString& fileName) {
     }
     if (IsWriteProtected(LocalPath(fileName)) && !ReplaceProtectedFile(fileName))
         return false;
-    if (!WritePuzzleFile(LocalPath(fileName), SG->Cells(), Clues, FileTail)) {
+    const TUnreadTail& tail = document_.Tail();
+    const bool tailDropped = tail.Any() && !tail.KeptWith(document_.Clues().All());
+    if (!(takeName ? document_.SaveAs(LocalPath(fileName)) : document_.SaveTo(LocalPath(fileName)))) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;
     }
-    if (FileTail.Any() && !FileTail.KeptWith(Clues.All())) {
-        FileTail = {};
+    if (tailDropped)
         ShowMessage(QString::fromUtf8(kUnreadTailDroppedMessage));
-    }
-    Saved = true;
-    HistorySaved();
-    SetModified(false);
     RememberRecentFile(fileName);
     return true;
 }
@@ -143,24 +137,22 @@ bool TfmMain::LoadIpuz(const QString& fileName) {
     case TIpuzRead::Loaded:
         break;
     }
-    SG->Edit([&](TGridCells& cells) { cells = read.Cells; });
-    Clues = read.Clues;
+    // Never written by Save: the first save asks for a crossword file's name.
+    document_.Import(read.Cells, read.Clues, LocalPath(fileName));
     LastSaveName = CrosswordNameBeside(fileName);
     if (!read.Lost.empty())
         ShowMessage(QStringLiteral("<") + QString::fromStdString(LostMessage(read.Lost)));  // a list reads left-aligned
     return true;
 }
 
-bool TfmMain::LoadCrossword(const QString& fileName) {
+bool TfmMain::LoadCrossword(const QString& fileName, TLoadedName name) {
     if (IsIpuzFileName(LocalPath(fileName)))
         return LoadIpuz(fileName);
-    TPuzzleRead result;
-    // The reader leaves the cells and clues untouched unless the grid was sound; a damaged
-    // clue section costs only the clues.
-    SG->Edit([&](TGridCells& cells) { result = ReadPuzzleFile(LocalPath(fileName), cells, Clues); });
+    // The document stays as it was unless the grid was sound; a damaged clue section costs
+    // only the clues.
+    const TPuzzleRead result = document_.Load(LocalPath(fileName), name);
     switch (result.Grid) {
     case TCrosswordRead::Loaded:
-        FileTail = result.Tail;
         ReportUnreadTail(result);
         return true;
     case TCrosswordRead::CannotOpen:
@@ -175,19 +167,19 @@ bool TfmMain::LoadCrossword(const QString& fileName) {
 
 bool TfmMain::SaveCrosswordAs() {
     QString chosen;
-    if (!ChooseFile(SaveDlg, LastSaveName, chosen) || !SaveCrossword(chosen))
-        return false;
-    SavedFileName = chosen;
-    SetCaptionFromFileName();
-    return true;
+    return ChooseFile(SaveDlg, LastSaveName, FileName(), chosen) && SaveCrossword(chosen, true);
 }
 
-void TfmMain::mmNewClick() { fmNew->exec(); }
+void TfmMain::mmNewClick() {
+    fmNew->MayReplace = [this] { return AskToSaveChanges(); };
+    fmNew->OnCreate = [this](int cols, int rows) { NewCrossword(cols, rows); };
+    fmNew->exec();
+}
 
 void TfmMain::mmOpenClick() {
     // The file is chosen before any question about unsaved changes.
     QString chosen;
-    if (ChooseFile(OpenDlg, LastOpenName, chosen))
+    if (ChooseFile(OpenDlg, LastOpenName, FileName(), chosen))
         OpenChosenFile(chosen);
     FormResize();
 }
@@ -197,21 +189,16 @@ TfmMain::TOpenOutcome TfmMain::OpenChosenFile(const QString& fileName) {
         return TOpenOutcome::Kept;
     if (!LoadCrossword(fileName))
         return TOpenOutcome::Unreadable;
-    SavedFileName = fileName;
-    SetCaptionFromFileName();
-    Saved = !IsIpuzFileName(LocalPath(fileName));
-    SetModified(false);
-    SG->SetSelection({-1, -1, -1, -1});
+    document_.SetSelection({-1, -1, -1, -1});
     // The status bar's selection size is the old crossword's until the mouse moves again.
     SGMouseMove(SG->viewport()->mapFromGlobal(QCursor::pos()));
-    ResetHistory();
     RememberRecentFile(fileName);
     return TOpenOutcome::Opened;
 }
 
 void TfmMain::mmSaveClick() {
-    if (Saved)
-        SaveCrossword(SavedFileName);
+    if (document_.SavesWithoutAsking())
+        SaveCrossword(FileName());
     else
         mmSaveAsClick();
 }

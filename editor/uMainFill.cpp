@@ -56,16 +56,16 @@ void TfmMain::mmAutoFillClick() {
         ShowMessage(text + ToQt(FillFailureText(result, seconds)));
         return;
     }
-    BeginChange();
-    SG->Edit([&](TGridCells& cells) {
+    {
+        TCrosswordEdit edit(document_);
+        TGridCells& cells = edit.Cells();
         for (int c = 0; c < cells.ColCount(); ++c) {
             for (int r = 0; r < cells.RowCount(); ++r) {
                 if (cells.Cell(c, r) != result.Grid.Cell(c, r))
                     cells.SetCell(c, r, result.Grid.Cell(c, r));
             }
         }
-    });
-    EndChange();
+    }
     const std::string below = BelowMinimumText(result);
     if (!below.empty())
         text += QStringLiteral("Без слов с оценкой ниже %1 заполнить не удалось; они стоят в словах\n").arg(options.MinFillScore) + ToQt(below);

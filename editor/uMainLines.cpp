@@ -1,6 +1,6 @@
 // Rows and columns at the cursor and moving the whole crossword, from the "С&етка" menu.
-// Like the edge commands, each fits the cells to the window again and announces how the
-// cells moved, so that what hangs on cells follows them before the step is recorded.
+// Like the edge commands, each moves whole lines of cells through the document, so that the
+// clues follow their cells in the same step of the history.
 #include "dialogs/uMessage.h"
 #include "editor/core/GridLines.h"
 #include "editor/uMain.h"
@@ -11,39 +11,39 @@ namespace {
 
 using TLineCommand = TLineEdit (*)(TGridCells&, TGridLineChange&);
 
-void RunLineCommand(TfmMain& window, TLineCommand command) {
+void RunLineCommand(TCrosswordDocument& document, TLineCommand command) {
     TLineEdit result = TLineEdit::NoCurrentCell;
-    TGridLineChange change;
-    window.BeginChange();
-    window.SG->Edit([&](TGridCells& cells) { result = command(cells, change); });
-    if (result == TLineEdit::Done) {
-        window.FormResize();
-        emit window.GridLinesChanged(change);
+    {
+        TCrosswordEdit edit(document);
+        edit.MoveLines([&](TGridCells& cells, TGridLineChange& change) {
+            result = command(cells, change);
+            return result == TLineEdit::Done;
+        });
     }
-    window.EndChange();
     if (result == TLineEdit::TooLarge)
         ShowMessage(TooLargeMessage);
 }
 
-void MoveAll(TfmMain& window, int dx, int dy) {
+void MoveAll(TCrosswordDocument& document, int dx, int dy) {
     TShift result = TShift::EdgeNotBlocks;
-    TGridLineChange change;
-    window.BeginChange();
-    window.SG->Edit([&](TGridCells& cells) { result = ShiftContent(cells, dx, dy, change); });
-    if (result == TShift::Done)
-        emit window.GridLinesChanged(change);
-    window.EndChange();
+    {
+        TCrosswordEdit edit(document);
+        edit.MoveLines([&](TGridCells& cells, TGridLineChange& change) {
+            result = ShiftContent(cells, dx, dy, change);
+            return result == TShift::Done;
+        });
+    }
     if (result == TShift::EdgeNotBlocks)
         ShowMessage(QStringLiteral("Переместить нельзя: у края, который уйдёт за поле, есть не только блоки."));
 }
 
 }  // namespace
 
-void TfmMain::mmAddRowClick() { RunLineCommand(*this, InsertRowAtCursor); }
-void TfmMain::mmAddColClick() { RunLineCommand(*this, InsertColumnAtCursor); }
-void TfmMain::mmDelRowClick() { RunLineCommand(*this, DeleteRowAtCursor); }
-void TfmMain::mmDelColClick() { RunLineCommand(*this, DeleteColumnAtCursor); }
-void TfmMain::mmMoveUpClick() { MoveAll(*this, 0, -1); }
-void TfmMain::mmMoveDownClick() { MoveAll(*this, 0, 1); }
-void TfmMain::mmMoveLeftClick() { MoveAll(*this, -1, 0); }
-void TfmMain::mmMoveRightClick() { MoveAll(*this, 1, 0); }
+void TfmMain::mmAddRowClick() { RunLineCommand(document_, InsertRowAtCursor); }
+void TfmMain::mmAddColClick() { RunLineCommand(document_, InsertColumnAtCursor); }
+void TfmMain::mmDelRowClick() { RunLineCommand(document_, DeleteRowAtCursor); }
+void TfmMain::mmDelColClick() { RunLineCommand(document_, DeleteColumnAtCursor); }
+void TfmMain::mmMoveUpClick() { MoveAll(document_, 0, -1); }
+void TfmMain::mmMoveDownClick() { MoveAll(document_, 0, 1); }
+void TfmMain::mmMoveLeftClick() { MoveAll(document_, -1, 0); }
+void TfmMain::mmMoveRightClick() { MoveAll(document_, 1, 0); }

@@ -1,15 +1,15 @@
-#include "editor/uMainPrompt.h"
-
+// The save prompt that guards unsaved changes before a command replaces the crossword (New,
+// Open, closing the window).
 #include "dialogs/uMessage.h"
 #include "editor/uMain.h"
 
-bool AskToSaveChanges() {
-    if (!Modified)
+bool TfmMain::AskToSaveChanges() {
+    if (!document_.IsModified())
         return true;
-    switch (WantSave(SavedFileName)) {
+    switch (WantSave(FileName())) {
     case 1:
-        fmMain->mmSaveClick();
-        return !Modified;
+        mmSaveClick();
+        return !document_.IsModified();
     case 2:
         return true;
     default:

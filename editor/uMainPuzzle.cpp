@@ -1,5 +1,5 @@
 // Puzzle commands of the main window: the "Номера" item and the numbers drawn in the grid,
-// the clue window, export and print, and the clues' part in files and in the edit history.
+// the clue window, export and print.
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QShortcut>
 
-#include "basics/Cp1251.h"
 #include "dialogs/uMessage.h"
 #include "editor/Options.h"
 #include "editor/uClues.h"
@@ -21,13 +20,7 @@
 #include "platform/StringGrid.h"
 #include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
-#include "puzzle/ClueSection.h"
 #include "puzzle/Numbering.h"
-#include "grid/SlotFinder.h"
-#include "search/uGetMeWord.h"
-
-TClues Clues;
-TUnreadTail FileTail;
 
 namespace {
 
@@ -41,12 +34,15 @@ TCanvasText NumberText;
 // the same numbers, whatever changed the cells.
 class TNumberingRefresh : public QObject {
 public:
-    using QObject::QObject;
+    TNumberingRefresh(const TCrosswordDocument& document, QObject* parent) : QObject(parent), document_(document) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && NumbersShown && fmMain)
-            ShownNumbering = NumberGrid(fmMain->SG->Cells());
+        if (event->type() == QEvent::Paint && NumbersShown)
+            ShownNumbering = NumberGrid(document_.Cells());
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    const TCrosswordDocument& document_;
 };
 
 struct TExportChoice {
@@ -76,19 +72,6 @@ QFont CellNumberFont(const QRect& rect) {
 }
 
 }  // namespace
-
-void ClearClues() {
-    Clues.Clear();
-    FileTail = {};
-}
-
-void ChangeClues(const std::function<void()>& change) {
-    // The history takes the clues with the step (DocumentExtra) and records it only when they
-    // changed.
-    fmMain->BeginChange();
-    change();
-    fmMain->EndChange();
-}
 
 int ShownNumberAt(int col, int row) { return NumbersShown ? ShownNumbering.NumberAt(col, row) : 0; }
 
@@ -142,18 +125,7 @@ void TfmMain::CreatePuzzleMenus() {
     connect(mmExport, &QAction::triggered, this, &TfmMain::mmExportClick);
     connect(mmPrint, &QAction::triggered, this, &TfmMain::mmPrintClick);
 
-    SG->viewport()->installEventFilter(new TNumberingRefresh(this));
-    connect(this, &TfmMain::GridLinesChanged, this,
-            [this](const TGridLineChange& change) { Clues.Follow(change, SG->ColCount(), SG->RowCount()); });
-    DocumentExtra = [] { return ClueSectionImage(Clues.All()); };
-    RestoreDocumentExtra = [](const std::string& bytes) {
-        std::vector<TClue> clues;
-        ParseClueSection(bytes, clues);
-        Clues.Assign(std::move(clues));
-    };
-    OnDefinitionAccepted = [](const TSlot& slot, const std::string& definition) {
-        Clues.SetText(fmMain->SG->Cells(), slot.Col, slot.Row, slot.Direction, Cp1251ToUtf8(definition));
-    };
+    SG->viewport()->installEventFilter(new TNumberingRefresh(document_, this));
 }
 
 void TfmMain::mmNumbersClick() {
@@ -164,7 +136,7 @@ void TfmMain::mmNumbersClick() {
 }
 
 void TfmMain::mmCluesClick() {
-    TfmClues window(this);
+    TfmClues window(document_, this);
     // Undo and Redo reach the crossword from the clue window too; the lists then show the
     // clues the step put back. A clue being typed keeps its own undo (its editor takes the keys).
     const auto wire = [this, &window](const QAction* item, void (TfmMain::*command)()) {
@@ -188,7 +160,7 @@ void TfmMain::mmExportClick() {
     for (const TExportChoice& choice : ExportChoices())
         filters << choice.filter;
     dialog.setNameFilters(filters);
-    const QString start = LastExportName.isEmpty() ? QFileInfo(SavedFileName).completeBaseName() : LastExportName;
+    const QString start = LastExportName.isEmpty() ? QFileInfo(FileName()).completeBaseName() : LastExportName;
     dialog.selectFile(start);
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         for (const TExportChoice& choice : ExportChoices())
@@ -204,18 +176,20 @@ void TfmMain::mmExportClick() {
     for (const TExportChoice& choice : ExportChoices())
         if (choice.filter == dialog.selectedNameFilter())
             format = choice.format;
-    if (!ExportPuzzle(format, chosen, SG->Cells(), Clues, PuzzleTitle(SavedFileName), ReadOptions().Author))
+    if (!ExportPuzzle(format, chosen, document_.Cells(), document_.Clues(), PuzzleTitle(FileName()),
+                      ReadOptions().Author))
         ShowMessage(QStringLiteral("Ошибка записи"));
 }
 
 void TfmMain::mmPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(PuzzleTitle(SavedFileName));
+    printer.setDocName(PuzzleTitle(FileName()));
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Печать"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QPainter painter(target);
-        PaintPuzzlePages(*target, painter, SG->Cells(), ViewPuzzle(SG->Cells(), Clues), PuzzleTitle(SavedFileName),
+        const TGridCells& cells = document_.Cells();
+        PaintPuzzlePages(*target, painter, cells, ViewPuzzle(cells, document_.Clues()), PuzzleTitle(FileName()),
                          ReadOptions().Author);
     });
     preview.exec();

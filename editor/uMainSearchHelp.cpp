@@ -11,6 +11,7 @@
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
 #include "search/uGlobalSearch.h"
+#include "search/uGlobalWrite.h"
 
 namespace {
 
@@ -37,8 +38,10 @@ void TfmMain::ConnectSearchOptionsHelp() {
 }
 
 void TfmMain::mmGlobalSearchClick() {
-    if (!fmGlobalSearch)
+    if (!fmGlobalSearch) {
         fmGlobalSearch = new TfmGlobalSearch(this);
+        fmGlobalSearch->OnWriteWord = [this](const std::string& word) { WriteWordThroughCurrentCell(document_, word); };
+    }
     // Beside the grid, not over it: the author clicks a cell, then writes a word found there.
     fmGlobalSearch->show();
     fmGlobalSearch->raise();
@@ -74,5 +77,6 @@ void TfmMain::AdvanceAfterLetter() {
     const std::string& typed = SG->Cell(SG->Col(), SG->Row());
     if (!AdvanceTyping || IsBlockCell(typed) || IsEmptyCell(typed))
         return;
-    SG->Edit([this](TGridCells& cells) { AdvanceAlongSlot(cells, typingDirection_); });
+    TCrosswordEdit edit(document_);
+    AdvanceAlongSlot(edit.Cells(), typingDirection_);
 }

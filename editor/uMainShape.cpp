@@ -10,59 +10,54 @@
 namespace {
 
 // An addition past 150 columns or rows changes nothing and says why, as New does.
-void AddEdge(TfmMain& window, TGridEdge edge) {
+void AddEdge(TCrosswordDocument& document, TGridEdge edge) {
     bool added = false;
-    TGridLineChange change;
-    window.BeginChange();
-    window.SG->Edit([&](TGridCells& cells) {
-        change = EdgeLineChange(cells, edge, true);
-        added = AddEdgeLine(cells, edge);
-    });
-    if (added) {
-        window.FormResize();
-        emit window.GridLinesChanged(change);
+    {
+        TCrosswordEdit edit(document);
+        added = edit.MoveLines([edge](TGridCells& cells, TGridLineChange& change) {
+            change = EdgeLineChange(cells, edge, true);
+            return AddEdgeLine(cells, edge);
+        });
     }
-    window.EndChange();
     if (!added)
         ShowMessage(TooLargeMessage);
 }
 
+// The cells are fitted to the window again even when the last line stays.
 void RemoveEdge(TfmMain& window, TGridEdge edge) {
-    bool removed = false;
-    TGridLineChange change;
-    window.BeginChange();
-    window.SG->Edit([&](TGridCells& cells) {
-        change = EdgeLineChange(cells, edge, false);
-        const int before = cells.ColCount() * cells.RowCount();
-        RemoveEdgeLine(cells, edge);
-        removed = cells.ColCount() * cells.RowCount() != before;
-    });
+    {
+        TCrosswordEdit edit(window.Document());
+        edit.MoveLines([edge](TGridCells& cells, TGridLineChange& change) {
+            change = EdgeLineChange(cells, edge, false);
+            const int before = cells.ColCount() * cells.RowCount();
+            RemoveEdgeLine(cells, edge);
+            return cells.ColCount() * cells.RowCount() != before;
+        });
+    }
     window.FormResize();
-    if (removed)
-        emit window.GridLinesChanged(change);
-    window.EndChange();
 }
 
 }  // namespace
 
 void TfmMain::mmDelClick() {
-    BeginChange();
-    SG->Edit(DeleteSelection);
-    EndChange();
+    TCrosswordEdit edit(document_);
+    DeleteSelection(edit.Cells());
 }
 
 void TfmMain::mmDelTextClick() {
-    BeginChange();
-    SG->Edit(DeleteSelectionText);
-    EndChange();
+    TCrosswordEdit edit(document_);
+    DeleteSelectionText(edit.Cells());
 }
 
-void TfmMain::mmSelectAllClick() { SG->Edit(SelectAll); }
+void TfmMain::mmSelectAllClick() {
+    TCrosswordEdit edit(document_);
+    SelectAll(edit.Cells());
+}
 
-void TfmMain::mmAddSLClick() { AddEdge(*this, TGridEdge::Left); }
-void TfmMain::mmAddSRClick() { AddEdge(*this, TGridEdge::Right); }
-void TfmMain::mmAddSUClick() { AddEdge(*this, TGridEdge::Top); }
-void TfmMain::mmAddSDClick() { AddEdge(*this, TGridEdge::Bottom); }
+void TfmMain::mmAddSLClick() { AddEdge(document_, TGridEdge::Left); }
+void TfmMain::mmAddSRClick() { AddEdge(document_, TGridEdge::Right); }
+void TfmMain::mmAddSUClick() { AddEdge(document_, TGridEdge::Top); }
+void TfmMain::mmAddSDClick() { AddEdge(document_, TGridEdge::Bottom); }
 void TfmMain::mmDelSLClick() { RemoveEdge(*this, TGridEdge::Left); }
 void TfmMain::mmDelSRClick() { RemoveEdge(*this, TGridEdge::Right); }
 void TfmMain::mmDelSUClick() { RemoveEdge(*this, TGridEdge::Top); }

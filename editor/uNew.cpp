@@ -9,14 +9,9 @@
 #include "dialogs/uHelp.h"
 #include "dialogs/uMessage.h"
 #include "basics/GridRules.h"
-#include "editor/core/GridShape.h"
 #include "editor/core/NewGridSize.h"
-#include "editor/uMain.h"
-#include "editor/uMainPuzzle.h"
-#include "editor/uMainPrompt.h"
 #include "platform/DesignFont.h"
 #include "platform/PanelButton.h"
-#include "platform/StringGrid.h"
 #include "platform/UpDown.h"
 #include "platform/WaitCursor.h"
 
@@ -127,21 +122,11 @@ void TfmNew::PanelOKClick() {
         ShowMessage(TooLargeMessage);
         return;
     }
-    if (AskToSaveChanges())
-        CreateGrid(size.cols, size.rows);
-    fmMain->FormResize();
+    if ((!MayReplace || MayReplace()) && OnCreate) {
+        BusyWindow busy(this);
+        OnCreate(size.cols, size.rows);
+    }
     accept();
-}
-
-void TfmNew::CreateGrid(int cols, int rows) {
-    BusyWindow busy(this);
-    fmMain->SG->Edit([&](TGridCells& cells) { MakeBlockGrid(cells, cols, rows); });
-    ClearClues();
-    SetModified(false);
-    fmMain->ResetHistory();
-    Saved = false;
-    SavedFileName = UntitledName;
-    fmMain->setWindowTitle(QStringLiteral("Lexigrid - ") + SavedFileName);
 }
 
 void TfmNew::PanelCancelClick() { reject(); }

@@ -1,10 +1,12 @@
 #pragma once
 // The New crossword dialog `fmNew`: width and height of the new crossword, each a free-text
-// field of up to three characters with an up-down control (1 to 150). OK checks the texts,
-// asks about unsaved changes and replaces the grid by a grid of block cells with the
-// untitled name. The dialog is created once and keeps its field texts between uses.
+// field of up to three characters with an up-down control (1 to 150). OK checks the texts and
+// hands the size to its owner, which asks about unsaved changes and makes the new crossword.
+// The dialog is created once and keeps its field texts between uses.
 #include <QDialog>
 #include <QString>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -32,6 +34,11 @@ public:
     TPanelButton* PanelCancel;
     TPanelButton* PanelHelp;  // the manual at the files' section
 
+    // OK with a sound size asks MayReplace (the owner's save prompt), then, unless it said no,
+    // has OnCreate make the crossword while the dialog waits; then the dialog closes.
+    std::function<bool()> MayReplace;
+    std::function<void(int cols, int rows)> OnCreate;
+
     // Enter in either field acts as OK, Escape as Cancel; the key then reaches the field.
     void Edit1KeyPress(int key);
     void PanelOKClick();
@@ -40,9 +47,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-
-private:
-    void CreateGrid(int cols, int rows);
 };
 
 extern TfmNew* fmNew;

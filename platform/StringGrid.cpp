@@ -14,7 +14,7 @@
 #include "platform/KeyCodeMap.h"
 #include "platform/Text.h"
 
-TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+TStringGrid::TStringGrid(TGridSource& source, QWidget* parent) : QAbstractScrollArea(parent), source_(source) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -34,57 +34,15 @@ void TStringGrid::SetColor(const QColor& color) {
 
 void TStringGrid::Repaint() { viewport()->update(); }
 
-void TStringGrid::SetCell(int col, int row, const std::string& text) {
-    if (!cells_.Contains(col, row))
-        return;
-    cells_.SetCell(col, row, text);
-    viewport()->update(CellRect(col, row));
-}
-
 void TStringGrid::CellsChanged() {
     UpdateScrollBars();
-    MakeVisible(cells_.Col(), cells_.Row());
-    Repaint();
-}
-
-void TStringGrid::SetColCount(int cols) {
-    cells_.SetColCount(cols);
-    UpdateScrollBars();
-    Repaint();
-}
-
-void TStringGrid::SetRowCount(int rows) {
-    cells_.SetRowCount(rows);
-    UpdateScrollBars();
-    Repaint();
-}
-
-void TStringGrid::CopyColumn(int from, int to) {
-    cells_.CopyColumn(from, to);
-    Repaint();
-}
-
-void TStringGrid::CopyRow(int from, int to) {
-    cells_.CopyRow(from, to);
-    Repaint();
-}
-
-void TStringGrid::SetCol(int col) {
-    cells_.SetCol(col);
-    MakeVisible(cells_.Col(), cells_.Row());
-    Repaint();
-}
-
-void TStringGrid::SetRow(int row) {
-    cells_.SetRow(row);
-    MakeVisible(cells_.Col(), cells_.Row());
+    MakeVisible(Col(), Row());
     Repaint();
 }
 
 void TStringGrid::SetSelection(const TGridRect& rect) {
-    cells_.SetSelection(rect);
-    MakeVisible(cells_.Col(), cells_.Row());
-    Repaint();
+    source_.SetSelection(rect);
+    CellsChanged();
 }
 
 void TStringGrid::SetDefaultColWidth(int width) {
@@ -120,7 +78,7 @@ void TStringGrid::CellAt(const QPoint& pos, int& col, int& row, bool clamp) cons
 
 void TStringGrid::MouseToCell(const QPoint& pos, int& col, int& row) const {
     CellAt(pos, col, row, false);
-    if (!cells_.Contains(col, row)) {
+    if (!Cells().Contains(col, row)) {
         col = -1;
         row = -1;
     }
@@ -152,11 +110,10 @@ void TStringGrid::MoveCursor(int col, int row, bool extend) {
     col = std::clamp(col, 0, ColCount() - 1);
     row = std::clamp(row, 0, RowCount() - 1);
     // Without a current cell there is no anchor to extend from.
-    if (!cells_.Contains(cells_.AnchorCol(), cells_.AnchorRow()))
+    if (!Cells().Contains(Cells().AnchorCol(), Cells().AnchorRow()))
         extend = false;
-    cells_.MoveCurrent(col, row, extend);
-    MakeVisible(col, row);
-    Repaint();
+    source_.MoveCurrent(col, row, extend);
+    CellsChanged();
 }
 
 void TStringGrid::scrollContentsBy(int, int) { Repaint(); }
@@ -180,10 +137,11 @@ void TStringGrid::paintEvent(QPaintEvent* e) {
     // begins. Row by row, left to right: each cell's edge lines may touch its left
     // neighbour's corner.
     p.setFont(canvasFont_);
+    const TGridCells& cells = Cells();
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c = firstCol; c <= lastCol; ++c) {
             p.save();
-            OnDrawCell(p, c, r, CellRect(c, r), cells_.IsSelected(c, r));
+            OnDrawCell(p, c, r, CellRect(c, r), cells.IsSelected(c, r));
             p.restore();
         }
 }

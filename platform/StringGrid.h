@@ -1,9 +1,10 @@
 #pragma once
 // Stand-in for the toolkit's string grid: a scrolling grid of text cells (cp1251) with no
 // fixed rows or columns and no grid lines of its own. Every visible cell is painted by the
-// owner through OnDrawCell. The grid keeps the cells, the current cell and the range
-// selection (TGridCells) and does its own cursor movement: arrows, Shift with arrows, Page
-// Up/Down, Home/End, mouse click and drag, all bounded by the grid.
+// owner through OnDrawCell. The grid shows cells it does not own (the owner's document, seen
+// through a TGridSource) and turns the user's cursor gestures into moves of that source's
+// current cell and selection: arrows, Shift with arrows, Page Up/Down, Home/End, mouse click
+// and drag, all bounded by the grid. The owner changes the cells and calls CellsChanged.
 //
 // Keys reach the owner as the toolkit delivers them: first OnKeyDown with a virtual key code
 // (basics/KeyCodes.h) that the handler may set to 0 to stop the grid from acting on it,
@@ -23,35 +24,34 @@
 
 class QMenu;
 
+// The cells a grid shows, with their current cell and selection, and where the grid's cursor
+// gestures go.
+class TGridSource {
+public:
+    virtual ~TGridSource() = default;
+    virtual const TGridCells& Cells() const = 0;
+    virtual void MoveCurrent(int col, int row, bool extend) = 0;
+    virtual void SetSelection(const TGridRect& rect) = 0;
+};
+
 class TStringGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit TStringGrid(QWidget* parent = nullptr);
+    // The source must outlive the grid.
+    explicit TStringGrid(TGridSource& source, QWidget* parent = nullptr);
 
-    // Cells, column-major like the crossword; coordinates outside the grid read an empty
-    // text and write nothing.
-    const std::string& Cell(int col, int row) const { return cells_.Cell(col, row); }
-    void SetCell(int col, int row, const std::string& text);
-    const TGridCells& Cells() const { return cells_; }
-    // Runs a change on the cell model, then keeps the cursor visible and repaints.
-    template <class Change>
-    void Edit(Change&& change) {
-        change(cells_);
-        CellsChanged();
-    }
+    // Cells, column-major like the crossword; coordinates outside the grid read an empty text.
+    const std::string& Cell(int col, int row) const { return Cells().Cell(col, row); }
+    const TGridCells& Cells() const { return source_.Cells(); }
+    // The source's cells changed: fits the scroll range, keeps the cursor visible, repaints.
+    void CellsChanged();
 
-    int ColCount() const { return cells_.ColCount(); }
-    int RowCount() const { return cells_.RowCount(); }
-    void SetColCount(int cols);  // below 1 gives 1
-    void SetRowCount(int rows);
-    void CopyColumn(int from, int to);
-    void CopyRow(int from, int to);
+    int ColCount() const { return Cells().ColCount(); }
+    int RowCount() const { return Cells().RowCount(); }
 
-    int Col() const { return cells_.Col(); }
-    int Row() const { return cells_.Row(); }
-    void SetCol(int col);  // the selection collapses onto the new current cell
-    void SetRow(int row);
-    TGridRect Selection() const { return cells_.Selection(); }
+    int Col() const { return Cells().Col(); }
+    int Row() const { return Cells().Row(); }
+    TGridRect Selection() const { return Cells().Selection(); }
     void SetSelection(const TGridRect& rect);  // unchecked; (-1,-1,-1,-1) selects nothing
 
     int DefaultColWidth() const { return colWidth_; }
@@ -101,7 +101,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void CellsChanged();
     // Moves the cursor (extending the selection with Shift), keeps it inside and visible.
     void MoveCursor(int col, int row, bool extend);
     bool NavigateKey(int key, Qt::KeyboardModifiers mods);
@@ -111,7 +110,7 @@ private:
     int VisibleRows() const;
     void CellAt(const QPoint& pos, int& col, int& row, bool clamp) const;
 
-    TGridCells cells_;
+    TGridSource& source_;
     int colWidth_ = 64;
     int rowHeight_ = 24;
     QFont canvasFont_;

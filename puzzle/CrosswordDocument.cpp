@@ -44,6 +44,10 @@ void TCrosswordDocument::New(TGridCells cells, std::string fileName) {
     Reset(std::move(cells), TClues(), TUnreadTail(), std::move(fileName), false);
 }
 
+void TCrosswordDocument::Import(TGridCells cells, TClues clues, std::string fileName) {
+    Reset(std::move(cells), std::move(clues), TUnreadTail(), std::move(fileName), false);
+}
+
 TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) {
     // Read into fresh objects, so that a refused file leaves the document as it was.
     TGridCells cells(1, 1);
@@ -57,6 +61,9 @@ TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) 
 bool TCrosswordDocument::SaveTo(const std::string& path) {
     if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, tail_)))
         return false;
+    // The file no longer holds bytes it was saved without.
+    if (tail_.Any() && !tail_.KeptWith(clues_.All()))
+        tail_ = {};
     savesWithoutAsking_ = true;
     history_.MarkSaved();
     Notify({.State = true});

@@ -58,13 +58,16 @@ public:
     // The one reset path: the given cells, no clues and no unread bytes, an empty history, the
     // document unmodified; `fileName` is shown, and Save asks for a name.
     void New(TGridCells cells, std::string fileName = kUntitledCrosswordName);
+    // A crossword read from another format: as New, with its clues.
+    void Import(TGridCells cells, TClues clues, std::string fileName);
     // Reads the file. When its grid loads, everything is replaced as by New, from the file, and
     // the name is taken as `name` says; a damaged clue section loads the grid without clues and
     // keeps the section's bytes as the unread tail. Otherwise the document stays as it was.
     TPuzzleRead Load(const std::string& path, TLoadedName name = TLoadedName::SaveHere);
     // Writes the whole crossword to `path` through the safe save. On success the document
-    // stands saved there: unmodified, and Save writes without asking; the name is unchanged
-    // (SaveAs changes it too). False leaves everything as it was.
+    // stands saved there: unmodified, and Save writes without asking; unread bytes the file
+    // was written without are gone; the name is unchanged (SaveAs changes it too). False
+    // leaves everything as it was.
     bool SaveTo(const std::string& path);
     bool SaveAs(const std::string& path);
 

@@ -4,12 +4,7 @@
 
 #include "dialogs/uMessage.h"
 #include "basics/CellKinds.h"
-#include "editor/uMain.h"
-#include "platform/StringGrid.h"
-#include "grid/SlotFinder.h"
 #include "search/uWords.h"
-
-std::function<void(const TSlot& slot, const std::string& definition)> OnDefinitionAccepted;
 
 namespace {
 
@@ -17,16 +12,16 @@ enum TDirectionAnswer { daNone = 0, daAcross = 1, daDown = 2 };
 
 }  // namespace
 
-void GetMeWord(int col, int row) {
+TWordChoice GetMeWord(const TGridCells& cells, int col, int row) {
     fmWords->LB1->clear();
     fmWords->LB2->clear();
-    TStringGrid* SG = fmMain->SG;
-    if (IsBlockCell(SG->Cell(col, row))) {
-        SG->SetCell(col, row, EmptyCell);
-        return;
+    TWordChoice choice;
+    if (IsBlockCell(cells.Cell(col, row))) {
+        choice.Kind = TWordChoice::TKind::ClearBlock;
+        return choice;
     }
 
-    TSlotDirections directions = PossibleDirections(SG->Cells(), col, row);
+    TSlotDirections directions = PossibleDirections(cells, col, row);
     if (directions.Across && directions.Down) {
         const int answer = ShowMessageFull(QStringLiteral("Lexigrid"), QStringLiteral("Выберите направление"),
                                            QStringLiteral("По горизонтали|По вертикали"), 400, 150);
@@ -34,13 +29,13 @@ void GetMeWord(int col, int row) {
         directions.Down = answer == daDown;
     }
     if (!directions.Across && !directions.Down)
-        return;
+        return choice;
 
-    const TSlot slot =
-        FindSlot(SG->Cells(), col, row, directions.Across ? TSlotDirection::Across : TSlotDirection::Down);
-    S = SlotPattern(SG->Cells(), slot);
+    choice.Slot = FindSlot(cells, col, row, directions.Across ? TSlotDirection::Across : TSlotDirection::Down);
+    S = SlotPattern(cells, choice.Slot);
     fmWords->exec();
-    SG->Edit([&slot](TGridCells& cells) { WriteSlot(cells, slot, S); });
-    if (!fmWords->AcceptedDefinition.empty() && OnDefinitionAccepted)
-        OnDefinitionAccepted(slot, fmWords->AcceptedDefinition);
+    choice.Kind = TWordChoice::TKind::WriteSlot;
+    choice.Word = S;
+    choice.Definition = fmWords->AcceptedDefinition;
+    return choice;
 }

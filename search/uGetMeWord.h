@@ -1,16 +1,26 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "basics/GridCells.h"
 #include "grid/SlotFinder.h"
 
-// The word search through one cell. On a block cell it only clears that cell. Otherwise it
-// takes the slot through the cell (asking for the direction when both are open), shows the
-// word choice window with the slot's pattern in S, and writes S back into the slot in
-// capitals: the chosen word, or after a cancel the slot's own content. A chosen word shorter
-// than the slot leaves the cells past its end as they were.
-void GetMeWord(int col, int row);
+// What the word search through a cell asks its caller to write into the crossword.
+struct TWordChoice {
+    enum class TKind {
+        Nothing,     // no slot, or the direction question was not answered
+        ClearBlock,  // the cell was a block: it becomes an empty cell
+        WriteSlot,   // Word goes into Slot
+    };
+    TKind Kind = TKind::Nothing;
+    TSlot Slot{};
+    // The chosen word, or after a cancel the slot's own content, written in capitals. A chosen
+    // word shorter than the slot leaves the cells past its end as they were.
+    std::string Word;
+    // The definition (cp1251) double-clicked to accept the word, else empty: the slot's clue.
+    std::string Definition;
+};
 
-// Called after the slot was written back when the word was accepted by a double click on one
-// of its definitions, with the slot and that definition (cp1251); unset, nothing is called.
-extern std::function<void(const TSlot& slot, const std::string& definition)> OnDefinitionAccepted;
+// The word search through one cell. On a block cell it asks only that the cell be cleared.
+// Otherwise it takes the slot through the cell (asking for the direction when both are open),
+// shows the word choice window with the slot's pattern in S, and returns S to be written back.
+TWordChoice GetMeWord(const TGridCells& cells, int col, int row);

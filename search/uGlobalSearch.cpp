@@ -23,7 +23,6 @@
 #include "search/core/Definitions.h"
 #include "search/core/SearchLimits.h"
 #include "search/core/TypedPattern.h"
-#include "search/uGlobalWrite.h"
 
 TfmGlobalSearch* fmGlobalSearch = nullptr;
 
@@ -225,6 +224,6 @@ void TfmGlobalSearch::pnCopyClick() {
 
 void TfmGlobalSearch::pnWriteClick() {
     // The window stays open: the next word may go through another cell.
-    if (const std::string* word = SelectedWord())
-        WriteWordThroughCurrentCell(*word);
+    if (const std::string* word = SelectedWord(); word && OnWriteWord)
+        OnWriteWord(*word);
 }

@@ -7,6 +7,7 @@
 // author can click another cell and write there too.
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     void LB1Click();
     void pnCopyClick();
     void pnWriteClick();
+
+    // "В сетку": the owner writes the selected word (cp1251) into its crossword.
+    std::function<void(const std::string& word)> OnWriteWord;
 
     // The word of the selected row (cp1251), or nullptr.
     const std::string* SelectedWord() const;

@@ -1,9 +1,8 @@
 #include "search/uGlobalWrite.h"
 
 #include "dialogs/uMessage.h"
-#include "editor/uMain.h"
-#include "platform/StringGrid.h"
 #include "grid/SlotForWord.h"
+#include "puzzle/CrosswordDocument.h"
 
 namespace {
 
@@ -11,9 +10,9 @@ enum TDirectionAnswer { daNone = 0, daAcross = 1, daDown = 2 };
 
 }  // namespace
 
-bool WriteWordThroughCurrentCell(const std::string& word) {
-    TStringGrid* SG = fmMain->SG;
-    std::vector<TSlot> fitting = SlotsForLength(SG->Cells(), SG->Col(), SG->Row(), word.size());
+bool WriteWordThroughCurrentCell(TCrosswordDocument& document, const std::string& word) {
+    const TGridCells& cells = document.Cells();
+    std::vector<TSlot> fitting = SlotsForLength(cells, cells.Col(), cells.Row(), word.size());
     if (fitting.empty()) {
         ShowMessage(QStringLiteral("Через текущую клетку нет места для слова из %1 букв").arg(word.size()));
         return false;
@@ -26,8 +25,7 @@ bool WriteWordThroughCurrentCell(const std::string& word) {
         fitting = {fitting[answer == daAcross ? 0 : 1]};
     }
     const TSlot slot = fitting.front();
-    fmMain->BeginChange();
-    SG->Edit([&](TGridCells& cells) { WriteSlot(cells, slot, word); });
-    fmMain->EndChange();
+    TCrosswordEdit edit(document);
+    WriteSlot(edit.Cells(), slot, word);
     return true;
 }

@@ -69,7 +69,7 @@ TEST(MessageBox, LaysOutTheProgramsBoxes) {
     const std::vector<Case> cases = {
         {"ShowMessage", [] { ShowMessage(QStringLiteral("Файл не найден")); return 0; }, 300, 80, 30,
          {110}, {QStringLiteral("OK")}},
-        {"WantSave", [] { return WantSave(SavedFileName); }, 300, 75, 63, {18, 113, 208},
+        {"WantSave", [] { return WantSave(UntitledName); }, 300, 75, 63, {18, 113, 208},
          {QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Отмена")}},
         {"direction", [] {
              return ShowMessageFull(QStringLiteral("Lexigrid"), QStringLiteral("Выберите направление"),
@@ -160,7 +160,7 @@ TEST(MessageBox, EnterAndSpaceChooseEscapeAndCloseBoxGiveZero) {
 }
 
 TEST(MessageBox, HoverMakesTheButtonCurrent) {
-    const int answer = Answer([] { return WantSave(SavedFileName); }, [] {
+    const int answer = Answer([] { return WantSave(UntitledName); }, [] {
         QTest::mouseMove(fmMessage->pn2, CentreOf(fmMessage->pn2));
         ExpectOutlineAround(fmMessage->pn2);
         QTest::keyClick(fmMessage, Qt::Key_Return);
@@ -169,7 +169,7 @@ TEST(MessageBox, HoverMakesTheButtonCurrent) {
 }
 
 TEST(MessageBox, LeftClickChoosesTheButton) {
-    const int answer = Answer([] { return WantSave(SavedFileName); }, [] {
+    const int answer = Answer([] { return WantSave(UntitledName); }, [] {
         QTest::mouseClick(fmMessage->pn3, Qt::LeftButton, {}, CentreOf(fmMessage->pn3));
     });
     EXPECT_EQ(answer, 3);
@@ -232,9 +232,9 @@ TEST(MessageBox, BoxClosedWhileAButtonIsHeldOpensUnpressedNextTime) {
 }
 
 TEST(MessageBox, NextBoxStartsAtTheFirstButton) {
-    const int first = Answer([] { return WantSave(SavedFileName); }, [] { Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}); });
+    const int first = Answer([] { return WantSave(UntitledName); }, [] { Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}); });
     EXPECT_EQ(first, 3);
-    const int second = Answer([] { return WantSave(SavedFileName); }, [] {
+    const int second = Answer([] { return WantSave(UntitledName); }, [] {
         ExpectOutlineAround(fmMessage->pn1);
         QTest::keyClick(fmMessage, Qt::Key_Return);
     });
@@ -290,9 +290,8 @@ TEST(MessageBox, FirstCharacterMarksTheAlignment) {
 }
 
 TEST(MessageBox, SavePromptNamesTheFileBesideTheQuestionPicture) {
-    SavedFileName = QStringLiteral("БезИмени.crf");
     int promptHeight = 0;
-    Answer([] { return WantSave(SavedFileName); }, [&promptHeight] {
+    Answer([] { return WantSave(UntitledName); }, [&promptHeight] {
         promptHeight = fmMessage->height();
         EXPECT_EQ(fmMessage->windowTitle(), QStringLiteral("Gridvale"));
         EXPECT_EQ(fmMessage->lb->text(), QStringLiteral(" Сохранить изменения в БезИмени.crf ?"));
@@ -326,8 +325,7 @@ TEST(MessageBox, SavePromptNamesTheFileBesideTheQuestionPicture) {
 TEST(MessageBox, LongTextPushesTheButtonsDownInsteadOfHidingBehindThem) {
     const QString longPath = QStringLiteral("/home/user/Кроссворды/Осенний выпуск/для газеты/"
                                             "большой кроссворд номер двенадцать.crf");
-    SavedFileName = longPath;
-    Answer([] { return WantSave(SavedFileName); }, [] {
+    Answer([&longPath] { return WantSave(longPath); }, [] {
         const QRect text = fmMessage->lb->geometry();
         EXPECT_GT(text.height(), 2 * fmMessage->fontMetrics().height());
         EXPECT_LT(text.bottom(), fmMessage->pn1->y());
@@ -336,9 +334,8 @@ TEST(MessageBox, LongTextPushesTheButtonsDownInsteadOfHidingBehindThem) {
         EXPECT_LE(fmMessage->pn1->geometry().bottom(), fmMessage->height());
         QTest::keyClick(fmMessage, Qt::Key_Escape);
     });
-    SavedFileName = QStringLiteral("БезИмени.crf");
     // The next short prompt has the design's row again.
-    Answer([] { return WantSave(SavedFileName); }, [] {
+    Answer([] { return WantSave(UntitledName); }, [] {
         EXPECT_EQ(fmMessage->pn1->y(), 63);
         QTest::keyClick(fmMessage, Qt::Key_Escape);
     });

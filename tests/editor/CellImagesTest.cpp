@@ -67,9 +67,9 @@ TEST(CellImages, GridCopiedFromCellImagesEqualsEveryCellPaintedAfresh) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
     // Every cp1251 character once, 16 to a row, with a selected block in the middle.
     TStringGrid* sg = fmMain->SG;
-    sg->SetColCount(16);
-    sg->SetRowCount(16);
-    sg->Edit([](TGridCells& cells) {
+    mainwindow_test::EditCells([](TGridCells& cells) {
+        cells.SetColCount(16);
+        cells.SetRowCount(16);
         for (int code = 0; code < 256; ++code)
             cells.SetCell(code % 16, code / 16, std::string(1, static_cast<char>(code)));
         cells.SetCell(3, 3, "\xB7");
@@ -95,5 +95,5 @@ TEST(CellImages, GridCopiedFromCellImagesEqualsEveryCellPaintedAfresh) {
     }
     fmMain->resize(393, 324);
     QApplication::processEvents();
-    SetModified(false);
+    mainwindow_test::ForgetChanges();
 }

@@ -22,6 +22,8 @@ using mainwindow_test::Grid;
 using mainwindow_test::Press;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
+using mainwindow_test::Doc;
+using mainwindow_test::SetCell;
 
 namespace {
 
@@ -38,21 +40,22 @@ const QString BadCellsMessage = QStringLiteral(
 
 TEST(ClipboardGui, CopyPutsTextAndExactCellsAndPasteBringsThemBack) {
     SetGrid({"АБ·", "В Г", "···"});
-    fmMain->SG->SetCell(1, 0, std::string(1, '\x01'));  // a byte no keyboard types
+    SetCell(1, 0, std::string(1, '\x01'));  // a byte no keyboard types
+    mainwindow_test::ForgetChanges();
     fmMain->SG->SetSelection({0, 0, 1, 1});
     Press(Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text(), QStringLiteral("А?\nВ \n"));
     EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-lexigrid-cells")));
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
     // Pasted back, the byte that is no cell character is refused, and so the whole paste.
     fmMain->SG->SetSelection({2, 1, 2, 1});
     EXPECT_TRUE(RunAnswering([] { Press(Qt::Key_V, Qt::ControlModifier); }, {Message(BadCellsMessage)}));
     EXPECT_EQ(Grid()[1], "В Г");
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
 
-    fmMain->SG->SetCell(1, 0, W("Б"));
+    SetCell(1, 0, W("Б"));
     fmMain->SG->SetSelection({0, 0, 1, 1});
     Press(Qt::Key_C, Qt::ControlModifier);
     fmMain->SG->SetSelection({2, 1, 2, 1});
@@ -60,7 +63,7 @@ TEST(ClipboardGui, CopyPutsTextAndExactCellsAndPasteBringsThemBack) {
     EXPECT_EQ(Grid()[1], "В А");
     EXPECT_EQ(Grid()[2], "··В");
     EXPECT_EQ(Grid()[0], "АБ·");
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
 
     // Cut empties the cells and puts them on the clipboard; Ctrl+Ins and Shift+Ins too.
     fmMain->SG->SetSelection({0, 1, 0, 2});
@@ -106,7 +109,7 @@ TEST(ClipboardGui, ForgedCellsAreRefusedWithAMessage) {
         QGuiApplication::clipboard()->setMimeData(data);
         EXPECT_TRUE(RunAnswering([] { fmMain->mmPaste->trigger(); }, {Message(test.message)}));
         EXPECT_EQ(Grid(), (Rows{"····", "····"}));
-        EXPECT_FALSE(Modified);
+        EXPECT_FALSE(Doc().IsModified());
     }
 }
 
@@ -133,7 +136,7 @@ TEST(ClipboardGui, TextFromOtherProgramsPastesWhenItIsACrossword) {
             steps.push_back(Message(BadTextMessage));
         EXPECT_TRUE(RunAnswering([] { fmMain->mmPaste->trigger(); }, steps));
         EXPECT_EQ(Grid(), tc.expected);
-        EXPECT_EQ(Modified, !tc.refused);
+        EXPECT_EQ(Doc().IsModified(), !tc.refused);
     }
     // Without a current cell, Paste does nothing and says nothing.
     SetGrid({"··"});
@@ -150,47 +153,48 @@ TEST(ClipboardGui, ControlLettersNeverTypeIntoTheGrid) {
     for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_V})
         Press(key, Qt::ControlModifier);
     EXPECT_EQ(Grid(), (Rows{"···", "···"}));
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 struct LineCase {
     const char* name;
     QAction* TfmMain::*item;
     Rows expected;
-    TGridLineChange::TKind kind;
-    int index;
+    int clueCol;  // where the clue of the word starting at (1, 2) starts then
+    int clueRow;
 };
 
-TEST(LinesGui, RowsAndColumnsAtTheCursorAndMovingEverything) {
-    using K = TGridLineChange::TKind;
+TEST(LinesGui, RowsAndColumnsAtTheCursorAndMovingEverythingTakeTheCluesAlong) {
     const LineCase cases[] = {
-        {"row above", &TfmMain::mmAddRow, {"····", "····", "·АБ·", "·ВГ·", "····"}, K::InsertRow, 1},
-        {"column left", &TfmMain::mmAddCol, {"·····", "·А·Б·", "·В·Г·", "·····"}, K::InsertColumn, 2},
-        {"delete row", &TfmMain::mmDelRow, {"····", "·ВГ·", "····"}, K::DeleteRow, 1},
-        {"delete column", &TfmMain::mmDelCol, {"···", "·А·", "·В·", "···"}, K::DeleteColumn, 2},
-        {"move up", &TfmMain::mmMoveUp, {"·АБ·", "·ВГ·", "····", "····"}, K::Shift, 0},
-        {"move down", &TfmMain::mmMoveDown, {"····", "····", "·АБ·", "·ВГ·"}, K::Shift, 0},
-        {"move left", &TfmMain::mmMoveLeft, {"····", "АБ··", "ВГ··", "····"}, K::Shift, 0},
-        {"move right", &TfmMain::mmMoveRight, {"····", "··АБ", "··ВГ", "····"}, K::Shift, 0},
+        {"row above", &TfmMain::mmAddRow, {"····", "····", "·АБ·", "·ВГ·", "····"}, 1, 3},
+        {"column left", &TfmMain::mmAddCol, {"·····", "·А·Б·", "·В·Г·", "·····"}, 1, 2},
+        {"delete row", &TfmMain::mmDelRow, {"····", "·ВГ·", "····"}, 1, 1},
+        {"delete column", &TfmMain::mmDelCol, {"···", "·А·", "·В·", "···"}, 1, 2},
+        {"move up", &TfmMain::mmMoveUp, {"·АБ·", "·ВГ·", "····", "····"}, 1, 1},
+        {"move down", &TfmMain::mmMoveDown, {"····", "····", "·АБ·", "·ВГ·"}, 1, 3},
+        {"move left", &TfmMain::mmMoveLeft, {"····", "АБ··", "ВГ··", "····"}, 0, 2},
+        {"move right", &TfmMain::mmMoveRight, {"····", "··АБ", "··ВГ", "····"}, 2, 2},
+    };
+    const auto clueStart = [] {
+        const std::vector<TClue>& all = Doc().Clues().All();
+        return all.size() == 1 ? std::pair{all[0].Col, all[0].Row} : std::pair{-2, -2};
     };
     for (const LineCase& tc : cases) {
         SCOPED_TRACE(tc.name);
         const Rows start = {"····", "·АБ·", "·ВГ·", "····"};
-        SetGrid(start);
-        fmMain->SG->SetSelection({2, 1, 2, 1});
-        std::vector<TGridLineChange> changes;
-        const QMetaObject::Connection seen = QObject::connect(
-            fmMain, &TfmMain::GridLinesChanged, [&changes](const TGridLineChange& c) { changes.push_back(c); });
+        TGridCells cells = GridOf(start);
+        cells.SetSelection({2, 1, 2, 1});
+        TClues clues;
+        clues.Assign({{1, 2, TSlotDirection::Across, "Две буквы"}});
+        Doc().Import(std::move(cells), std::move(clues), kUntitledCrosswordName);
         (fmMain->*tc.item)->trigger();
-        QObject::disconnect(seen);
         EXPECT_EQ(Grid(), tc.expected);
-        ASSERT_EQ(changes.size(), 1u);
-        EXPECT_EQ(changes[0].Kind, tc.kind);
-        EXPECT_EQ(changes[0].Index, tc.index);
-        EXPECT_TRUE(Modified);
+        EXPECT_EQ(clueStart(), (std::pair{tc.clueCol, tc.clueRow}));
+        EXPECT_TRUE(Doc().IsModified());
         fmMain->mmUndo->trigger();
         EXPECT_EQ(Grid(), start);
-        EXPECT_FALSE(Modified);
+        EXPECT_EQ(clueStart(), (std::pair{1, 2}));
+        EXPECT_FALSE(Doc().IsModified());
     }
 }
 
@@ -219,7 +223,7 @@ TEST(LinesGui, RefusalsSayWhyAndChangeNothing) {
             steps.push_back(Message(tc.message));
         EXPECT_TRUE(RunAnswering([&] { (fmMain->*tc.item)->trigger(); }, steps));
         EXPECT_EQ(Grid(), tc.start);
-        EXPECT_FALSE(Modified);
+        EXPECT_FALSE(Doc().IsModified());
         EXPECT_FALSE(fmMain->mmUndo->isEnabled());
     }
 }

@@ -20,6 +20,7 @@
 #include "tests/support/TempDir.h"
 
 using mainwindow_test::SetGrid;
+using mainwindow_test::Doc;
 
 namespace {
 
@@ -29,12 +30,10 @@ class ClueWindowLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
         CloseSessionClueLibrary();
-        ClearClues();
         SetGrid({"КОТ", "И  ", "Т  "});
     }
     void TearDown() override {
         CloseSessionClueLibrary();
-        ClearClues();
     }
     std::unique_ptr<TClueLibrary> Library() {
         std::string error;
@@ -60,7 +59,7 @@ TEST_F(ClueWindowLibrary, OffersTheLibrarysCluesFirstAndRemembersWhatIsWrittenOr
     std::string error;
     ASSERT_TRUE(Library()->Use({"КОТ", "Усатый"}, "old.crf", 1, error)) << error;
     ASSERT_TRUE(Library()->Use({"КОТ", "Мурлыка"}, "old.crf", 2, error)) << error;
-    TfmClues window(fmMain);
+    TfmClues window(Doc(), fmMain);
     QAbstractItemModel* across = window.tbAcross->model();
     window.tbAcross->setCurrentIndex(across->index(0, 2));
     ASSERT_GE(window.lbOffers->count(), 2);
@@ -68,31 +67,31 @@ TEST_F(ClueWindowLibrary, OffersTheLibrarysCluesFirstAndRemembersWhatIsWrittenOr
     EXPECT_EQ(window.lbOffers->item(1)->text(), QString::fromUtf8("Усатый"));
 
     window.lbOffersDoubleClick(window.lbOffers->item(1));
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Усатый");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Усатый");
     EXPECT_EQ(across->index(0, 2).data().toString(), QString::fromUtf8("Усатый"));
     // Taken just now, so first next time.
     EXPECT_EQ(LibraryClues("КОТ").front(), "Усатый");
 
     ASSERT_TRUE(across->setData(across->index(0, 2), QString::fromUtf8("  Пушистый  ")));
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Пушистый");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Пушистый");
     EXPECT_EQ(LibraryClues("кот").size(), 3u);
     // A slot not filled has no answer to remember the clue by.
     ASSERT_TRUE(across->setData(across->index(1, 2), QString::fromUtf8("Неполное")));
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 1, D::Across), "Неполное");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 1, D::Across), "Неполное");
 }
 
 TEST_F(ClueWindowLibrary, TheFillTakesTheLibraryFirstAndKeepsWhatTheAuthorWrote) {
     std::string error;
     ASSERT_TRUE(Library()->Use({"КИТ", "Морской великан"}, "old.crf", 1, error)) << error;
     ASSERT_TRUE(Library()->Use({"КОТ", "Усатый"}, "old.crf", 1, error)) << error;
-    Clues.SetText(fmMain->SG->Cells(), 0, 0, D::Across, "Своё");
-    TfmClues window(fmMain);
+    TCrosswordEdit(Doc()).SetClue(0, 0, D::Across, "Своё");
+    TfmClues window(Doc(), fmMain);
     window.btFillClick();
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Down), "Морской великан");
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Своё");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Down), "Морской великан");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Своё");
     EXPECT_EQ(window.tbDown->model()->index(0, 2).data().toString(), QString::fromUtf8("Морской великан"));
     fmMain->mmUndoClick();  // the fill is one step
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Down), "");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Down), "");
 }
 
 TEST_F(ClueWindowLibrary, ADamagedLibraryIsToldOnceAndTheClueIsStillKept) {
@@ -105,20 +104,20 @@ TEST_F(ClueWindowLibrary, ADamagedLibraryIsToldOnceAndTheClueIsStillKept) {
                                          ++told;
                                          QTest::keyClick(box, Qt::Key_Return);
                                      }};
-    TfmClues window(fmMain);
+    TfmClues window(Doc(), fmMain);
     QAbstractItemModel* across = window.tbAcross->model();
     EXPECT_TRUE(modal_script::RunAnswering(
         [&] { ASSERT_TRUE(across->setData(across->index(0, 2), QString::fromUtf8("Мурлыка"))); }, {tell}));
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(seen.contains(QString::fromUtf8("повреждена"))) << seen.toStdString();
     EXPECT_TRUE(seen.contains(QString::fromStdString(ClueLibraryPath()))) << seen.toStdString();
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
     // No second message in the session.
     window.tbAcross->setCurrentIndex(across->index(0, 2));
     ASSERT_TRUE(across->setData(across->index(0, 2), QString::fromUtf8("Усатый")));
     window.btFillClick();
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Усатый");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Усатый");
     EXPECT_EQ(ReadFileBytes(ClueLibraryPath()), std::string(8192, 'x'));
 }
 

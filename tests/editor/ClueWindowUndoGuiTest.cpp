@@ -12,6 +12,8 @@
 #include "tests/editor/MainWindowTestSupport.h"
 #include "tests/support/ModalScript.h"
 
+using mainwindow_test::Doc;
+
 using namespace modal_script;
 
 namespace {
@@ -22,7 +24,6 @@ bool IsClueWindow(QWidget* w) { return qobject_cast<TfmClues*>(w) != nullptr; }
 
 TEST(ClueWindowUndo, CtrlZAndCtrlYStepTheHistoryAndTheListsFollow) {
     mainwindow_test::SetGrid({"КОТ", "И··", "Т··"});
-    ClearClues();
     std::vector<QString> shown;
     EXPECT_TRUE(RunAnswering([] { fmMain->mmCluesClick(); },
                              {{"clue window", IsClueWindow, [&shown](QWidget* w) {
@@ -36,14 +37,13 @@ TEST(ClueWindowUndo, CtrlZAndCtrlYStepTheHistoryAndTheListsFollow) {
                                    QTest::keyClick(window->tbAcross, Qt::Key_Z, Qt::ControlModifier);
                                    shown.push_back(clueShown());
                                    shown.push_back(QString::fromStdString(
-                                       Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across)));
+                                       Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across)));
                                    QTest::keyClick(window->tbAcross, Qt::Key_Y, Qt::ControlModifier);
                                    shown.push_back(clueShown());
                                    window->accept();
                                }}}));
     EXPECT_EQ(shown, (std::vector<QString>{QString(), QString(), QStringLiteral("Мурлыка")}));
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
-    ClearClues();
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
 }
 
 }  // namespace

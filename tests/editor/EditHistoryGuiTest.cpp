@@ -24,6 +24,7 @@ using mainwindow_test::Grid;
 using mainwindow_test::Press;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
+using mainwindow_test::Doc;
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(EditHistoryGui, EveryChangeUndoneAndRedoneInAnyOrderAndTheFileHoldsWhatStan
         EXPECT_EQ(Grid(), states[i - 1]) << i;
     }
     EXPECT_FALSE(fmMain->mmUndo->isEnabled());
-    EXPECT_FALSE(Modified);  // back where the crossword started
+    EXPECT_FALSE(Doc().IsModified());  // back where the crossword started
     // Forward with Ctrl+Y and Ctrl+Shift+Z alternately, then the toolbar pictures.
     for (std::size_t i = 1; i <= last; ++i) {
         if (i % 2)
@@ -99,7 +100,7 @@ TEST(EditHistoryGui, EveryChangeUndoneAndRedoneInAnyOrderAndTheFileHoldsWhatStan
     }
     EXPECT_FALSE(fmMain->mmRedo->isEnabled());
     EXPECT_FALSE(fmMain->ToolImages[9]->isEnabled());
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
     fmMain->ToolImages[8]->OnClick(fmMain->ToolImages[8]);
     fmMain->ToolImages[8]->OnClick(fmMain->ToolImages[8]);
     fmMain->ToolImages[9]->OnClick(fmMain->ToolImages[9]);
@@ -127,51 +128,48 @@ TEST(EditHistoryGui, ModifiedFollowsTheSavedPlace) {
     EXPECT_FALSE(fmMain->mmUndo->isEnabled());
     EXPECT_FALSE(fmMain->ToolImages[8]->isEnabled());
     Press(Qt::Key_Space);
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(fmMain->mmUndo->isEnabled());
     EXPECT_TRUE(fmMain->ToolImages[8]->isEnabled());
     ASSERT_TRUE(fmMain->SaveCrossword(file));
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
     fmMain->mmUndo->trigger();
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(fmMain->StatusBar->PanelText(1), QStringLiteral("Изменён"));
     fmMain->mmRedo->trigger();
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(fmMain->StatusBar->PanelText(1), QString());
     // A command that changes nothing (Delete on a block cell) is no step.
     At(2, 1);
     fmMain->mmDel->trigger();
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
     EXPECT_FALSE(fmMain->mmRedo->isEnabled());  // the redone step still stands last
-    Saved = false;
-    SavedFileName = UntitledName;
 }
 
-TEST(EditHistoryGui, StateBesideTheCellsGoesBackWithItsStep) {
-    SetGrid({"АБ", "ВГ"});
-    std::string extra = "clue at 1,1";
-    // The window's own hooks (the clues) come back at the end, for the tests that follow.
-    const auto keptExtra = fmMain->DocumentExtra;
-    const auto keptRestore = fmMain->RestoreDocumentExtra;
-    fmMain->DocumentExtra = [&extra] { return extra; };
-    fmMain->RestoreDocumentExtra = [&extra](const std::string& bytes) { extra = bytes; };
-    const QMetaObject::Connection follow =
-        QObject::connect(fmMain, &TfmMain::GridLinesChanged, [&extra](const TGridLineChange& change) {
-            if (change.Kind == TGridLineChange::TKind::InsertRow)
-                extra = "clue at 1," + std::to_string(1 + (change.Index <= 1 ? 1 : 0));
-        });
+TEST(EditHistoryGui, TheCluesGoBackAndForthWithTheirStep) {
+    TClues clues;
+    clues.Assign({{1, 0, TSlotDirection::Down, "Бэ и гэ"}});
+    Doc().Import(GridOf({"АБ", "ВГ"}), std::move(clues), kUntitledCrosswordName);
+    const auto clue = [] {
+        const std::vector<TClue>& all = Doc().Clues().All();
+        return all.size() == 1 ? all[0] : TClue{-2, -2, TSlotDirection::Across, "?"};
+    };
     At(1, 0);
     fmMain->mmAddRow->trigger();
-    EXPECT_EQ(extra, "clue at 1,2");
+    EXPECT_EQ(clue().Row, 1);
     fmMain->mmUndo->trigger();
-    EXPECT_EQ(extra, "clue at 1,1");
+    EXPECT_EQ(clue().Row, 0);
     EXPECT_EQ(Grid(), (Rows{"АБ", "ВГ"}));
     fmMain->mmRedo->trigger();
-    EXPECT_EQ(extra, "clue at 1,2");
+    EXPECT_EQ(clue().Row, 1);
     EXPECT_EQ(Grid(), (Rows{"··", "АБ", "ВГ"}));
-    QObject::disconnect(follow);
-    fmMain->DocumentExtra = keptExtra;
-    fmMain->RestoreDocumentExtra = keptRestore;
+
+    // A clue written is a step of its own, undone from the main window.
+    ASSERT_TRUE(TCrosswordEdit(Doc()).SetClue(1, 1, TSlotDirection::Down, "Новое"));
+    EXPECT_EQ(clue().Text, "Новое");
+    fmMain->mmUndo->trigger();
+    EXPECT_EQ(clue().Text, "Бэ и гэ");
+    EXPECT_EQ(Grid(), (Rows{"··", "АБ", "ВГ"}));
 }
 
 TEST(EditHistoryGui, NewAndOpenStartAnEmptyHistory) {
@@ -184,8 +182,6 @@ TEST(EditHistoryGui, NewAndOpenStartAnEmptyHistory) {
     EXPECT_EQ(fmMain->OpenChosenFile(file), TfmMain::TOpenOutcome::Opened);
     EXPECT_FALSE(fmMain->mmUndo->isEnabled());
     EXPECT_FALSE(fmMain->mmRedo->isEnabled());
-    Saved = false;
-    SavedFileName = UntitledName;
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ using namespace modal_script;
 using mainwindow_test::Press;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
+using mainwindow_test::Doc;
+using mainwindow_test::SetCell;
+using mainwindow_test::MakeModified;
 
 namespace {
 
@@ -42,10 +45,6 @@ std::string Image(int cols, int rows, const std::string& cells) { return "Lexi!0
 // The document as a fresh start leaves it: untitled, never saved, unchanged.
 void Untitled(const std::vector<std::string>& rows) {
     SetGrid(rows);
-    ClearClues();
-    Saved = false;
-    SavedFileName = UntitledName;
-    SetModified(false);
 }
 
 std::string Caption() { return fmMain->windowTitle().toStdString(); }
@@ -54,7 +53,7 @@ std::string Indicator() { return fmMain->StatusBar->PanelText(1).toStdString(); 
 TEST(SaveCommands, SaveOfAnUntitledCrosswordAsksForANameAndWritesTheImage) {
     TempDir dir;
     Untitled({"АБ", "В ", "·Я"});  // 2 columns by 3 rows
-    SetModified(true);
+    MakeModified();
     RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); },
         {TypeFileName(Q(dir.path()), QStringLiteral("puzzle"))});
 
@@ -62,18 +61,17 @@ TEST(SaveCommands, SaveOfAnUntitledCrosswordAsksForANameAndWritesTheImage) {
     const std::string file = dir.file("puzzle.crf");
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(ReadFileBytes(file), Image(2, 3, W("АВ·Б Я")));
-    EXPECT_TRUE(Saved);
-    EXPECT_FALSE(Modified);
+    EXPECT_TRUE(Doc().SavesWithoutAsking());
+    EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Indicator(), "");
-    EXPECT_EQ(SavedFileName, Q(file));
+    EXPECT_EQ(fmMain->FileName(), Q(file));
     EXPECT_EQ(Caption(), "Lexigrid - puzzle.crf");
 
-    // Saved now: Save writes there without a dialog (the script expects no window).
-    fmMain->SG->SetCell(0, 0, W("Ю"));
-    SetModified(true);
+    // Doc().SavesWithoutAsking() now: Save writes there without a dialog (the script expects no window).
+    SetCell(0, 0, W("Ю"));
     RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); }, {});
     EXPECT_EQ(ReadFileBytes(file), Image(2, 3, W("ЮВ·Б Я")));
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 // The folder and name the save dialog offers when it comes up.
@@ -95,7 +93,7 @@ TEST(SaveCommands, SaveAsReplacesAnExistingFileWithoutAQuestionAndRemembersTheNa
     Untitled({"Ы"});
     RunAnswering([] { fmMain->mmSaveAsClick(); }, {TypeFileName(Q(dir.path()), QStringLiteral("old.crf"))});
     EXPECT_EQ(ReadFileBytes(file), Image(1, 1, W("Ы")));
-    EXPECT_EQ(SavedFileName, Q(file));
+    EXPECT_EQ(fmMain->FileName(), Q(file));
 
     // The dialog comes back with the name last chosen in it.
     EXPECT_EQ(OfferedBySaveAs(), Q(file));
@@ -119,18 +117,16 @@ TEST(SaveCommands, FailedSaveKeepsTheOldFileAndTheDocumentState) {
     const std::string file = dir.file("a.crf");
     const std::string old = Image(1, 1, W("О"));
     WriteFileBytes(file, old);
-    SetGrid({"НОВ"});
-    Saved = true;
-    SavedFileName = Q(file);
-    SetModified(true);
+    ASSERT_TRUE(fmMain->LoadCrossword(Q(file)));
+    SetCell(0, 0, W("Н"));
     {
         UnwritableFolder unwritable(dir.path().string());
         if (!unwritable.ok())
             GTEST_SKIP() << "cannot make a folder unwritable here: " << unwritable.why();
         RunAnswering([] { fmMain->mmSaveClick(); }, {Message(QStringLiteral("Ошибка записи"))});
         EXPECT_EQ(ReadFileBytes(file), old);
-        EXPECT_TRUE(Saved);
-        EXPECT_TRUE(Modified);
+        EXPECT_TRUE(Doc().SavesWithoutAsking());
+        EXPECT_TRUE(Doc().IsModified());
         EXPECT_EQ(Indicator(), "Изменён");
     }
     // A folder standing where the file should be: refused the same way, the folder kept.
@@ -139,7 +135,7 @@ TEST(SaveCommands, FailedSaveKeepsTheOldFileAndTheDocumentState) {
     RunAnswering([&] { result = fmMain->SaveCrossword(Q(dir.file("folder.crf"))); }, {Message(QStringLiteral("Ошибка записи"))});
     EXPECT_FALSE(result);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.crf")));
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 struct OpenCase {
@@ -175,16 +171,16 @@ TEST(OpenCommand, CraftedFilesLoadOrAreRefusedThroughTheDialog) {
         if (tc.message) {
             EXPECT_EQ(RowText(0), "··");
             EXPECT_EQ(fmMain->SG->RowCount(), 2);
-            EXPECT_FALSE(Saved);
-            EXPECT_EQ(SavedFileName, UntitledName);
+            EXPECT_FALSE(Doc().SavesWithoutAsking());
+            EXPECT_EQ(fmMain->FileName(), UntitledName);
             continue;
         }
         for (std::size_t r = 0; r < tc.rows.size(); ++r)
             EXPECT_EQ(RowText(static_cast<int>(r)), tc.rows[r]);
         EXPECT_EQ(fmMain->SG->RowCount(), static_cast<int>(tc.rows.size()));
-        EXPECT_TRUE(Saved);
-        EXPECT_FALSE(Modified);
-        EXPECT_EQ(SavedFileName, Q(file));
+        EXPECT_TRUE(Doc().SavesWithoutAsking());
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_EQ(fmMain->FileName(), Q(file));
         EXPECT_EQ(Caption(), "Lexigrid - " + std::string(tc.name) + ".crf");
         EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{-1, -1, -1, -1}));
     }
@@ -217,13 +213,13 @@ TEST(OpenCommand, UnreadableFileNamesItself) {
 
 TEST(OpenCommand, CancelAsksNothingChangesNothingButFitsTheCells) {
     Untitled({"АБ", "ВГ"});
-    SetModified(true);
+    MakeModified();
     fmMain->SG->SetDefaultColWidth(3);
     fmMain->SG->SetDefaultRowHeight(3);
     RunAnswering([] { fmMain->mmOpenClick(); }, {CancelFileDialog()});
     EXPECT_EQ(RowText(0), "АБ");
-    EXPECT_TRUE(Modified);
-    EXPECT_EQ(SavedFileName, UntitledName);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(fmMain->FileName(), UntitledName);
     EXPECT_GE(fmMain->SG->DefaultColWidth(), 20);
     EXPECT_EQ(fmMain->SG->DefaultColWidth(), fmMain->SG->DefaultRowHeight());
 }
@@ -250,14 +246,14 @@ TEST(OpenCommand, SavePromptAnswersDecideWhetherTheFileIsOpened) {
         SCOPED_TRACE(tc.name);
         std::filesystem::remove(dir.file("mine.crf"));
         Untitled({"ЭЮ"});
-        SetModified(true);
+        MakeModified();
         fmMain->SG->SetDefaultColWidth(3);
         std::vector<Step> steps = {TypeFileName(folder, QStringLiteral("other.crf"))};
         steps.insert(steps.end(), tc.afterChoice.begin(), tc.afterChoice.end());
         RunAnswering([] { fmMain->mmOpenClick(); }, steps);
         EXPECT_EQ(RowText(0), tc.opened ? "Щ" : "ЭЮ");
-        EXPECT_EQ(Modified, !tc.opened);
-        EXPECT_EQ(SavedFileName, tc.opened ? Q(other) : UntitledName);
+        EXPECT_EQ(Doc().IsModified(), !tc.opened);
+        EXPECT_EQ(fmMain->FileName(), tc.opened ? Q(other) : UntitledName);
         EXPECT_EQ(std::filesystem::exists(dir.file("mine.crf")), tc.savedFirst);
         if (tc.savedFirst) {
             EXPECT_EQ(ReadFileBytes(dir.file("mine.crf")), Image(2, 1, W("ЭЮ")));
@@ -294,16 +290,16 @@ TEST(CommandLineStart, CrosswordFromTheCommandLineIsSavedInPlace) {
     StartedWith window(Q(start), {Message(QString::fromUtf8(kUnreadTailKeptMessage))});
     EXPECT_EQ(RowText(0), "АБ");
     EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - start.crf"));
-    EXPECT_TRUE(Saved);
+    EXPECT_TRUE(Doc().SavesWithoutAsking());
 
     fmMain->SG->SetSelection({1, 1, 1, 1});
     fmMain->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fmMain));
     QTest::keyClick(fmMain->SG, Qt::Key_Z);  // the key of "Я" in the Latin layout
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(RunAnswering([] { Press(Qt::Key_S, Qt::ControlModifier); }, {}));
     EXPECT_EQ(ReadFileBytes(start), Image(2, 3, W("АВ·БЯЯ")) + "trailing");
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - start.crf"));
 }
 
@@ -321,7 +317,7 @@ TEST(CommandLineStart, DamagedCrosswordIsReportedAndTheStartGoesOn) {
         StartedWith window(Q(file), {Message(QStringLiteral("Это не файл кроссворда или файл испорчен."))});
         EXPECT_EQ(fmMain->SG->ColCount(), 10);
         EXPECT_EQ(fmMain->SG->Cell(9, 9), "\xB7");
-        EXPECT_EQ(SavedFileName, Q(file));
+        EXPECT_EQ(fmMain->FileName(), Q(file));
     }
 }
 

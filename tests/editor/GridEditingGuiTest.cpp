@@ -39,11 +39,6 @@ protected:
         fmMain->SG->setFocus();
         toDraw = false;
     }
-    void TearDown() override {
-        Saved = false;
-        SavedFileName = UntitledName;
-        SetModified(false);
-    }
 };
 
 }  // namespace
@@ -77,12 +72,12 @@ TEST_F(GridEditing, PunctuationOnLetterKeysAndNonLetters) {
     SetGrid({"··"});
     Type(Qt::Key_Period, QStringLiteral("."));
     EXPECT_EQ(RowText(0), "Ю·");
-    SetModified(false);
+    SetGrid({"Ю·"});
     Type(Qt::Key_1, QStringLiteral("1"));
     Type(Qt::Key_Question, QStringLiteral("?"), Qt::ShiftModifier);
     EXPECT_EQ(RowText(0), "Ю·");
     EXPECT_EQ(Panel(1), QString());
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(GridEditing, KeysWithAltBelongToTheMenusAndLeaveTheGridAlone) {
@@ -103,7 +98,7 @@ TEST_F(GridEditing, KeysWithAltBelongToTheMenusAndLeaveTheGridAlone) {
         SetGrid({"··"});
         Type(c.key, QString::fromUtf16(c.text), Qt::AltModifier);
         EXPECT_EQ(RowText(0), "··");
-        EXPECT_FALSE(Modified);
+        EXPECT_FALSE(Doc().IsModified());
         EXPECT_EQ(Panel(1), QString());
         Type(c.key, QString::fromUtf16(c.text));
         EXPECT_EQ(RowText(0), c.withoutAlt);
@@ -210,7 +205,7 @@ TEST_F(GridEditing, FindWithoutACurrentCellChangesNothing) {
         EXPECT_EQ(windowsShown, 0);
         EXPECT_EQ(RowText(0), "·А");
         EXPECT_EQ(RowText(1), "Б·");
-        EXPECT_FALSE(Modified);
+        EXPECT_FALSE(Doc().IsModified());
         EXPECT_EQ(Panel(1), QString());
     }
 }
@@ -253,7 +248,7 @@ TEST_F(GridEditing, WithoutSelectionCommandsTouchNoCell) {
     QTest::keyClick(fmMain->SG, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(RowText(0), "·А");
     EXPECT_EQ(RowText(1), "Б·");
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
     // An arrow brings the cursor back inside the grid.
     QTest::keyClick(fmMain->SG, Qt::Key_Down);
     EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{0, 0, 0, 0}));
@@ -262,7 +257,7 @@ TEST_F(GridEditing, WithoutSelectionCommandsTouchNoCell) {
 TEST_F(GridEditing, EscapeWithChangesAsksAndCancelKeepsTheWindowOpen) {
     SetGrid({"··"});
     QTest::keyClick(fmMain->SG, Qt::Key_Space);
-    ASSERT_TRUE(Modified);
+    ASSERT_TRUE(Doc().IsModified());
     QString question;
     WithModal([] { QTest::keyClick(fmMain->SG, Qt::Key_Escape); },
               [&question](QWidget* box) {
@@ -274,7 +269,7 @@ TEST_F(GridEditing, EscapeWithChangesAsksAndCancelKeepsTheWindowOpen) {
               });
     EXPECT_EQ(question, QStringLiteral(" Сохранить изменения в БезИмени.crf ?"));
     EXPECT_TRUE(fmMain->isVisible());
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
 
     // Escape in the box answers 0: stay as well.
     WithModal([] { fmMain->mmExit->trigger(); },

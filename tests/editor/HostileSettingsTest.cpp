@@ -38,7 +38,7 @@ bool IsWellFormed(const std::string& bytes) {
 int LetterInk(TfmMain* window) {
     window->resize(400, 400);
     window->FormResize();
-    window->SG->SetCell(0, 0, "\xC6");  // Ж
+    TCrosswordEdit(window->Document()).Cells().SetCell(0, 0, "\xC6");  // Ж
     const QImage image = window->SG->viewport()->grab().toImage();
     const int side = window->SG->DefaultColWidth();
     const QRect middle = window->SG->CellRect(0, 0).adjusted(side / 4, side / 4, -side / 4, -side / 4);

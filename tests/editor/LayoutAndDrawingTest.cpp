@@ -26,7 +26,7 @@ protected:
     void TearDown() override {
         fmMain->resize(393, 324);
         QApplication::processEvents();
-        SetModified(false);
+        mainwindow_test::ForgetChanges();
     }
 };
 

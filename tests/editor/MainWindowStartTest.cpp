@@ -46,9 +46,9 @@ TEST(MainWindowStart, FreshStartShowsTheUntitledBlockGridAndWritesTheSettings) {
         EXPECT_EQ(window->SG->RowCount(), 10);
         EXPECT_TRUE(AllCellsAre(window->SG, BlockCell));
         EXPECT_EQ(window->StatusBar->PanelText(1), QString());
-        EXPECT_FALSE(Modified);
-        EXPECT_FALSE(Saved);
-        EXPECT_EQ(SavedFileName, QStringLiteral("БезИмени.crf"));
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_FALSE(Doc().SavesWithoutAsking());
+        EXPECT_EQ(fmMain->FileName(), QStringLiteral("БезИмени.crf"));
         EXPECT_EQ(window->SG->CanvasFont().family(), QStringLiteral("Times New Roman"));
         EXPECT_EQ(window->SG->CanvasFontColor(), 0);
     }
@@ -100,8 +100,8 @@ TEST(MainWindowStart, AnUnreadableStartUpFileLeavesTheBlockGridUnderItsName) {
     const QString missing = QString::fromStdString(work.file("нет/a.crf"));
     StartedWindow window(config.path().string(), {missing, QStringLiteral("ignored.crf")});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Lexigrid - a.crf"));
-    EXPECT_EQ(SavedFileName, missing);
-    EXPECT_FALSE(Saved);
+    EXPECT_EQ(fmMain->FileName(), missing);
+    EXPECT_FALSE(Doc().SavesWithoutAsking());
     EXPECT_EQ(window->SG->ColCount(), 10);
     EXPECT_EQ(window->SG->RowCount(), 10);
     EXPECT_TRUE(AllCellsAre(window->SG, BlockCell));

@@ -13,27 +13,47 @@
 #include <vector>
 
 #include "editor/uMain.h"
+#include "platform/LocalPath.h"
 #include "platform/StringGrid.h"
 #include "tests/support/GridRows.h"
 #include "tests/support/ModalScript.h"
 
 namespace mainwindow_test {
 
-// Sets the grid to the given rows (UTF-8, one character per cell), current cell (0, 0),
-// nothing modified, nothing to undo.
+inline TCrosswordDocument& Doc() { return fmMain->Document(); }
+
+// Makes the crossword a new untitled one of the given rows (UTF-8, one character per cell),
+// current cell (0, 0), no clues, nothing modified, nothing to undo.
 inline void SetGrid(const std::vector<std::string>& rows) {
-    const TGridCells drawn = GridOf(rows);
-    TStringGrid* sg = fmMain->SG;
-    sg->SetColCount(drawn.ColCount());
-    sg->SetRowCount(drawn.RowCount());
-    sg->Edit([&drawn](TGridCells& cells) {
-        cells = drawn;
-        cells.SetSelection({0, 0, 0, 0});
-    });
-    fmMain->FormResize();
-    fmMain->ResetHistory();
-    SetModified(false);
+    TGridCells drawn = GridOf(rows);
+    drawn.SetSelection({0, 0, 0, 0});
+    Doc().New(std::move(drawn));
 }
+
+// Changes the crossword's cells as one command does: one step of the history.
+template <class Change>
+void EditCells(Change&& change) {
+    TCrosswordEdit edit(Doc());
+    change(edit.Cells());
+}
+
+inline void SetCell(int col, int row, const std::string& text) {
+    EditCells([&](TGridCells& cells) { cells.SetCell(col, row, text); });
+}
+
+// Makes the crossword differ from where it was saved while its cells stay as they are: the
+// author changes a cell and changes it back, two steps of the history.
+inline void MakeModified() {
+    const std::string kept = Doc().Cells().Cell(0, 0);
+    SetCell(0, 0, kept == "X" ? "Y" : "X");
+    SetCell(0, 0, kept);
+}
+
+// Takes the crossword as it stands for a new untitled one, so that nothing asks to save it.
+inline void ForgetChanges() { Doc().New(Doc().Cells()); }
+
+// Saves the crossword as the file (UTF-8 path): Save then writes there without asking.
+inline void SaveAt(const QString& file) { ASSERT_TRUE(Doc().SaveAs(LocalPath(file))); }
 
 // Every row of the grid, in the form SetGrid takes.
 inline std::vector<std::string> Grid() { return RowsOf(fmMain->SG->Cells()); }
@@ -93,9 +113,6 @@ public:
         window_.reset();
         fmMain = previous_;
         setenv("XDG_CONFIG_HOME", oldConfig_.constData(), 1);
-        Saved = false;
-        SavedFileName = UntitledName;
-        SetModified(false);
     }
     TfmMain* operator->() const { return window_.get(); }
 

@@ -20,19 +20,25 @@
 using namespace modal_script;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
+using mainwindow_test::Doc;
+using mainwindow_test::MakeModified;
+using mainwindow_test::SaveAt;
 
 namespace {
 
 const QString NotInteger = QStringLiteral("'%1' is not a valid integer value");
 
-// A modified, titled crossword that New would replace.
+// Where Composed saves its crossword.
+QString ComposedFile() {
+    static const TempDir dir;
+    return QString::fromStdString(dir.file("composed.crf"));
+}
+
+// A titled crossword, saved, that New would replace.
 void Composed() {
     SetGrid({"АБ", "ВГ"});
     fmMain->SG->SetSelection({1, 1, 1, 1});
-    Saved = true;
-    SavedFileName = QStringLiteral("/tmp/x/composed.crf");
-    fmMain->setWindowTitle(QStringLiteral("Lexigrid - composed.crf"));
-    SetModified(false);
+    SaveAt(ComposedFile());
 }
 
 void Type(QLineEdit* edit, const QString& text) {
@@ -63,10 +69,10 @@ bool IsBlockGrid(int cols, int rows) {
 
 void ExpectUntitledBlockGrid(int cols, int rows) {
     EXPECT_TRUE(IsBlockGrid(cols, rows)) << fmMain->SG->ColCount() << " x " << fmMain->SG->RowCount();
-    EXPECT_FALSE(Saved);
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().SavesWithoutAsking());
+    EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(fmMain->StatusBar->PanelText(1), QString());
-    EXPECT_EQ(SavedFileName, UntitledName);
+    EXPECT_EQ(fmMain->FileName(), UntitledName);
     EXPECT_EQ(fmMain->windowTitle(), QStringLiteral("Lexigrid - БезИмени.crf"));
     EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{-1, -1, -1, -1}));
 }
@@ -74,7 +80,7 @@ void ExpectUntitledBlockGrid(int cols, int rows) {
 void ExpectComposedUntouched() {
     EXPECT_EQ(RowText(0), "АБ");
     EXPECT_EQ(RowText(1), "ВГ");
-    EXPECT_EQ(SavedFileName, QStringLiteral("/tmp/x/composed.crf"));
+    EXPECT_EQ(fmMain->FileName(), ComposedFile());
 }
 
 TEST(NewDialog, ControlsAndStartValues) {
@@ -164,9 +170,7 @@ TEST(NewDialog, SavePromptAnswers) {
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         SetGrid({"АБ", "ВГ"});
-        Saved = false;
-        SavedFileName = UntitledName;
-        SetModified(true);
+        MakeModified();
         std::vector<Step> steps = {Fill(QStringLiteral("4"), QStringLiteral("2"))};
         steps.insert(steps.end(), tc.prompt.begin(), tc.prompt.end());
         RunAnswering([] { fmMain->mmNewClick(); }, steps);
@@ -175,7 +179,7 @@ TEST(NewDialog, SavePromptAnswers) {
             ExpectUntitledBlockGrid(4, 2);
         } else {
             EXPECT_EQ(RowText(0), "АБ");
-            EXPECT_TRUE(Modified);
+            EXPECT_TRUE(Doc().IsModified());
         }
     }
     EXPECT_TRUE(std::filesystem::exists(dir.file("kept.crf")));

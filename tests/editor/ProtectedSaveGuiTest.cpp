@@ -11,6 +11,10 @@
 #include "tests/support/ModalScript.h"
 #include "tests/support/TempDir.h"
 
+using mainwindow_test::Doc;
+using mainwindow_test::SetCell;
+using mainwindow_test::SaveAt;
+
 using namespace modal_script;
 
 namespace {
@@ -28,10 +32,8 @@ TEST(ProtectedSave, SaveOverAReadOnlyFileAsksAndKeepsItsMode) {
     const std::string before = CrosswordImage(fmMain->SG->Cells());
     WriteFileBytes(file, before);
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-    Saved = true;
-    SavedFileName = QString::fromStdString(file);
-    fmMain->SG->SetCell(0, 0, W("Р"));
-    SetModified(true);
+    SaveAt(QString::fromStdString(file));
+    SetCell(0, 0, W("Р"));
 
     QString asked;
     RunAnswering([] { fmMain->mmSaveClick(); },
@@ -42,17 +44,16 @@ TEST(ProtectedSave, SaveOverAReadOnlyFileAsksAndKeepsItsMode) {
                    }}});
     EXPECT_TRUE(asked.contains(QStringLiteral("kept.crf"))) << asked.toStdString();
     EXPECT_EQ(ReadFileBytes(file), before);
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
 
     RunAnswering([] { fmMain->mmSaveClick(); }, {Answer(1)});
     EXPECT_EQ(ReadFileBytes(file), CrosswordImage(fmMain->SG->Cells()));
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(ModeOf(file), 0444u);
 
     // A file that may be written is replaced without a question and keeps its mode too.
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-    fmMain->SG->SetCell(0, 0, W("К"));
-    SetModified(true);
+    SetCell(0, 0, W("К"));
     EXPECT_TRUE(RunAnswering([] { fmMain->mmSaveClick(); }, {}));
     EXPECT_EQ(ReadFileBytes(file), before);
     EXPECT_EQ(ModeOf(file), 0640u);

@@ -17,6 +17,8 @@
 #include "tests/support/TempDir.h"
 
 using mainwindow_test::SetGrid;
+using mainwindow_test::Doc;
+using mainwindow_test::SetCell;
 
 namespace {
 
@@ -42,9 +44,9 @@ TEST_F(PuzzleNumbers, TheItemIsRememberedAndDrawsNumbersOnlyInStartCells) {
     EXPECT_NE(startOn, startOff);
     EXPECT_EQ(CellPixels(1, 0), insideOff);
     // The numbered cell's image follows its letter.
-    fmMain->SG->SetCell(0, 0, W("Л"));
+    SetCell(0, 0, W("Л"));
     EXPECT_NE(CellPixels(0, 0), startOn);
-    fmMain->SG->SetCell(0, 0, W("К"));
+    SetCell(0, 0, W("К"));
     EXPECT_EQ(CellPixels(0, 0), startOn);
     fmMain->mmNumbers->trigger();
     EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("numbers"), 1), 0);
@@ -53,40 +55,38 @@ TEST_F(PuzzleNumbers, TheItemIsRememberedAndDrawsNumbersOnlyInStartCells) {
 
 TEST(PuzzleClues, FollowTheEdgeCommandsAndAreKeptWhenTheirSlotGoes) {
     SetGrid({"КОТ", "··О", "··К"});
-    ClearClues();
     const TGridCells& cells = fmMain->SG->Cells();
-    ASSERT_TRUE(Clues.SetText(cells, 0, 0, D::Across, "animal"));
-    ASSERT_TRUE(Clues.SetText(cells, 2, 0, D::Down, "current"));
+    TClues clues;
+    ASSERT_TRUE(clues.SetText(cells, 0, 0, D::Across, "animal"));
+    ASSERT_TRUE(clues.SetText(cells, 2, 0, D::Down, "current"));
+    Doc().Import(cells, std::move(clues), kUntitledCrosswordName);
     fmMain->mmAddSLClick();
     fmMain->mmAddSUClick();
-    EXPECT_EQ(Clues.TextOf(cells, 1, 1, D::Across), "animal");
-    EXPECT_EQ(Clues.TextOf(cells, 3, 1, D::Down), "current");
+    EXPECT_EQ(Doc().Clues().TextOf(cells, 1, 1, D::Across), "animal");
+    EXPECT_EQ(Doc().Clues().TextOf(cells, 3, 1, D::Down), "current");
     fmMain->mmUndoClick();  // the clues go back with the cells
-    EXPECT_EQ(Clues.TextOf(cells, 1, 0, D::Across), "animal");
+    EXPECT_EQ(Doc().Clues().TextOf(cells, 1, 0, D::Across), "animal");
     fmMain->mmRedoClick();
-    EXPECT_EQ(Clues.TextOf(cells, 1, 1, D::Across), "animal");
+    EXPECT_EQ(Doc().Clues().TextOf(cells, 1, 1, D::Across), "animal");
     fmMain->mmDelSUClick();
     fmMain->mmDelSLClick();
     fmMain->mmDelSLClick();  // the across slot's first cell goes; the down slot moves left
-    EXPECT_EQ(Clues.TextOf(cells, 1, 0, D::Down), "current");
-    const std::vector<std::size_t> unplaced = Clues.Unplaced(cells);
+    EXPECT_EQ(Doc().Clues().TextOf(cells, 1, 0, D::Down), "current");
+    const std::vector<std::size_t> unplaced = Doc().Clues().Unplaced(cells);
     ASSERT_EQ(unplaced.size(), 1u);
-    EXPECT_EQ(Clues.All().at(unplaced[0]).Text, "animal");
-    ClearClues();
+    EXPECT_EQ(Doc().Clues().All().at(unplaced[0]).Text, "animal");
 }
 
 TEST(PuzzleClues, SavedWithTheCrosswordAndADamagedSectionCostsOnlyThem) {
     TempDir dir;
     SetGrid({"КОТ", "··О", "··К"});
-    ClearClues();
     ASSERT_TRUE(fmMain->SaveCrossword(QString::fromStdString(dir.file("plain.crf"))));
     EXPECT_EQ(ReadFileBytes(dir.file("plain.crf")), CrosswordImage(fmMain->SG->Cells()));
 
-    Clues.SetText(fmMain->SG->Cells(), 0, 0, D::Across, "Мурлыка");
+    TCrosswordEdit(Doc()).SetClue(0, 0, D::Across, "Мурлыка");
     ASSERT_TRUE(fmMain->SaveCrossword(QString::fromStdString(dir.file("clues.crf"))));
-    ClearClues();
     ASSERT_TRUE(fmMain->LoadCrossword(QString::fromStdString(dir.file("clues.crf"))));
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
 
     std::string bytes = ReadFileBytes(dir.file("clues.crf"));
     bytes.resize(bytes.size() - 1);
@@ -99,15 +99,13 @@ TEST(PuzzleClues, SavedWithTheCrosswordAndADamagedSectionCostsOnlyThem) {
                                QString::fromUtf8(kUnreadTailKeptMessage))});
     EXPECT_TRUE(loaded);
     EXPECT_EQ(mainwindow_test::RowText(0), "КОТ");
-    EXPECT_TRUE(Clues.Empty());
-    ClearClues();
+    EXPECT_TRUE(Doc().Clues().Empty());
 }
 
 TEST(PuzzleClues, TheClueWindowListsBothDirectionsAndKeepsAnEditAsAnUndoableStep) {
     SetGrid({"КОТ", "И  ", "Т  "});
-    ClearClues();
-    Clues.SetText(fmMain->SG->Cells(), 0, 0, D::Down, "Морской");
-    TfmClues window(fmMain);
+    TCrosswordEdit(Doc()).SetClue(0, 0, D::Down, "Морской");
+    TfmClues window(Doc(), fmMain);
     QAbstractItemModel* across = window.tbAcross->model();
     QAbstractItemModel* down = window.tbDown->model();
     ASSERT_EQ(across->rowCount(), 3);
@@ -117,14 +115,13 @@ TEST(PuzzleClues, TheClueWindowListsBothDirectionsAndKeepsAnEditAsAnUndoableStep
     EXPECT_EQ(down->index(0, 2).data().toString(), QString::fromUtf8("Морской"));
     EXPECT_FALSE(across->flags(across->index(0, 1)) & Qt::ItemIsEditable);
     ASSERT_TRUE(across->setData(across->index(0, 2), QString::fromUtf8("Мурлыка")));
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
-    EXPECT_TRUE(Modified);
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
+    EXPECT_TRUE(Doc().IsModified());
     fmMain->mmUndoClick();
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "");
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Down), "Морской");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "");
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Down), "Морской");
     fmMain->mmRedoClick();
-    EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
-    ClearClues();
+    EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ using mainwindow_test::Press;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
 using mainwindow_test::StartedWindow;
+using mainwindow_test::Doc;
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST(RecentFilesGui, SavedAndOpenedFilesNewestFirstKeptOverARestart) {
     // Chosen from the menu: opened as Open opens it.
     SetGrid({"··"});
     fmMain->mmOld->actions()[1]->trigger();
-    EXPECT_EQ(SavedFileName, b);
-    EXPECT_TRUE(Saved);
+    EXPECT_EQ(fmMain->FileName(), b);
+    EXPECT_TRUE(Doc().SavesWithoutAsking());
     EXPECT_EQ(RowText(0), "АБ");
     EXPECT_EQ(RecentItems(fmMain).front().hint, b);
 
@@ -78,8 +79,6 @@ TEST(RecentFilesGui, SavedAndOpenedFilesNewestFirstKeptOverARestart) {
     std::filesystem::remove(b.toStdString());
     RunAnswering([] { fmMain->mmOld->actions()[0]->trigger(); }, {Message(QStringLiteral("Не могу открыть файл ") + b)});
     EXPECT_FALSE(fmMain->mmOld->menuAction()->isVisible());
-    Saved = false;
-    SavedFileName = UntitledName;
 }
 
 TEST(DrawAidsGui, DrawingModeAndSymmetryChangeTheKeysAndAreRemembered) {

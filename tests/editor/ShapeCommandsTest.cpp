@@ -19,6 +19,8 @@ using namespace modal_script;
 using mainwindow_test::Grid;
 using mainwindow_test::RowText;
 using mainwindow_test::SetGrid;
+using mainwindow_test::Doc;
+using mainwindow_test::MakeModified;
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST(EdgeCommands, MenuAndContextMenuItemsRunTheSameCommandsOnAOneColumnGrid) {
         EXPECT_EQ(Grid(), tc.expected);
         // Only a command that changed the crossword marks it.
         const bool changed = tc.expected != Rows{"А", "Б"};
-        EXPECT_EQ(Modified, changed);
+        EXPECT_EQ(Doc().IsModified(), changed);
         EXPECT_EQ(Indicator(), changed ? "Изменён" : "");
         EXPECT_GE(fmMain->SG->DefaultColWidth(), 20);  // cells fitted again
     }
@@ -80,7 +82,7 @@ TEST(EdgeCommands, ContextMenuItemChosenWithKeys) {
     QTest::keyClick(fmMain->iiAdd, Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Grid(), (Rows{"·АБ", "·ВГ"}));
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 TEST(EdgeCommands, AddingPastOneHundredFiftyShowsTheSizeMessageAndChangesNothing) {
@@ -100,7 +102,7 @@ TEST(EdgeCommands, AddingPastOneHundredFiftyShowsTheSizeMessageAndChangesNothing
         SetGrid(tc.start);
         RunAnswering([&] { (fmMain->*tc.item)->trigger(); }, {Message(TooLargeMessage)});
         EXPECT_EQ(Grid(), tc.start);
-        EXPECT_FALSE(Modified);
+        EXPECT_FALSE(Doc().IsModified());
     }
 }
 
@@ -127,27 +129,25 @@ TEST(SelectionCommands, DeleteAndDeleteTextMarkTheChangeWhenACellChanged) {
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         SetGrid(start);
-        SetModified(false);
-        fmMain->ResetHistory();
         fmMain->SG->setFocus();
         fmMain->SG->SetSelection(tc.selection);
         QTest::keyClick(fmMain->SG, Qt::Key_Delete, tc.mods);
         EXPECT_EQ(Grid(), tc.expected);
-        EXPECT_EQ(Modified, tc.modified);
+        EXPECT_EQ(Doc().IsModified(), tc.modified);
         EXPECT_EQ(Indicator(), tc.modified ? "Изменён" : "");
     }
 }
 
 TEST(SelectionCommands, SelectAllLeavesTheIndicator) {
     SetGrid({"АБ ", "·ВГ", "ДЕЖ"});
-    SetModified(true);
+    MakeModified();
     fmMain->SG->SetSelection({-1, -1, -1, -1});
     fmMain->mmSelectAll->trigger();
     EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{0, 0, 2, 2}));
     EXPECT_EQ(fmMain->SG->Col(), 2);
     EXPECT_EQ(fmMain->SG->Row(), 2);
     EXPECT_EQ(Indicator(), "Изменён");  // kept as it was
-    SetModified(false);
+    mainwindow_test::ForgetChanges();
     fmMain->mmSelectAll->trigger();
     EXPECT_EQ(Indicator(), "");
 }

@@ -27,6 +27,12 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WindowMouse.h"
 #include "tests/support/TempDir.h"
+#include "tests/editor/MainWindowTestSupport.h"
+
+using mainwindow_test::Doc;
+using mainwindow_test::EditCells;
+using mainwindow_test::MakeModified;
+using mainwindow_test::SaveAt;
 
 namespace {
 
@@ -47,16 +53,11 @@ void MoveOnEmptyToolBar() { window_mouse::Move(fmMain->ToolBar, QPoint(fmMain->T
 
 // A fresh grid of `cols` x `rows` letter cells, nothing modified, nothing to undo.
 void LetterGrid(int cols, int rows) {
-    fmMain->SG->SetColCount(cols);
-    fmMain->SG->SetRowCount(rows);
-    fmMain->SG->Edit([](TGridCells& cells) {
-        for (int c = 0; c < cells.ColCount(); ++c)
-            for (int r = 0; r < cells.RowCount(); ++r)
-                cells.SetCell(c, r, LetterA);
-    });
-    fmMain->FormResize();
-    fmMain->ResetHistory();
-    SetModified(false);
+    TGridCells cells(cols, rows);
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+            cells.SetCell(c, r, LetterA);
+    Doc().New(std::move(cells));
 }
 
 // The context menu request the platform sends for a right click (on the press or on the
@@ -90,9 +91,6 @@ protected:
             fmMain->mmToolBar->trigger();
         if (fmMain->StatusBar->isHidden())
             fmMain->mmStatusBar->trigger();
-        Saved = false;
-        SavedFileName = UntitledName;
-        SetModified(false);
         MoveOnGrid();
     }
 };
@@ -196,12 +194,12 @@ TEST_F(Bars, SavePictureSavesUnderTheCurrentName) {
     TempDir dir;
     LetterGrid(3, 3);
     const QString file = QString::fromStdString((dir.path() / "x.crf").string());
-    Saved = true;
-    SavedFileName = file;
-    SetModified(true);
+    SaveAt(file);
+    QFile::remove(file);
+    MakeModified();
     window_mouse::Click(Picture(3), Qt::LeftButton, OnPicture(3));
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(Bars, DisabledPicturesDoNothing) {
@@ -217,7 +215,7 @@ TEST_F(Bars, DisabledPicturesDoNothing) {
         EXPECT_FALSE(fmMain->bv->isVisible()) << k;
     }
     EXPECT_EQ(AllCells(), before);
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(Bars, StatusBarTellsTheSizeAndTheModifiedState) {
@@ -236,7 +234,7 @@ TEST_F(Bars, StatusBarTellsTheSizeAndTheModifiedState) {
     window_mouse::Move(bar, QPoint(100, 8));
     EXPECT_EQ(bar->toolTip(), QStringLiteral("Кроссворд не изменялся"));
     EXPECT_EQ(Panel2(), QStringLiteral("Кроссворд не изменялся"));
-    SetModified(true);
+    MakeModified();
     window_mouse::Move(bar, QPoint(101, 8));
     EXPECT_EQ(bar->toolTip(), QStringLiteral("Кроссворд изменён. Желательно сохранить"));
     EXPECT_EQ(Panel2(), QStringLiteral("Кроссворд изменён. Желательно сохранить"));
@@ -280,7 +278,7 @@ TEST_F(Bars, ToolBarHiddenFromItsMenuAndShownAgainFromView) {
 
 TEST_F(Bars, StatusBarHiddenAndShownKeepsItsPanels) {
     const int gridHeight = fmMain->SG->height();
-    SetModified(true);
+    MakeModified();
     fmMain->StatusBar->SetPanelText(0, QStringLiteral("3:5 2x4"));
     const std::vector<QString> panels = {fmMain->StatusBar->PanelText(0), fmMain->StatusBar->PanelText(1)};
 

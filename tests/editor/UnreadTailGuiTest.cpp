@@ -10,6 +10,9 @@
 #include "tests/support/ModalScript.h"
 #include "tests/support/TempDir.h"
 
+using mainwindow_test::Doc;
+using mainwindow_test::SetCell;
+
 using namespace modal_script;
 
 namespace {
@@ -19,7 +22,6 @@ using D = TSlotDirection;
 TEST(UnreadTail, ReportedOnOpenKeptBySaveDroppedWithAMessageOnceTheCluesChange) {
     TempDir dir;
     mainwindow_test::SetGrid({"КОТ", "··О", "··К"});
-    ClearClues();
     const std::string cells = CrosswordImage(fmMain->SG->Cells());
     std::string section = ClueSectionImage({{0, 0, D::Across, "Мурлыка"}});
     section[0] = 'M';  // one flipped bit: "MexiClue"
@@ -29,27 +31,23 @@ TEST(UnreadTail, ReportedOnOpenKeptBySaveDroppedWithAMessageOnceTheCluesChange) 
     RunAnswering([&] { fmMain->OpenChosenFile(QString::fromStdString(file)); },
                  {Message(QString::fromUtf8(kUnreadTailKeptMessage))});
     EXPECT_EQ(mainwindow_test::RowText(0), "КОТ");
-    EXPECT_TRUE(Clues.Empty());
+    EXPECT_TRUE(Doc().Clues().Empty());
 
     // A change of cells keeps them; Save writes them back and says nothing.
-    fmMain->BeginChange();
-    fmMain->SG->SetCell(2, 2, W("Т"));
-    fmMain->EndChange();
+    SetCell(2, 2, W("Т"));
     EXPECT_TRUE(RunAnswering([] { fmMain->mmSaveClick(); }, {}));
     EXPECT_EQ(ReadFileBytes(file), CrosswordImage(fmMain->SG->Cells()) + section);
 
-    ChangeClues([] { Clues.SetText(fmMain->SG->Cells(), 0, 0, D::Across, "Зверь"); });
+    ASSERT_TRUE(TCrosswordEdit(Doc()).SetClue(0, 0, D::Across, "Зверь"));
     RunAnswering([] { fmMain->mmSaveClick(); }, {Message(QString::fromUtf8(kUnreadTailDroppedMessage))});
-    EXPECT_EQ(ReadFileBytes(file), CrosswordImage(fmMain->SG->Cells()) + ClueSectionImage(Clues.All()));
+    EXPECT_EQ(ReadFileBytes(file), CrosswordImage(fmMain->SG->Cells()) + ClueSectionImage(Doc().Clues().All()));
     // Said once: the next save has nothing left to drop.
     EXPECT_TRUE(RunAnswering([] { fmMain->mmSaveClick(); }, {}));
-    ClearClues();
 }
 
 TEST(UnreadTail, AFileReadWholeIsSavedByteForByteWithoutAWord) {
     TempDir dir;
     mainwindow_test::SetGrid({"КОТ", "··О", "··К"});
-    ClearClues();
     const std::string file = dir.file("whole.crf");
     const std::string image = CrosswordImage(fmMain->SG->Cells());
     WriteFileBytes(file, image);

@@ -1,6 +1,7 @@
 // The string grid stand-in on its own, driven by real key and mouse events: cursor movement
 // bounded by the grid, range selection, consumable key-down then cp1251 key-press, mouse
-// mapping, owner drawing of the exposed cells only, scroll bars, the context menu.
+// mapping, owner drawing of the exposed cells only, scroll bars, the context menu, and
+// showing the cells of its source as they change.
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -16,15 +17,22 @@
 
 namespace {
 
+// The cells a grid shows, kept by the test as the editor keeps its document.
+class OwnCells : public TGridSource {
+public:
+    TGridCells cells{6, 4};
+    const TGridCells& Cells() const override { return cells; }
+    void MoveCurrent(int col, int row, bool extend) override { cells.MoveCurrent(col, row, extend); }
+    void SetSelection(const TGridRect& rect) override { cells.SetSelection(rect); }
+};
+
 class Grid : public ::testing::Test {
 protected:
     void SetUp() override {
-        grid = std::make_unique<TStringGrid>();
+        grid = std::make_unique<TStringGrid>(source);
         grid->resize(200, 150);
         grid->SetDefaultColWidth(20);
         grid->SetDefaultRowHeight(20);
-        grid->SetColCount(6);
-        grid->SetRowCount(4);
         grid->OnDrawCell = [this](QPainter&, int col, int row, const QRect&, bool selected) {
             drawn.push_back({col, row});
             if (selected)
@@ -43,6 +51,14 @@ protected:
         grid->viewport()->repaint();
     }
 
+    // Changes the source's cells as an owner does, then tells the grid.
+    template <class Change>
+    void Edit(Change&& change) {
+        change(source.cells);
+        grid->CellsChanged();
+    }
+
+    OwnCells source;
     std::unique_ptr<TStringGrid> grid;
     std::vector<std::pair<int, int>> drawn;
     std::set<std::pair<int, int>> selectedDrawn;
@@ -168,18 +184,23 @@ TEST_F(Grid, MouseToCellGivesMinusOneOutsideTheCells) {
     EXPECT_EQ(moves.back(), QPoint(45, 25));
 }
 
-TEST_F(Grid, CountsNeverGoBelowOneAndKeepTheCells) {
-    grid->SetCell(1, 1, "x");
+TEST_F(Grid, ShowsTheSourcesCellsAsTheyChange) {
+    Edit([](TGridCells& cells) { cells.SetCell(1, 1, "x"); });
     grid->SetSelection({0, 0, 3, 3});
-    grid->SetColCount(0);
+    EXPECT_EQ(source.cells.Selection(), (TGridRect{0, 0, 3, 3})) << "a selection is the source's";
+    Edit([](TGridCells& cells) { cells.SetColCount(0); });
     EXPECT_EQ(grid->ColCount(), 1);
-    grid->SetColCount(3);
-    grid->SetRowCount(-5);
+    Edit([](TGridCells& cells) {
+        cells.SetColCount(3);
+        cells.SetRowCount(-5);
+    });
     EXPECT_EQ(grid->RowCount(), 1);
-    grid->SetRowCount(2);
+    Edit([](TGridCells& cells) { cells.SetRowCount(2); });
     EXPECT_EQ(grid->Cell(1, 1), "");  // dropped while the grid was smaller
-    grid->SetCell(2, 1, "y");
-    grid->SetRowCount(5);
+    Edit([](TGridCells& cells) {
+        cells.SetCell(2, 1, "y");
+        cells.SetRowCount(5);
+    });
     EXPECT_EQ(grid->Cell(2, 1), "y");
     EXPECT_EQ(grid->Selection(), (TGridRect{0, 0, 0, 0}));
 }
@@ -188,17 +209,15 @@ TEST_F(Grid, OnlyTheExposedCellsArePainted) {
     drawn.clear();
     grid->viewport()->repaint(grid->CellRect(2, 1));
     EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{2, 1}}));
-    drawn.clear();
-    grid->SetCell(4, 3, "z");
-    QApplication::processEvents();
-    EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{4, 3}}));
 }
 
 TEST_F(Grid, ScrollBarsAppearWhenTheCellsDoNotFitAndFollowTheCursor) {
     EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
-    grid->SetColCount(30);
-    grid->SetRowCount(30);
+    Edit([](TGridCells& cells) {
+        cells.SetColCount(30);
+        cells.SetRowCount(30);
+    });
     QApplication::processEvents();
     EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(grid->verticalScrollBar()->isVisible());

@@ -199,6 +199,7 @@ TEST(CrosswordDocument, UnreadBytesStayUntilTheCluesChange) {
         ASSERT_TRUE(edit.SetClue(1, 0, D::Down, "новое"));
     }
     ASSERT_TRUE(doc.SaveTo(dir.file("in.crf")));
+    EXPECT_FALSE(doc.Tail().Any()) << "the file no longer holds them, so no later save brings them back";
     TCrosswordDocument again;
     ASSERT_EQ(again.Load(dir.file("in.crf")).Clues, TClueSectionRead::Loaded);
     EXPECT_EQ(ClueAt(again, 1, 0, D::Down), "новое");

@@ -19,6 +19,9 @@
 #include "platform/StringGrid.h"
 #include "tests/search/SearchTestSupport.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/editor/MainWindowTestSupport.h"
+
+using mainwindow_test::Doc;
 
 namespace {
 
@@ -51,14 +54,13 @@ TEST_F(AutofillTest, FillsTheGridAsOneChangeKeepingItsLetters) {
     ASSERT_TRUE(fmMain->mmAutoFill->isVisible());
     ASSERT_TRUE(fmMain->mmAutoFill->isEnabled());
     SetGrid({"К Т", "···", "   "}, 0, 0);
-    SetModified(false);
     fmMain->mmAutoFill->trigger();
     const std::vector<std::string> rows = GridRows();
     const std::vector<std::string> words = {"КОТ", "ТОК", "КИТ", "ТИК", "ОКО", "ИГО"};
     EXPECT_TRUE(rows[0] == "КОТ" || rows[0] == "КИТ") << rows[0];
     EXPECT_NE(std::find(words.begin(), words.end(), rows[2]), words.end()) << rows[2];
     EXPECT_NE(rows[2], rows[0]);
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
     fmMain->mmUndo->trigger();  // the whole fill is one step
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"К Т", "···", "   "}));
 }
@@ -72,7 +74,6 @@ TEST_F(AutofillTest, ASelectionLimitsTheFillAndANoFillIsReportedWithNothingWritt
     EXPECT_NE(GridRows()[2], "   ");
 
     SetGrid({"  ", "  "}, 0, 0);
-    SetModified(false);
     QString shown;
     TModalDriver driver({{fmMessage, [&shown] {
                               shown = fmMessage->lb->text();
@@ -82,7 +83,7 @@ TEST_F(AutofillTest, ASelectionLimitsTheFillAndANoFillIsReportedWithNothingWritt
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(shown, QStringLiteral("Заполнить нельзя: перебраны все варианты."));
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"  ", "  "}));
-    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(AutofillTest, AGridWithNothingToFillSaysSo) {
@@ -93,12 +94,11 @@ TEST_F(AutofillTest, AGridWithNothingToFillSaysSo) {
                                           std::pair{written, TGridRect{0, 0, 2, 0}}}) {
         SetGrid(rows, 0, 0);
         fmMain->SG->SetSelection(selection);
-        SetModified(false);
         EXPECT_TRUE(modal_script::RunAnswering(
             [] { fmMain->mmAutoFill->trigger(); },
             {modal_script::Message(QStringLiteral("Заполнять нечего: нет ни одного слова с пустой клеткой."))}));
         EXPECT_EQ(GridRows(), rows);
-        EXPECT_FALSE(Modified);
+        EXPECT_FALSE(Doc().IsModified());
     }
 }
 
@@ -156,7 +156,6 @@ TEST_F(AutofillTest, StopAndEscapeEndALongFillWithNothingWritten) {
     };
     for (const auto& stop : stops) {
         SetGrid(rows, 0, 0);
-        SetModified(false);
         QString progress;
         const bool answered = modal_script::RunAnswering(
             [] { fmMain->mmAutoFill->trigger(); },
@@ -174,6 +173,6 @@ TEST_F(AutofillTest, StopAndEscapeEndALongFillWithNothingWritten) {
         EXPECT_TRUE(progress.startsWith(QStringLiteral("Заполнено слов: ")) && progress.endsWith(QStringLiteral(" из 14")))
             << progress.toStdString();
         EXPECT_EQ(GridRows(), rows);
-        EXPECT_FALSE(Modified);
+        EXPECT_FALSE(Doc().IsModified());
     }
 }

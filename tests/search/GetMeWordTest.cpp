@@ -13,6 +13,9 @@
 #include "search/uWords.h"
 #include "tests/search/SearchTestSupport.h"
 #include "tests/support/Cp1251Literal.h"
+#include "tests/editor/MainWindowTestSupport.h"
+
+using mainwindow_test::Doc;
 
 namespace {
 
@@ -56,7 +59,6 @@ TEST_F(GetMeWordTest, TheDirectionQuestionIsAnsweredByKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetGrid(grid, 1, 1);
-        SetModified(false);
         QString title, text, first, second, caption;
         std::vector<QString> words;
         std::vector<TModalDriver::TStep> steps = {{fmMessage, [&] {
@@ -82,7 +84,7 @@ TEST_F(GetMeWordTest, TheDirectionQuestionIsAnsweredByKeys) {
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(words, c.words);
         EXPECT_EQ(GridRows(), grid);
-        EXPECT_FALSE(Modified);  // every way out left the crossword as it was
+        EXPECT_FALSE(Doc().IsModified());  // every way out left the crossword as it was
     }
 }
 
@@ -112,7 +114,6 @@ TEST_F(GetMeWordTest, AcceptWritesTheWordInCapitalsAndCancelKeepsTheSlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetGrid({c.row}, 2, 0);
-        ClearClues();
         std::vector<QString> words, definitions;
         AskWithEnter({{fmWords, [&] {
                            words = ListRows(fmWords->LB1);
@@ -122,9 +123,8 @@ TEST_F(GetMeWordTest, AcceptWritesTheWordInCapitalsAndCancelKeepsTheSlot) {
         EXPECT_EQ(words, std::vector<QString>{QStringLiteral("акт")});
         EXPECT_EQ(definitions, std::vector<QString>{QStringLiteral("действие")});
         EXPECT_EQ(GridRows(), std::vector<std::string>{c.expected});
-        EXPECT_EQ(Clues.TextOf(fmMain->SG->Cells(), 1, 0, TSlotDirection::Across), c.clue);
+        EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 1, 0, TSlotDirection::Across), c.clue);
     }
-    ClearClues();
 }
 
 TEST_F(GetMeWordTest, AShorterWordLeavesTheCellsPastItsEnd) {
@@ -157,10 +157,9 @@ TEST_F(GetMeWordTest, BlockCellsAndLoneCellsOpenNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetGrid(c.grid, c.col, c.row);
-        SetModified(false);
         AskWithEnter({});
         EXPECT_EQ(GridRows(), c.expected);
-        EXPECT_EQ(Modified, c.expected != c.grid);
+        EXPECT_EQ(Doc().IsModified(), c.expected != c.grid);
     }
 }
 

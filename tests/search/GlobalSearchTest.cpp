@@ -15,6 +15,9 @@
 #include "platform/StringGrid.h"
 #include "search/uGlobalSearch.h"
 #include "tests/search/SearchTestSupport.h"
+#include "tests/editor/MainWindowTestSupport.h"
+
+using mainwindow_test::Doc;
 
 namespace {
 
@@ -101,7 +104,6 @@ TEST_F(GlobalSearchTest, AWordGoesIntoTheSlotOfItsLengthThroughTheCurrentCell) {
     SetGrid({"·    ·",
              "· ····",
              "· ····"}, 1, 0);
-    Modified = false;
     InWindow([](TfmGlobalSearch* w) {
         TypePattern(w, "kjcm");  // ЛОСЬ
         ASSERT_EQ(ListRows(w->LB1), (std::vector<QString>{QStringLiteral("лось")}));
@@ -110,7 +112,7 @@ TEST_F(GlobalSearchTest, AWordGoesIntoTheSlotOfItsLengthThroughTheCurrentCell) {
         EXPECT_TRUE(w->isVisible());
     });
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"·ЛОСЬ·", "· ····", "· ····"}));
-    EXPECT_TRUE(Modified);
+    EXPECT_TRUE(Doc().IsModified());
     // One step of the history takes the whole word back.
     fmMain->mmUndoClick();
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"·    ·", "· ····", "· ····"}));

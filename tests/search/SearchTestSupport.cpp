@@ -68,14 +68,9 @@ std::vector<QString> DictionaryMenuCaptions() {
 }
 
 void SetGrid(const std::vector<std::string>& rows, int col, int row) {
-    const TGridCells drawn = GridOf(rows);
-    TStringGrid* grid = fmMain->SG;
-    grid->SetColCount(drawn.ColCount());
-    grid->SetRowCount(drawn.RowCount());
-    grid->Edit([&drawn](TGridCells& cells) { cells = drawn; });
-    grid->SetCol(col);
-    grid->SetRow(row);
-    fmMain->ResetHistory();
+    TGridCells drawn = GridOf(rows);
+    drawn.SetSelection({col, row, col, row});
+    fmMain->Document().New(std::move(drawn));
 }
 
 std::vector<std::string> GridRows() { return RowsOf(fmMain->SG->Cells()); }
