@@ -15,6 +15,8 @@ const QString AuthorKey = QStringLiteral("author");
 const QString DrawModeKey = QStringLiteral("draw_mode");
 const QString SymmetryKey = QStringLiteral("symmetry");
 const QString DeadSlotsKey = QStringLiteral("dead_slots");
+const QString HideLowScoresKey = QStringLiteral("hide_low_scores");
+const QString BestFirstKey = QStringLiteral("best_first");
 
 TOptions ReadOptions() {
     const TIniFile settings(QString::fromLatin1(kSettingsFileName));

@@ -19,8 +19,9 @@ struct TOptions {
 inline constexpr int kMinAutofillSeconds = 1;
 inline constexpr int kMaxAutofillSeconds = 3600;
 
-// The section and keys of every option in the settings file: the settings window's four and
-// the menu switches that are remembered ("Номера", "Режим Рисования", "Симметрия", "Тупики").
+// The section and keys of every option in the settings file: the settings window's four, the
+// menu switches that are remembered ("Номера", "Режим Рисования", "Симметрия", "Тупики"), and
+// the word lists' switches of the search windows (hide low scores, best first).
 extern const QString OptionsSection;
 extern const QString AutofillSecondsKey;
 extern const QString MinFillScoreKey;
@@ -31,6 +32,8 @@ extern const QString AuthorKey;
 extern const QString DrawModeKey;
 extern const QString SymmetryKey;
 extern const QString DeadSlotsKey;
+extern const QString HideLowScoresKey;
+extern const QString BestFirstKey;
 
 TOptions ReadOptions();
 // False when the settings file could not be written.

@@ -1,4 +1,5 @@
-// The check commands of the main window: "Проверить" lists what no dictionary allows, and
+// The check commands of the main window: "Проверить" lists what no dictionary allows and the
+// fill's weakest answers by their scores, and
 // "Тупики" tints, while the author types, each slot that no word of the ticked dictionaries
 // fits. The words are read once per set of ticked dictionaries (TWordCache); each check then
 // takes a fraction of a millisecond on a 15x15 grid, so the tint follows every edit.
@@ -15,10 +16,12 @@
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
 #include "fill/GridCheck.h"
+#include "fill/WeakAnswers.h"
 #include "fill/WordCache.h"
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "search/TickedScores.h"
 
 namespace {
 
@@ -126,6 +129,9 @@ void TfmMain::mmCheckClick() {
             },
             this);
     fmCheck->ShowFindings(SG->Cells(), CheckGrid(SG->Cells(), words));
+    const int minScore = ReadOptions().MinFillScore;
+    fmCheck->ShowWeakest(SG->Cells(), WeakestAnswers(SG->Cells(), TickedWordScores(), minScore, kWeakAnswersListed),
+                         minScore);
     fmCheck->show();
     fmCheck->raise();
 }

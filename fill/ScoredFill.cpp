@@ -23,6 +23,11 @@ TWordScores BestScores(const std::vector<TScoredWord>& words) {
     return scores;
 }
 
+int WordScore(const TWordScores& scores, const std::string& word) {
+    const auto it = scores.find(word);
+    return it == scores.end() ? kMiddleScore : it->second;
+}
+
 TFillScores ScoreFill(const TFillProblem& problem, const TFillOutcome& outcome, const TWordScores& scores,
                       const TScorePolicy& policy) {
     TFillScores result;
@@ -34,8 +39,7 @@ TFillScores ScoreFill(const TFillProblem& problem, const TFillOutcome& outcome, 
             result.SlotScores.push_back(-1);
             continue;
         }
-        const auto it = scores.find(word);
-        const int score = it == scores.end() ? kMiddleScore : it->second;
+        const int score = WordScore(scores, word);
         result.SlotScores.push_back(score);
         sum += score;
         result.Lowest = counted == 0 ? score : std::min(result.Lowest, score);

@@ -6,7 +6,10 @@
 // the fill as far as it goes before the mean counts; within a step the search takes the
 // words in the order that keeps the crossings open, as always.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +36,12 @@ inline constexpr double kStepTimeShare = 0.15;
 // Each word's best score among its dictionaries.
 using TWordScores = std::unordered_map<std::string, int>;
 TWordScores BestScores(const std::vector<TScoredWord>& words);
+// The score of a word in capitals: kMiddleScore for one the scores do not hold.
+int WordScore(const TWordScores& scores, const std::string& word);
+
+// The score of a word as the ticked dictionaries give it (ScoreCache.h), in any case;
+// nothing when none of them holds the word.
+using TScoreOf = std::function<std::optional<int>(std::string_view word)>;
 
 // How a finished fill scores.
 struct TFillScores {

@@ -1,6 +1,7 @@
 #include "search/uGlobalSearch.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "search/WindowLook.h"
+#include "search/WordScoreList.h"
 #include "search/core/Definitions.h"
 #include "search/core/SearchLimits.h"
 #include "search/core/TypedPattern.h"
@@ -54,6 +56,9 @@ TfmGlobalSearch::TfmGlobalSearch(QWidget* parent) : QDialog(parent) {
     lbLength->setBuddy(seLength);
     lbStatus = new QLabel(this);
     LB1 = new QListWidget(this);
+    scoreList_ = new TWordScoreList(LB1, this, [this] { ShowWords(status_); });
+    cbHideLow = scoreList_->cbHideLow;
+    cbBestFirst = scoreList_->cbBestFirst;
     LB2 = new QListWidget(this);
     LB2->setWordWrap(true);
     pnCopy = new QPushButton(QStringLiteral("&Копировать"), this);
@@ -70,6 +75,10 @@ TfmGlobalSearch::TfmGlobalSearch(QWidget* parent) : QDialog(parent) {
     modes->addStretch();
     modes->addWidget(lbLength);
     modes->addWidget(seLength);
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(cbHideLow);
+    switches->addWidget(cbBestFirst);
+    switches->addStretch();
     auto* lists = new QSplitter(Qt::Horizontal, this);
     lists->addWidget(LB1);
     lists->addWidget(LB2);
@@ -82,6 +91,7 @@ TfmGlobalSearch::TfmGlobalSearch(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(modes);
     layout->addWidget(edText);
+    layout->addLayout(switches);
     layout->addWidget(lists, 1);
     layout->addLayout(buttons);
 
@@ -108,6 +118,7 @@ void TfmGlobalSearch::FormShow() {
     // The ticked dictionaries may have changed since then.
     edText->setFocus(Qt::OtherFocusReason);
     edText->selectAll();
+    scoreList_->LoadSwitches();
     Search();
 }
 
@@ -150,15 +161,15 @@ void TfmGlobalSearch::SearchByPattern(const std::string& shown) {
     TStringList words;
     if (shown.size() < static_cast<std::size_t>(kMinWordLength) ||
         shown.size() > static_cast<std::size_t>(kMaxWordLength)) {
-        words_.clear();
+        foundWords_.clear();
         ShowWords(shown.empty() ? QString() : QStringLiteral("Длина образца: от 2 до 30 букв"));
         return;
     }
     std::vector<std::string> problems;
     FindWords(SearchPattern(shown), DictionaryFiles(), foundLines_, words,
               [&problems](const std::string& text) { problems.push_back(text); });
-    words_ = words.Strings();
-    ShowWords(problems.empty() ? WordCount(words_.size()) : ToQt(problems.back()));
+    foundWords_ = words.Strings();
+    ShowWords(problems.empty() ? WordCount(foundWords_.size()) : ToQt(problems.back()));
 }
 
 void TfmGlobalSearch::SearchByDefinition(const std::string& text) {
@@ -172,8 +183,8 @@ void TfmGlobalSearch::SearchByDefinition(const std::string& text) {
     // The lowest value of the length box reads "любая".
     const int length = seLength->value() < kMinWordLength ? 0 : seLength->value();
     const bool complete = index_.Find(text, length, foundLines_, words);
-    words_ = words.Strings();
-    QString status = text.empty() ? QString() : WordCount(words_.size());
+    foundWords_ = words.Strings();
+    QString status = text.empty() ? QString() : WordCount(foundWords_.size());
     if (!complete)
         status = QStringLiteral("Найдено слишком много: показаны первые %1 строк").arg(kMaxDefinitionMatches);
     if (!problems.empty())
@@ -182,16 +193,14 @@ void TfmGlobalSearch::SearchByDefinition(const std::string& text) {
 }
 
 void TfmGlobalSearch::ShowWords(const QString& status) {
-    lbStatus->setText(status);
-    const QSignalBlocker quiet(LB1);
-    LB1->clear();
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(words_.size()));
-    for (const std::string& word : words_)
-        rows.append(ToQt(word));
-    LB1->addItems(rows);
-    if (LB1->count() > 0)
+    status_ = status;
+    words_ = scoreList_->Show(foundWords_);
+    lbStatus->setText(scoreList_->Hidden() > 0 ? status + QStringLiteral(", скрыто: %1").arg(scoreList_->Hidden())
+                                               : status);
+    if (LB1->count() > 0) {
+        const QSignalBlocker quiet(LB1);
         LB1->setCurrentRow(0);
+    }
     LB1Click();
 }
 

@@ -4,7 +4,9 @@
 // would give it) or by a text their definitions hold, searched again at every change. The
 // selected word can be copied to the clipboard or written into the slot of the grid's current
 // cell that has its length. The window stays open beside the grid without blocking it, so the
-// author can click another cell and write there too.
+// author can click another cell and write there too. Each word shows its score, and the
+// list's switches hide the words below the minimum score and put the best first
+// (WordScoreList.h).
 #include <QDialog>
 
 #include <functional>
@@ -14,12 +16,14 @@
 #include "search/core/DefinitionSearch.h"
 #include "search/core/StringList.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TWordScoreList;
 
 class TfmGlobalSearch : public QDialog {
     Q_OBJECT
@@ -31,7 +35,9 @@ public:
     QLineEdit* edText;           // the pattern, or the text of the definitions
     QSpinBox* seLength;          // definition mode: the word's length, 0 = any
     QLabel* lbStatus;            // how many words, or why none
-    QListWidget* LB1;            // the words found
+    QListWidget* LB1;            // the words found, with their scores
+    QCheckBox* cbHideLow;        // hide the words below the minimum score
+    QCheckBox* cbBestFirst;      // the best words first
     QListWidget* LB2;            // the definitions of the selected word
     QPushButton* pnCopy;
     QPushButton* pnWrite;
@@ -57,10 +63,15 @@ private:
     void Search();
     void SearchByPattern(const std::string& shown);
     void SearchByDefinition(const std::string& text);
+    // Lists the words found (foundWords_) as the score switches say; the status line gets
+    // the count of words hidden.
     void ShowWords(const QString& status);
 
+    TWordScoreList* scoreList_;
     TStringList foundLines_;
-    std::vector<std::string> words_;
+    std::vector<std::string> foundWords_;  // the search's word list, in its order
+    std::vector<std::string> words_;       // the words of LB1's rows, in row order
+    QString status_;                       // what the last search said
     TDefinitionIndex index_;
 };
 

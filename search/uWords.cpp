@@ -1,6 +1,7 @@
 #include "search/uWords.h"
 
 #include <QByteArray>
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "search/WindowLook.h"
+#include "search/WordScoreList.h"
 #include "search/WordsSplit.h"
 #include "search/core/Definitions.h"
 #include "search/core/Entry.h"
@@ -42,6 +44,8 @@ constexpr int MinClientHeight = 100;
 constexpr int ListTop = 24;
 constexpr int HeadingTop = 6;
 constexpr int HeadingHeight = 15;
+constexpr int SwitchTop = 3;
+constexpr int SwitchHeight = 19;
 constexpr int ButtonWidth = 73;
 constexpr int ButtonHeight = 25;
 constexpr int BarThickness = 4;
@@ -99,6 +103,13 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
     lbOpreds->setAlignment(Qt::AlignCenter);
     LB1 = WordsList(this, QStringLiteral("Выберите слово"));
     LB2 = WordsList(this, QStringLiteral("Выберите определение"));
+    scoreList_ = new TWordScoreList(LB1, this, [this] {
+        ListWords();
+        if (LB1->isEnabled())
+            LB1->setFocus(Qt::OtherFocusReason);
+    });
+    cbHideLow = scoreList_->cbHideLow;
+    cbBestFirst = scoreList_->cbBestFirst;
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->viewport()->setCursor(Qt::ArrowCursor);
@@ -147,9 +158,7 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
 void TfmWords::FormShow() {
     AcceptedDefinition.clear();
     ListedDefinitions.clear();
-    Memo1->setEnabled(true);
-    LB1->setEnabled(true);
-    LB2->setEnabled(true);
+    scoreList_->LoadSwitches();
 
     std::vector<std::string> messages;
     TStringList words;
@@ -170,31 +179,27 @@ void TfmWords::FormShow() {
 
     setWindowTitle(QStringLiteral("Результаты поиска слова [") + ToQt(PatternPicture(S)) +
                    QStringLiteral("] ") + QString::number(S.size()) + QStringLiteral(" букв"));
-    FillWordList(words);
-    if (LB1->count() == 0) {
-        LB1->clear();
-        LB1->addItem(NothingFound);
-        Memo1->setEnabled(false);
-        LB1->setEnabled(false);
-        LB2->setEnabled(false);
-    }
+    foundWords_ = words.Strings();
+    ListWords();
 }
 
-void TfmWords::FillWordList(const TStringList& words) {
-    const QSignalBlocker quiet(LB1);
-    LB1->clear();
-    ListedWords = words.Strings();
-    // All rows in one insertion: added one by one, a list of 100,000 words took seconds.
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(ListedWords.size()));
-    for (const std::string& word : ListedWords)
-        rows.append(ToQt(word));
-    LB1->addItems(rows);
-    if (LB1->count() > 0) {
-        LB1->setCurrentRow(0);
-        // The definitions follow the selection from the start, not only once it changes.
-        ShowDefinitions();
+void TfmWords::ListWords() {
+    ListedWords = scoreList_->Show(foundWords_);
+    PlaceScoreSwitches();  // the hide switch's caption counts the hidden words
+    const bool any = !ListedWords.empty();
+    Memo1->setEnabled(any);
+    LB1->setEnabled(any);
+    LB2->setEnabled(any);
+    if (!any) {
+        const QSignalBlocker quiet(LB1);
+        LB1->addItem(NothingFound);
+        LB2->clear();
+        return;
     }
+    const QSignalBlocker quiet(LB1);
+    LB1->setCurrentRow(0);
+    // The definitions follow the selection from the start, not only once it changes.
+    ShowDefinitions();
 }
 
 const std::string* TfmWords::SelectedWord() const {
@@ -286,6 +291,7 @@ void TfmWords::ArrangeWordsWindow() {
 
     LB1->resize(x - 2, LB1->height());
     lbWords->resize(LB1->width(), lbWords->height());
+    PlaceScoreSwitches();
 
     LB2->setGeometry(x + 2, LB2->y(), W - x - 2, LB2->height());
     SplitterY->setGeometry(LB2->x(), SplitterY->y(), LB2->width(), SplitterY->height());
@@ -298,6 +304,12 @@ void TfmWords::ArrangeWordsWindow() {
                         PanelHelp->width() / 2,
                     PanelHelp->y());
     SplitterX->move(LB2->x() - 4, SplitterX->y());
+}
+
+void TfmWords::PlaceScoreSwitches() {
+    cbHideLow->setGeometry(2, SwitchTop, cbHideLow->sizeHint().width(), SwitchHeight);
+    const int bestWidth = cbBestFirst->sizeHint().width();
+    cbBestFirst->setGeometry(std::max(0, LB1->width() - bestWidth - 2), SwitchTop, bestWidth, SwitchHeight);
 }
 
 void TfmWords::SplitterXMouseMove(int x) {

@@ -12,11 +12,13 @@
 #include "search/core/ReportedProblems.h"
 #include "search/core/StringList.h"
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class TPanelButton;
+class TWordScoreList;
 
 // The search state: the slot's pattern (capitals and blanks, cp1251) while the window opens,
 // the accepted word after it; and the entry lines that fit the last pattern, sorted.
@@ -30,7 +32,9 @@ public:
 
     QLabel* lbWords;
     QLabel* lbOpreds;
-    QListWidget* LB1;          // the words found, one row per word of ListedWords
+    QListWidget* LB1;          // the words found, one row per word of ListedWords, with its score
+    QCheckBox* cbHideLow;      // in the heading row: hide the words below the minimum score
+    QCheckBox* cbBestFirst;    // in the heading row: the best words first
     QListWidget* LB2;          // the definitions of the selected word
     QPlainTextEdit* Memo1;
     TPanelButton* PanelOK;
@@ -74,11 +78,16 @@ private:
     // A key typed in the word list: a Latin letter key jumps to the words beginning with the
     // Cyrillic letter on that key, as the grid maps it. False for keys the list handles itself.
     bool LB1TypedLetter(const QKeyEvent& event);
-    void FillWordList(const TStringList& words);
+    // Lists the words found as the score switches say, or "Нет вариантов" when none is left.
+    void ListWords();
+    // The score switches at the two ends of the word list's heading row.
+    void PlaceScoreSwitches();
     void ShowDefinitions();
     // The cp1251 word of the selected row, or nullptr ("Нет вариантов", or nothing selected).
     const std::string* SelectedWord() const;
 
+    TWordScoreList* scoreList_;
+    std::vector<std::string> foundWords_;  // the search's word list, in its order
     std::vector<std::string> ListedWords;  // the words of LB1's rows, in row order
     std::vector<std::string> ListedDefinitions;  // the definitions of LB2's rows, in row order
 };

@@ -91,10 +91,8 @@ int FindCommand(const TArgs& args) {
     std::string out;
     for (const std::string& word : words.Strings()) {
         out += Cp1251ToUtf8(word);
-        if (options.scores) {
-            const auto it = scores.find(UpString(word));
-            out += "\t" + std::to_string(it == scores.end() ? kMiddleScore : it->second);
-        }
+        if (options.scores)
+            out += "\t" + std::to_string(WordScore(scores, UpString(word)));
         out += "\n";
         if (!options.definitions)
             continue;

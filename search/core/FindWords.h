@@ -20,6 +20,8 @@
 struct TDictionaryFile {
     std::string Path;
     bool Checked = true;
+
+    bool operator==(const TDictionaryFile&) const = default;
 };
 
 using TSearchMessage = std::function<void(const std::string& cp1251Text)>;
