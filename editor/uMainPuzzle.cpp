@@ -1,6 +1,5 @@
 // Puzzle commands of the main window: the "Номера" item and the numbers drawn in the grid,
 // the clue window, export and print, and the clues' part in files and in the edit history.
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QAction>
@@ -9,6 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QShortcut>
+
+#include <utility>
 
 #include "basics/Cp1251.h"
 #include "dialogs/uMessage.h"
@@ -22,6 +23,7 @@
 #include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
 #include "puzzle/ClueSection.h"
+#include "puzzle/NumberChanges.h"
 #include "puzzle/Numbering.h"
 #include "grid/SlotFinder.h"
 #include "search/uGetMeWord.h"
@@ -37,17 +39,16 @@ bool NumbersShown = false;
 TNumbering ShownNumbering;
 TCanvasText NumberText;
 
-// Takes the numbering anew just before the grid paints, so every cell of one repaint sees
-// the same numbers, whatever changed the cells.
-class TNumberingRefresh : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && NumbersShown && fmMain)
-            ShownNumbering = NumberGrid(fmMain->SG->Cells());
-        return QObject::eventFilter(watched, event);
-    }
-};
+// Takes the numbering of the grid's cells anew and repaints the cells whose number changed:
+// the grid repaints only the cells an edit changed, and an edit that puts one block in may
+// renumber thousands of others.
+void RefreshShownNumbers(TStringGrid* grid) {
+    if (!NumbersShown)
+        return;
+    TNumbering now = NumberGrid(grid->Cells());
+    grid->RepaintCells(ChangedNumbers(ShownNumbering, now));
+    ShownNumbering = std::move(now);
+}
 
 struct TExportChoice {
     QString filter;
@@ -142,7 +143,8 @@ void TfmMain::CreatePuzzleMenus() {
     connect(mmExport, &QAction::triggered, this, &TfmMain::mmExportClick);
     connect(mmPrint, &QAction::triggered, this, &TfmMain::mmPrintClick);
 
-    SG->viewport()->installEventFilter(new TNumberingRefresh(this));
+    RefreshShownNumbers(SG);
+    SG->OnCellsChanged = [this] { RefreshShownNumbers(SG); };
     connect(this, &TfmMain::GridLinesChanged, this,
             [this](const TGridLineChange& change) { Clues.Follow(change, SG->ColCount(), SG->RowCount()); });
     DocumentExtra = [] { return ClueSectionImage(Clues.All()); };
@@ -159,6 +161,7 @@ void TfmMain::CreatePuzzleMenus() {
 void TfmMain::mmNumbersClick() {
     NumbersShown = !NumbersShown;
     mmNumbers->setChecked(NumbersShown);
+    RefreshShownNumbers(SG);
     TIniFile(SettingsFile).WriteInteger(OptionsSection, NumbersKey, NumbersShown ? 1 : 0);
     SG->Repaint();
 }

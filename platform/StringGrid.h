@@ -13,11 +13,14 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "basics/CellChanges.h"
 #include "basics/GridCells.h"
 #include "platform/CanvasText.h"
 
@@ -33,12 +36,16 @@ public:
     const std::string& Cell(int col, int row) const { return cells_.Cell(col, row); }
     void SetCell(int col, int row, const std::string& text);
     const TGridCells& Cells() const { return cells_; }
-    // Runs a change on the cell model, then keeps the cursor visible and repaints.
+    // Runs a change on the cell model, then keeps the cursor visible and repaints the cells
+    // whose text or selection it changed (all of them when it changed the counts).
     template <class Change>
     void Edit(Change&& change) {
+        const TGridCells before = cells_;
         change(cells_);
-        CellsChanged();
+        CellsChanged(before);
     }
+    // Repaints only these cells, those in view; listed row by row, they make the cheapest region.
+    void RepaintCells(const std::vector<TCellPlace>& cells);
 
     int ColCount() const { return cells_.ColCount(); }
     int RowCount() const { return cells_.RowCount(); }
@@ -85,6 +92,9 @@ public:
     std::function<void(char& key)> OnKeyPress;
     std::function<void(const QPoint& pos)> OnMouseMove;
     std::function<void()> OnDblClick;
+    // After the cells' texts or counts changed, through any of the calls above; the grid has
+    // repainted what it changed, and the owner repaints what it draws from the cells.
+    std::function<void()> OnCellsChanged;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -101,7 +111,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void CellsChanged();
+    void CellsChanged(const TGridCells& before);
+    void NotifyCellsChanged();
     // Moves the cursor (extending the selection with Shift), keeps it inside and visible.
     void MoveCursor(int col, int row, bool extend);
     bool NavigateKey(int key, Qt::KeyboardModifiers mods);
@@ -110,6 +121,13 @@ private:
     int VisibleCols() const;  // whole columns that fit the viewport, at least 1
     int VisibleRows() const;
     void CellAt(const QPoint& pos, int& col, int& row, bool clamp) const;
+    // Owner-draws the cells of the region, each once, row by row and left to right.
+    void PaintCells(QPainter& canvas, const QRegion& exposed);
+
+    // The cells of a region of many rectangles (scattered cells, as a renumbering repaints)
+    // are painted here first, with no clip, and then copied through the region at once: under
+    // a clip of thousands of rectangles each cell would cost many times its own painting.
+    QImage sheet_;
 
     TGridCells cells_;
     int colWidth_ = 64;
