@@ -9,12 +9,14 @@
 // their minimum side of 20 pixels, so the grid needs 3000 by 3000 pixels; the offscreen screen
 // is configured 4000 by 4000 for it). The counters say how many cells a frame painted; the
 // whole-grid case checks that it painted every one of them. Target: a whole-grid frame under
-// 16 ms (one frame at 60 Hz), with or without the slot numbers shown.
+// 16 ms (one frame at 60 Hz), with or without the slot numbers shown, and the frame of an edit
+// that renumbers the grid under 16 ms as well.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QPainter>
 
@@ -127,29 +129,58 @@ BENCHMARK(BM_RepaintNumbered)
     ->Args({3040, 3120, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The worst frame with numbers shown: a block put in or taken out near the top-left corner,
-// which renumbers nearly every numbered cell after it, so that their images are painted anew.
+// The worst edit with numbers shown: a block put in or taken out near the top-left corner,
+// which renumbers nearly every numbered cell after it. Each frame is one such edit, made as
+// the editing handlers make it (one step of the document's history), and the repaint it triggers: the update
+// requests the edit posted, painted through the window's backing store as the event loop
+// paints them. Even frames put the block in, odd ones take it out again; the block walks
+// along the first row, over columns 1 to 4 (ShowNumbersWithBlocks puts its first block in
+// column 5), so that no two frames in a row show the same numbering. A function of its own,
+// so that a profiler can collect exactly the frames (valgrind --toggle-collect).
+constexpr int kBlockColumns = 4;
+
+[[gnu::noinline]] void RenumberingFrame(long frame) {
+    const int col = 1 + static_cast<int>(frame / 2 % kBlockColumns);
+    TCrosswordEdit(fmMain->Document()).Cells().SetCell(col, 0, frame % 2 == 0 ? BlockCell : std::string("\xC0"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// The counter says how many cells a frame painted on average.
 void BM_RepaintRenumbered(benchmark::State& state) {
     ShowNumbersWithBlocks();
     fmMain->move(0, 0);
-    fmMain->resize(3040, 3120);
+    fmMain->resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QApplication::processEvents();
     TStringGrid* grid = fmMain->SG;
-    if (CellsPerFrame() != static_cast<long>(kSide) * kSide) {
-        state.SkipWithError("the whole grid is not exposed");
+    if (CellsPerFrame() == 0) {
+        state.SkipWithError("the grid painted no cell: is the window exposed?");
         return;
     }
-    bool block = false;
-    for (auto _ : state) {
-        block = !block;
-        // Typed as the author types it: one step of the history.
-        TCrosswordEdit(fmMain->Document()).Cells().SetCell(2, 0, block ? BlockCell : std::string("\xC0"));
-        grid->viewport()->repaint();
-    }
-    state.SetLabel("whole grid, renumbered at every frame");
+    long painted = 0;
+    const auto draw = grid->OnDrawCell;
+    grid->OnDrawCell = [&](QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
+        ++painted;
+        draw(canvas, col, row, rect, selected);
+    };
+    long frame = 0;
+    for (auto _ : state)
+        RenumberingFrame(frame++);
+    grid->OnDrawCell = draw;
+    // Takes the last block out again.
+    if (frame % 2 == 1)
+        RenumberingFrame(frame);
+    QApplication::processEvents();
+    state.counters["cells_per_frame"] = frame ? static_cast<double>(painted) / static_cast<double>(frame) : 0.0;
+    state.counters["viewport_w"] = grid->viewport()->width();
+    state.counters["viewport_h"] = grid->viewport()->height();
+    state.SetLabel("one block edit renumbering the grid, and its frame");
 }
 
-BENCHMARK(BM_RepaintRenumbered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintRenumbered)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 1024})
+    ->Args({3040, 3120})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,9 @@
-// Main window: its controls and menus, start-up, layout fitting, closing, grid editing,
-// cell drawing and the letter font.
+// Main window: its controls and menus, start-up, layout fitting, closing, grid editing and
+// the letter font (the cells are drawn in uMainPaint.cpp).
 #include "editor/uMain.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLayout>
@@ -18,7 +17,6 @@
 #include "editor/core/Caption.h"
 #include "basics/CellKinds.h"
 #include "basics/GridRules.h"
-#include "editor/core/CellLook.h"
 #include "editor/core/FormFit.h"
 #include "editor/core/GridEditing.h"
 #include "editor/core/GridShape.h"
@@ -26,10 +24,10 @@
 #include "grid/SlotFinder.h"
 #include "editor/uMainLetters.h"
 #include "editor/DocumentGridSource.h"
+#include "editor/uMainPaint.h"
 #include "editor/uMainPuzzle.h"
 #include "platform/ApplicationHint.h"
 #include "platform/CellImageCache.h"
-#include "platform/Colors.h"
 #include "platform/FontCellHeight.h"
 #include "platform/FontDialog.h"
 #include "platform/IniFile.h"
@@ -106,26 +104,11 @@ QFrame* AddBevel(QWidget* parent, QFrame::Shadow shadow, const QRect& bounds) {
     return bevel;
 }
 
-// What decides a cell's pixels besides the grid's font, colour and cell size: its look (block
-// or not, selected or not) and the character it shows, if any. Block cells show none.
-constexpr int LetterSlots = 257;  // no character, then each cp1251 byte
-constexpr int CellKeyCount = 4 * LetterSlots;
-// Numbered cells: each number, selected or not. No grid has more numbers than cells.
-constexpr int NumberedKeyCount = 2 * (kMaxGridSide * kMaxGridSide + 1);
-
-int CellKey(const TCellLook& look, const std::string& letter, bool selected) {
-    const int lookIndex = (look.hasLetter ? 2 : 0) + (selected ? 1 : 0);
-    const int slot = look.hasLetter && !letter.empty() ? 1 + static_cast<unsigned char>(letter[0]) : 0;
-    return lookIndex * LetterSlots + slot;
-}
-
 }  // namespace
 
 TfmMain::TfmMain(const QStringList& args, QWidget* parent)
     : QMainWindow(parent), gridSource_(std::make_unique<TDocumentGridSource>(document_)),
-      cellImages_(std::make_unique<TCellImageCache>(CellKeyCount)),
-      numberedImages_(std::make_unique<TCellImageCache>(NumberedKeyCount)),
-      numberedLetters_(NumberedKeyCount, -1) {
+      cellImages_(NewCellImages()), numberedImages_(NewNumberedCellImages()) {
     // FormCreate's steps reach this window through fmMain (the message box, the hint handler),
     // so the global names it from the start of its creation.
     fmMain = this;
@@ -551,107 +534,6 @@ void TfmMain::SGMouseMove(const QPoint& pos) {
     int row = -1;
     SG->MouseToCell(pos, col, row);
     StatusBar->SetPanelText(0, ToQt(CellPositionText(col, row, SG->Selection())));
-}
-
-void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
-    const std::string& text = SG->Cell(col, row);
-    const TCellLook look = LookOfCell(text, selected);
-    const std::string letter = text.substr(0, 1);
-    const QColor ink = ToQColor(SG->CanvasFontColor());
-    // The grid paints row by row, left to right: a cell's right and lower neighbours come later.
-    if (const int number = ShownNumberAt(col, row)) {
-        PaintNumberedCell(canvas, rect, look, letter, selected, number);
-        return;
-    }
-    const int paintedOver = (col + 1 < SG->ColCount() ? TCellImageCache::Right : 0) |
-                            (row + 1 < SG->RowCount() ? TCellImageCache::Bottom : 0);
-    cellImages_->Draw(
-        canvas, rect, CellKey(look, letter, selected), ink.rgba(), paintedOver,
-        [&](QPainter& painter, const QRect& cell) { PaintCellLook(painter, cell, look, letter); },
-        [&](const QRect& cell) { return CellReach(canvas.font(), cell, look, letter); });
-}
-
-void TfmMain::PaintCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
-    const std::string& text = SG->Cell(col, row);
-    PaintCellLook(canvas, rect, LookOfCell(text, selected), text.substr(0, 1));
-}
-
-int TfmMain::CachedCellImages() const { return cellImages_->ImageCount(); }
-
-void TfmMain::PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter) {
-    const QColor background = ToQColor(look.background);
-    // Right and Bottom are exclusive, as the cell rectangle has them.
-    const int left = rect.left();
-    const int top = rect.top();
-    const int right = rect.left() + rect.width();
-    const int bottom = rect.top() + rect.height();
-
-    canvas.fillRect(rect, background);
-    // The right and bottom edge lines, one pixel wide, as rectangles: the cheapest fill there is.
-    const QColor edge = ToQColor(look.edge);
-    canvas.fillRect(right - 1, top, 1, bottom - top, edge);
-    canvas.fillRect(left, bottom - 1, right - left, 1, edge);
-    if (!look.hasLetter)
-        return;
-
-    const QRect box = LetterBox(canvas.font(), rect, letter);
-    // The letter's opaque background is its text cell: the advance wide, the font height high.
-    canvas.fillRect(box, background);
-    canvas.setPen(ToQColor(SG->CanvasFontColor()));
-    TCanvasText& canvasText = SG->CanvasText();
-    canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
-}
-
-void TfmMain::PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
-                                bool selected, int number) {
-    // A number belongs to one cell, so its images are kept by number and selection, each with
-    // the letter it was painted with; a cell that now shows another letter paints it anew.
-    const int key = number * 2 + (selected ? 1 : 0);
-    const int slot = look.hasLetter && !letter.empty() ? 1 + static_cast<unsigned char>(letter[0]) : 0;
-    if (key >= 0 && static_cast<std::size_t>(key) < numberedLetters_.size() &&
-        numberedLetters_[static_cast<std::size_t>(key)] != slot) {
-        numberedImages_->Forget(key);
-        numberedLetters_[static_cast<std::size_t>(key)] = slot;
-    }
-    const QColor ink = ToQColor(SG->CanvasFontColor());
-    numberedImages_->Draw(
-        canvas, rect, key, ink.rgba(), TCellImageCache::Right | TCellImageCache::Bottom,
-        [&](QPainter& painter, const QRect& cell) { PaintNumberedLook(painter, cell, look, letter, number); },
-        [&](const QRect& cell) {
-            return CellReach(canvas.font(), cell, look, letter).united(CellNumberBox(cell, number));
-        });
-}
-
-void TfmMain::PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
-                                int number) {
-    PaintCellLook(canvas, rect, look, look.hasLetter ? EmptyCell : std::string());
-    PaintCellNumber(canvas, rect, number);
-    if (!look.hasLetter || letter.empty() || IsEmptyCell(letter))
-        return;
-    // The letter over the number, without the opaque box that would hide it.
-    const QRect box = LetterBox(canvas.font(), rect, letter);
-    canvas.setPen(ToQColor(SG->CanvasFontColor()));
-    TCanvasText& canvasText = SG->CanvasText();
-    canvasText.Draw(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
-}
-
-QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {
-    // The font's whole cell, ascent and descent, is centred: its height is the letter height.
-    TCanvasText& canvasText = SG->CanvasText();
-    const int h = canvasText.Height(font);
-    const int w = canvasText.Width(font, letter);
-    const TTextOrigin at = LetterOrigin(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), w, h);
-    return QRect(at.x, at.y, w, h);
-}
-
-QRect TfmMain::CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter) {
-    if (!look.hasLetter)
-        return rect;
-    const QRect box = LetterBox(font, rect, letter);
-    // The glyph's ink around its baseline, a pixel wider each way for antialiasing and hinting.
-    const QPoint baseline(box.left(), box.top() + SG->CanvasText().Ascent(font));
-    const QRect ink = QFontMetrics(font).tightBoundingRect(ToQt(letter)).translated(baseline).adjusted(-1, -1, 1, 1);
-    return rect.united(box).united(ink);
 }
 
 void TfmMain::mmFindClick() {

@@ -190,7 +190,7 @@ public:
     bool AskToSaveChanges();
     void mmExitClick();
 
-    // ---- Grid editing and drawing (uMain.cpp) ----------------------------------------
+    // ---- Grid editing (uMain.cpp) and drawing (uMainPaint.cpp) -------------------------
     void SGKeyDown(int& key, Qt::KeyboardModifiers shift);
     void SGKeyPress(char& key);
     void SGMouseMove(const QPoint& pos);
@@ -344,18 +344,18 @@ private:
 
     // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
     std::unique_ptr<TCellImageCache> cellImages_;
-    // The numbered cells' images while the numbers are shown, and the letter slot (0 none, else
-    // 1 + the cp1251 byte) each image was painted with; -1 for none yet.
+    // The numbered cells' looks and numbers while the numbers are shown, without their letters.
     std::unique_ptr<TCellImageCache> numberedImages_;
-    std::vector<int> numberedLetters_;
 
     void PaintCellLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter);
-    // A numbered cell, copied from its image once painted by PaintNumberedLook: the look
-    // without the letter, the number, then the letter over it.
+    // A numbered cell: its look and number copied from their image once painted by
+    // PaintNumberUnderLetter, then the letter over them (PaintLetterOverNumber).
     void PaintNumberedCell(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
-                           bool selected, int number);
-    void PaintNumberedLook(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter,
-                           int number);
+                           bool selected, int number, int paintedOver);
+    void PaintNumberUnderLetter(QPainter& canvas, const QRect& rect, const TCellLook& look, int number);
+    void PaintLetterOverNumber(QPainter& canvas, const QRect& rect, const TCellLook& look, const std::string& letter);
+    // The letter in the canvas's font and the grid's letter colour, its text cell at `box`.
+    void DrawLetter(QPainter& canvas, const QRect& box, const std::string& letter);
     // Where the letter's text cell lies, and the pixels a cell's painting may touch.
     QRect LetterBox(const QFont& font, const QRect& rect, const std::string& letter);
     QRect CellReach(const QFont& font, const QRect& rect, const TCellLook& look, const std::string& letter);

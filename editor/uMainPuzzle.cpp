@@ -1,6 +1,5 @@
 // Puzzle commands of the main window: the "Номера" item and the numbers drawn in the grid,
 // the clue window, export and print.
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QAction>
@@ -9,6 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QShortcut>
+
+#include <utility>
 
 #include "dialogs/uMessage.h"
 #include "editor/Options.h"
@@ -20,6 +21,7 @@
 #include "platform/StringGrid.h"
 #include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
+#include "puzzle/NumberChanges.h"
 #include "puzzle/Numbering.h"
 
 namespace {
@@ -30,20 +32,16 @@ bool NumbersShown = false;
 TNumbering ShownNumbering;
 TCanvasText NumberText;
 
-// Takes the numbering anew just before the grid paints, so every cell of one repaint sees
-// the same numbers, whatever changed the cells.
-class TNumberingRefresh : public QObject {
-public:
-    TNumberingRefresh(const TCrosswordDocument& document, QObject* parent) : QObject(parent), document_(document) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && NumbersShown)
-            ShownNumbering = NumberGrid(document_.Cells());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const TCrosswordDocument& document_;
-};
+// Takes the numbering of the grid's cells anew and repaints the cells whose number changed:
+// the grid repaints only the cells an edit changed, and an edit that puts one block in may
+// renumber thousands of others.
+void RefreshShownNumbers(TStringGrid* grid) {
+    if (!NumbersShown)
+        return;
+    TNumbering now = NumberGrid(grid->Cells());
+    grid->RepaintCells(ChangedNumbers(ShownNumbering, now));
+    ShownNumbering = std::move(now);
+}
 
 struct TExportChoice {
     QString filter;
@@ -125,12 +123,14 @@ void TfmMain::CreatePuzzleMenus() {
     connect(mmExport, &QAction::triggered, this, &TfmMain::mmExportClick);
     connect(mmPrint, &QAction::triggered, this, &TfmMain::mmPrintClick);
 
-    SG->viewport()->installEventFilter(new TNumberingRefresh(document_, this));
+    RefreshShownNumbers(SG);
+    SG->OnCellsChanged = [this] { RefreshShownNumbers(SG); };
 }
 
 void TfmMain::mmNumbersClick() {
     NumbersShown = !NumbersShown;
     mmNumbers->setChecked(NumbersShown);
+    RefreshShownNumbers(SG);
     TIniFile(SettingsFile).WriteInteger(OptionsSection, NumbersKey, NumbersShown ? 1 : 0);
     SG->Repaint();
 }

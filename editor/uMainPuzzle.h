@@ -4,7 +4,7 @@ class QPainter;
 class QRect;
 
 // The number the grid shows in the cell: 0 when numbers are off or the cell has none. The
-// numbering is taken anew before each repaint of the grid.
+// numbering is taken anew whenever the grid's cells change.
 int ShownNumberAt(int col, int row);
 
 // Paints the number small in the cell's top-left corner; the painter's font is kept.

@@ -4,11 +4,15 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "basics/KeyCodes.h"
 #include "platform/KeyCodeMap.h"
@@ -37,7 +41,43 @@ void TStringGrid::Repaint() { viewport()->update(); }
 void TStringGrid::CellsChanged() {
     UpdateScrollBars();
     MakeVisible(Col(), Row());
-    Repaint();
+    const TGridCells& now = Cells();
+    // Fewer cells uncover the grid's background, more cover it.
+    if (lastShown_.ColCount() != now.ColCount() || lastShown_.RowCount() != now.RowCount())
+        Repaint();
+    else
+        RepaintCells(ChangedCells(lastShown_, now));
+    lastShown_ = now;
+    NotifyCellsChanged();
+}
+
+void TStringGrid::NotifyCellsChanged() {
+    if (OnCellsChanged)
+        OnCellsChanged();
+}
+
+void TStringGrid::RepaintCells(const std::vector<TCellPlace>& cells) {
+    const QRect view = viewport()->rect();
+    QRegion region;
+    // Neighbours in a row join into one rectangle; rows appended in order extend the region
+    // without merging it again.
+    QRect run;
+    for (const TCellPlace& cell : cells) {
+        const QRect rect = CellRect(cell.Col, cell.Row);
+        if (!rect.intersects(view))
+            continue;
+        if (!run.isEmpty() && rect.top() == run.top() && rect.left() == run.left() + run.width()) {
+            run.setWidth(run.width() + rect.width());
+            continue;
+        }
+        if (!run.isEmpty())
+            region += run;
+        run = rect;
+    }
+    if (!run.isEmpty())
+        region += run;
+    if (!region.isEmpty())
+        viewport()->update(region);
 }
 
 void TStringGrid::SetSelection(const TGridRect& rect) {
@@ -123,26 +163,86 @@ void TStringGrid::resizeEvent(QResizeEvent* e) {
     UpdateScrollBars();
 }
 
+namespace {
+
+// Above this many rectangles a region is painted through the sheet.
+constexpr int kScatteredRects = 16;
+constexpr double kInchInMeters = 0.0254;
+
+// The image the painter paints on, or nullptr when it paints on something else.
+const QImage* TargetImage(const QPainter& canvas) {
+    const QPaintEngine* engine = canvas.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    return target && target->devType() == QInternal::Image ? static_cast<const QImage*>(target) : nullptr;
+}
+
+}  // namespace
+
 void TStringGrid::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
-    const QRect exposed = e->rect();
-    p.fillRect(exposed, color_);
+    const QRegion exposed = e->region();
+    // The cells cover their own pixels; the background shows only beyond the last column and row.
+    const QRect cellsArea(QPoint(0, 0), CellRect(ColCount() - 1, RowCount() - 1).bottomRight());
+    for (const QRect& rect : exposed.subtracted(OnDrawCell ? QRegion(cellsArea) : QRegion()))
+        p.fillRect(rect, color_);
     if (!OnDrawCell)
         return;
-    const int firstCol = LeftCol() + std::max(exposed.left(), 0) / colWidth_;
-    const int lastCol = std::min(LeftCol() + exposed.right() / colWidth_, ColCount() - 1);
-    const int firstRow = TopRow() + std::max(exposed.top(), 0) / rowHeight_;
-    const int lastRow = std::min(TopRow() + exposed.bottom() / rowHeight_, RowCount() - 1);
+    // The sheet has the target's pixel format and lies on whole pixels, so that a cell painted
+    // on it has the pixels it would have painted directly.
+    const QImage* target = TargetImage(p);
+    if (exposed.rectCount() <= kScatteredRects || !target || p.deviceTransform().type() > QTransform::TxTranslate) {
+        PaintCells(p, exposed);
+        return;
+    }
+    if (sheet_.size() != viewport()->size() || sheet_.format() != target->format())
+        sheet_ = QImage(viewport()->size(), target->format());
+    // Fonts sized in points take their pixels from the resolution the viewport reports.
+    sheet_.setDotsPerMeterX(qRound(viewport()->logicalDpiX() / kInchInMeters));
+    sheet_.setDotsPerMeterY(qRound(viewport()->logicalDpiY() / kInchInMeters));
+    {
+        QPainter sheet(&sheet_);
+        PaintCells(sheet, exposed);
+    }
+    const QRect bounds = exposed.boundingRect();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(bounds.topLeft(), sheet_, bounds);
+}
+
+void TStringGrid::PaintCells(QPainter& canvas, const QRegion& exposed) {
+    const QRect bounds = exposed.boundingRect();
+    const int firstCol = LeftCol() + std::max(bounds.left(), 0) / colWidth_;
+    const int lastCol = std::min(LeftCol() + bounds.right() / colWidth_, ColCount() - 1);
+    const int firstRow = TopRow() + std::max(bounds.top(), 0) / rowHeight_;
+    const int lastRow = std::min(TopRow() + bounds.bottom() / rowHeight_, RowCount() - 1);
+    if (firstCol > lastCol || firstRow > lastRow)
+        return;
+    // The exposed cells, each once: an update of scattered cells exposes them and no others.
+    const int cols = lastCol - firstCol + 1;
+    const auto at = [&](int c, int r) {
+        return static_cast<std::size_t>(r - firstRow) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c - firstCol);
+    };
+    std::vector<char> shown(at(firstCol, lastRow + 1), 0);
+    for (const QRect& rect : exposed) {
+        const int left = std::max(LeftCol() + std::max(rect.left(), 0) / colWidth_, firstCol);
+        const int right = std::min(LeftCol() + rect.right() / colWidth_, lastCol);
+        const int top = std::max(TopRow() + std::max(rect.top(), 0) / rowHeight_, firstRow);
+        const int bottom = std::min(TopRow() + rect.bottom() / rowHeight_, lastRow);
+        for (int r = top; r <= bottom; ++r)
+            for (int c = left; c <= right; ++c)
+                shown[at(c, r)] = 1;
+    }
     // Every cell starts from the same painter state: the canvas font, the rest as QPainter
     // begins. Row by row, left to right: each cell's edge lines may touch its left
     // neighbour's corner.
-    p.setFont(canvasFont_);
+    canvas.setFont(canvasFont_);
     const TGridCells& cells = Cells();
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c = firstCol; c <= lastCol; ++c) {
-            p.save();
-            OnDrawCell(p, c, r, CellRect(c, r), cells.IsSelected(c, r));
-            p.restore();
+            if (!shown[at(c, r)])
+                continue;
+            canvas.save();
+            OnDrawCell(canvas, c, r, CellRect(c, r), cells.IsSelected(c, r));
+            canvas.restore();
         }
 }
 

@@ -14,11 +14,14 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "basics/CellChanges.h"
 #include "basics/GridCells.h"
 #include "platform/CanvasText.h"
 
@@ -43,8 +46,12 @@ public:
     // Cells, column-major like the crossword; coordinates outside the grid read an empty text.
     const std::string& Cell(int col, int row) const { return Cells().Cell(col, row); }
     const TGridCells& Cells() const { return source_.Cells(); }
-    // The source's cells changed: fits the scroll range, keeps the cursor visible, repaints.
+    // The source's cells changed: fits the scroll range, keeps the cursor visible, and
+    // repaints the cells whose text or selection changed since the grid last showed them (all
+    // of them when the counts changed).
     void CellsChanged();
+    // Repaints only these cells, those in view; listed row by row, they make the cheapest region.
+    void RepaintCells(const std::vector<TCellPlace>& cells);
 
     int ColCount() const { return Cells().ColCount(); }
     int RowCount() const { return Cells().RowCount(); }
@@ -85,6 +92,9 @@ public:
     std::function<void(char& key)> OnKeyPress;
     std::function<void(const QPoint& pos)> OnMouseMove;
     std::function<void()> OnDblClick;
+    // After CellsChanged (or a cursor gesture) has repainted what changed in the cells; the
+    // owner repaints what it draws from them besides.
+    std::function<void()> OnCellsChanged;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -101,6 +111,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void NotifyCellsChanged();
     // Moves the cursor (extending the selection with Shift), keeps it inside and visible.
     void MoveCursor(int col, int row, bool extend);
     bool NavigateKey(int key, Qt::KeyboardModifiers mods);
@@ -109,8 +120,17 @@ private:
     int VisibleCols() const;  // whole columns that fit the viewport, at least 1
     int VisibleRows() const;
     void CellAt(const QPoint& pos, int& col, int& row, bool clamp) const;
+    // Owner-draws the cells of the region, each once, row by row and left to right.
+    void PaintCells(QPainter& canvas, const QRegion& exposed);
+
+    // The cells of a region of many rectangles (scattered cells, as a renumbering repaints)
+    // are painted here first, with no clip, and then copied through the region at once: under
+    // a clip of thousands of rectangles each cell would cost many times its own painting.
+    QImage sheet_;
 
     TGridSource& source_;
+    // The cells as the grid last showed them, to tell which cells a change repaints.
+    TGridCells lastShown_;
     int colWidth_ = 64;
     int rowHeight_ = 24;
     QFont canvasFont_;

@@ -1,13 +1,19 @@
 // The grid painted through SGDrawCell, which copies each different cell from an image, gives
 // the same pixels as every cell painted afresh: letters of every kind (descenders included),
-// block, empty and selected cells, then after the letter colour and the cell size change.
+// block, empty and selected cells, then after the letter colour and the cell size change. With
+// numbers shown, the frame of an edit that renumbers the grid repaints the renumbered cells
+// alone, and the screen then shows what painting every cell afresh gives.
+#include <QAction>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "basics/CellKinds.h"
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
@@ -45,18 +51,30 @@ QImage GridPaintedAfresh(QImage::Format format) {
 }
 
 // One pixel format throughout a sequence, so that images kept from an earlier paint are used.
-void ExpectSamePixels(QImage::Format format, const char* when) {
-    SCOPED_TRACE(when);
-    const QImage painted = GridAsPainted(format);
-    const QImage afresh = GridPaintedAfresh(format);
-    ASSERT_EQ(painted.size(), afresh.size());
+int DifferingPixels(const QImage& painted, const QImage& afresh) {
+    EXPECT_EQ(painted.size(), afresh.size());
     int differing = 0;
-    for (int y = 0; y < painted.height(); ++y)
-        for (int x = 0; x < painted.width(); ++x)
+    for (int y = 0; y < std::min(painted.height(), afresh.height()); ++y)
+        for (int x = 0; x < std::min(painted.width(), afresh.width()); ++x)
             if (painted.pixel(x, y) != afresh.pixel(x, y))
                 ++differing;
-    EXPECT_EQ(differing, 0);
+    return differing;
+}
+
+void ExpectSamePixels(QImage::Format format, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(DifferingPixels(GridAsPainted(format), GridPaintedAfresh(format)), 0);
     EXPECT_GT(fmMain->CachedCellImages(), 0);
+}
+
+// The viewport as the screen shows it: what the frames so far left in the window's backing
+// store, without painting anything anew.
+QImage GridOnScreen() {
+    QWidget* viewport = fmMain->SG->viewport();
+    const QPoint at = viewport->mapTo(fmMain, QPoint(0, 0));
+    return fmMain->screen()
+        ->grabWindow(fmMain->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+        .toImage();
 }
 
 }  // namespace
@@ -93,6 +111,54 @@ TEST(CellImages, GridCopiedFromCellImagesEqualsEveryCellPaintedAfresh) {
         ExpectSamePixels(format, "smaller cells");
         sg->SetCanvasFontColor(0);
     }
+    fmMain->resize(393, 324);
+    QApplication::processEvents();
+    mainwindow_test::ForgetChanges();
+}
+
+TEST(CellImages, RenumberingFrameRepaintsTheRenumberedCellsAsIfPaintedAfresh) {
+    if (!fmMain->isVisible())
+        fmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
+    if (!fmMain->mmNumbers->isChecked())
+        fmMain->mmNumbers->trigger();
+    // Letters of every width with a block in every fifth cell along diagonal bands: about a
+    // third of the cells are numbered, and a block put in the first row renumbers them all.
+    TStringGrid* sg = fmMain->SG;
+    mainwindow_test::EditCells([](TGridCells& cells) {
+        cells.SetColCount(18);
+        cells.SetRowCount(18);
+        for (int c = 0; c < cells.ColCount(); ++c)
+            for (int r = 0; r < cells.RowCount(); ++r)
+                cells.SetCell(c, r, (c + 2 * r) % 5 == 0 ? BlockCell : std::string(1, static_cast<char>(0xC0 + (c * 7 + r) % 32)));
+        cells.SetCell(4, 4, EmptyCell);
+        cells.SetSelection({6, 8, 9, 10});
+    });
+    fmMain->resize(700, 600);
+    QApplication::processEvents();
+    const QImage before = GridOnScreen();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(DifferingPixels(before, GridPaintedAfresh(before.format())), 0);
+
+    int painted = 0;
+    const auto draw = sg->OnDrawCell;
+    sg->OnDrawCell = [&](QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
+        ++painted;
+        draw(canvas, col, row, rect, selected);
+    };
+    for (const std::string& corner : {BlockCell, std::string("\xC0")}) {
+        SCOPED_TRACE(corner);
+        painted = 0;
+        mainwindow_test::SetCell(1, 0, corner);
+        QApplication::processEvents();
+        const QImage after = GridOnScreen();
+        EXPECT_EQ(DifferingPixels(after, GridPaintedAfresh(after.format())), 0);
+        // The renumbered cells and no others: more than the edited cell, fewer than all.
+        EXPECT_GT(painted, 20);
+        EXPECT_LT(painted, sg->ColCount() * sg->RowCount() / 2);
+    }
+    sg->OnDrawCell = draw;
+    fmMain->mmNumbers->trigger();
     fmMain->resize(393, 324);
     QApplication::processEvents();
     mainwindow_test::ForgetChanges();
