@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "editor/uMain.h"
+#include "dialogs/HomeLinks.h"
 #include "platform/Cool.h"
 #include "platform/DesignFont.h"
 #include "platform/Hint.h"

@@ -39,8 +39,6 @@
 #include "search/uGetMeWord.h"
 
 const QString UntitledName = QString::fromUtf8(kUntitledCrosswordName);
-const QString WWW = QStringLiteral("https://lexigrid.example.org/");
-const QString eMail = QStringLiteral("mailto:authors@lexigrid.example.org");
 
 bool toDraw = false;
 

@@ -51,9 +51,6 @@ extern bool toDraw;           // pen of Ctrl-arrow drawing: false lays blocks, t
 extern const QString UntitledName;
 // The settings file, "Lexigrid.ini" in the configuration folder.
 extern const QString SettingsFile;
-// Built-in link targets: the home page and the author's mail link.
-extern const QString WWW;
-extern const QString eMail;
 
 class TfmMain : public QMainWindow, private TCrosswordListener {
     Q_OBJECT

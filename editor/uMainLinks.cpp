@@ -1,4 +1,5 @@
 // The home page and mail links of the "П&омощь" menu and the about box command.
+#include "dialogs/HomeLinks.h"
 #include "editor/uMain.h"
 
 #include <QAction>

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/HomeLinks.h"
 #include "dialogs/uAbout.h"
 #include "editor/uMain.h"
 #include "platform/OutlineShape.h"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dialogs/uAbout.h"
+#include "dialogs/HomeLinks.h"
 #include "editor/uMain.h"
 #include "platform/Cool.h"
 #include "platform/Shell.h"
