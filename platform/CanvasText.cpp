@@ -2,7 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -53,6 +56,88 @@ int TCanvasText::Width(const QFont& font, const std::string& text) {
     if (text.size() == 1)
         return Glyph(font, text[0]).width;
     return QFontMetrics(font).horizontalAdvance(ToQt(text));
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel of the image that is not fully transparent.
+QRect InkedRect(const QImage& image) {
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+const TCanvasText::TGlyph& TCanvasText::InkOf(QPainter& canvas, TFontGlyphs& glyphs, char ch) {
+    const QRgb color = canvas.pen().color().rgba();
+    const QPaintDevice* device = canvas.device();
+    const int dpiX = device ? device->logicalDpiX() : 0;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    if (glyphs.inkColor != color || glyphs.inkDpiX != dpiX || glyphs.inkDpiY != dpiY) {
+        for (TGlyph& glyph : glyphs.glyphs) {
+            glyph.inkMade = false;
+            glyph.ink = QImage();
+        }
+        glyphs.inkColor = color;
+        glyphs.inkDpiX = dpiX;
+        glyphs.inkDpiY = dpiY;
+    }
+    TGlyph& glyph = glyphs.glyphs[static_cast<unsigned char>(ch)];
+    if (glyph.inkMade || !glyph.oneRun)
+        return glyph;
+    // The run's own bounding rectangle is the layout's, not the baseline's: the glyphs' outlines
+    // are taken instead. Antialiasing and hinting may reach a pixel or two past them.
+    QRectF outline;
+    const QRawFont rawFont = glyph.run.rawFont();
+    const QList<quint32> indexes = glyph.run.glyphIndexes();
+    const QList<QPointF> positions = glyph.run.positions();
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+        outline = outline.united(rawFont.boundingRect(indexes[i]).translated(positions[i]));
+    const QRect bounds = outline.toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage ink(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    constexpr double kInchInMeters = 0.0254;
+    ink.setDotsPerMeterX(qRound(dpiX / kInchInMeters));
+    ink.setDotsPerMeterY(qRound(dpiY / kInchInMeters));
+    ink.fill(Qt::transparent);
+    {
+        QPainter painter(&ink);
+        painter.setRenderHints(canvas.renderHints());
+        painter.setPen(canvas.pen());
+        painter.drawGlyphRun(QPointF(-bounds.left(), -bounds.top()), glyph.run);
+    }
+    // Blending costs by the pixel, transparent ones too: the image keeps only the inked ones.
+    const QRect inked = InkedRect(ink);
+    glyph.ink = inked.isEmpty() ? QImage() : ink.copy(inked);
+    glyph.inkOrigin = bounds.topLeft() + inked.topLeft();
+    glyph.inkMade = true;
+    return glyph;
+}
+
+void TCanvasText::Blend(QPainter& canvas, const QPoint& baseline, const std::string& text) {
+    if (text.size() == 1) {
+        // Laid out first; the canvas's font is then the first of the two kept.
+        Glyph(canvas.font(), text[0]);
+        const TGlyph& glyph = InkOf(canvas, *fonts_[0], text[0]);
+        if (glyph.oneRun) {
+            if (!glyph.ink.isNull())  // a space has no ink
+                canvas.drawImage(baseline + glyph.inkOrigin, glyph.ink);
+            return;
+        }
+    }
+    Draw(canvas, baseline, text);
 }
 
 void TCanvasText::Draw(QPainter& canvas, const QPoint& baseline, const std::string& text) {

@@ -9,7 +9,9 @@
 // pixels and widths as those calls would.
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPoint>
+#include <QRgb>
 
 #include <array>
 #include <memory>
@@ -25,6 +27,11 @@ public:
     int Height(const QFont& font) { return Glyphs(font).height; }
     // drawText(baseline, ToQt(text)) on the canvas, in its font and with its pen.
     void Draw(QPainter& canvas, const QPoint& baseline, const std::string& text);
+    // As Draw, but a character is copied from an image of its ink, made once per font, pen
+    // colour and resolution, and blended over the canvas: several times cheaper than drawing
+    // its glyphs, for the thousands of letters a grid repaint writes, and within a level of
+    // Draw's pixels. Always the same pixels for the same character, colour and canvas.
+    void Blend(QPainter& canvas, const QPoint& baseline, const std::string& text);
 
 private:
     struct TGlyph {
@@ -32,13 +39,23 @@ private:
         int width = 0;
         bool oneRun = false;  // false: drawn by drawText
         QGlyphRun run;        // positions relative to the baseline's left end
+        bool inkMade = false;  // for Blend: the run drawn on transparency, cut to its ink
+        QImage ink;            // null for a character without ink
+        QPoint inkOrigin;      // where the image's top-left corner lies from the baseline's left end
     };
     struct TFontGlyphs {
         QFont font;
         int ascent = 0;
         int height = 0;
         std::array<TGlyph, 256> glyphs;
+        // What the ink images were drawn with; another colour or resolution draws them anew.
+        QRgb inkColor = 0;
+        int inkDpiX = 0;
+        int inkDpiY = 0;
     };
+
+    // The glyph's ink image for the canvas's pen and resolution.
+    const TGlyph& InkOf(QPainter& canvas, TFontGlyphs& glyphs, char ch);
 
     // The glyphs of the font; two fonts are kept (the grid's own and its painter's copy of it).
     TFontGlyphs& Glyphs(const QFont& font);
