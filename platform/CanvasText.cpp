@@ -12,8 +12,14 @@
 #include "platform/Text.h"
 
 TCanvasText::TFontGlyphs& TCanvasText::Glyphs(const QFont& font) {
-    if (fonts_[0] && fonts_[0]->font == font)
+    // A copy of the kept font is found without comparing every attribute; an equal font
+    // becomes the kept one, so that its copies are found so next time.
+    if (fonts_[0] && fonts_[0]->font.isCopyOf(font))
         return *fonts_[0];
+    if (fonts_[0] && fonts_[0]->font == font) {
+        fonts_[0]->font = font;
+        return *fonts_[0];
+    }
     // The other font becomes the first: the two in use alternate at most once per call.
     std::swap(fonts_[0], fonts_[1]);
     if (!fonts_[0] || !(fonts_[0]->font == font)) {

@@ -231,19 +231,15 @@ void TStringGrid::PaintCells(QPainter& canvas, const QRegion& exposed) {
             for (int c = left; c <= right; ++c)
                 shown[at(c, r)] = 1;
     }
-    // Every cell starts from the same painter state: the canvas font, the rest as QPainter
-    // begins. Row by row, left to right: each cell's edge lines may touch its left
-    // neighbour's corner.
+    // Row by row, left to right: each cell's edge lines may touch its left neighbour's
+    // corner. No painter state is saved around a cell: a frame paints thousands, and saving
+    // costs more than painting one from its image.
     canvas.setFont(canvasFont_);
     const TGridCells& cells = Cells();
     for (int r = firstRow; r <= lastRow; ++r)
-        for (int c = firstCol; c <= lastCol; ++c) {
-            if (!shown[at(c, r)])
-                continue;
-            canvas.save();
-            OnDrawCell(canvas, c, r, CellRect(c, r), cells.IsSelected(c, r));
-            canvas.restore();
-        }
+        for (int c = firstCol; c <= lastCol; ++c)
+            if (shown[at(c, r)])
+                OnDrawCell(canvas, c, r, CellRect(c, r), cells.IsSelected(c, r));
 }
 
 bool TStringGrid::NavigateKey(int key, Qt::KeyboardModifiers mods) {

@@ -86,6 +86,9 @@ public:
     void SetColor(const QColor& color);
     void Repaint();
 
+    // Paints one cell. The canvas comes in the canvas font and otherwise as the cell before
+    // left it: the handler sets every other painter state it uses, and leaves the font as
+    // it found it.
     std::function<void(QPainter& canvas, int col, int row, const QRect& rect, bool selected)>
         OnDrawCell;
     std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
