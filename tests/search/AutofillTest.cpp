@@ -40,14 +40,6 @@ protected:
     TWorkFolder work;
 };
 
-TfmCheck* CheckWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<TfmCheck*>(widget))
-            return window;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TEST_F(AutofillTest, FillsTheGridAsOneChangeKeepingItsLetters) {

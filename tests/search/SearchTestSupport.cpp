@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/ArchiveWriter.h"
+#include "editor/uCheck.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
 #include "platform/StringGrid.h"
@@ -74,6 +75,14 @@ void SetGrid(const std::vector<std::string>& rows, int col, int row) {
 }
 
 std::vector<std::string> GridRows() { return RowsOf(fmMain->SG->Cells()); }
+
+TfmCheck* CheckWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TfmCheck*>(widget))
+            return window;
+    }
+    return nullptr;
+}
 
 std::vector<QString> ListRows(const QListWidget* list) {
     std::vector<QString> rows;

@@ -15,6 +15,7 @@
 #include "tests/support/TempDir.h"
 
 class QListWidget;
+class TfmCheck;
 
 // A fresh working folder for the life of the object; the one before comes back afterwards.
 // Its "Dictions" folder exists from the start.
@@ -52,11 +53,14 @@ void RebuildCatalogue();
 // items included.
 std::vector<QString> DictionaryMenuCaptions();
 
-// Puts a grid into the main window: one string per row in UTF-8, one character per cell
-// ("·" a block cell, " " an empty cell), and makes (col, row) the current cell.
+// Makes the main window's crossword a new untitled one of these rows: one string per row in
+// UTF-8, one character per cell ("·" a block cell, " " an empty cell), (col, row) the current
+// cell, nothing modified.
 void SetGrid(const std::vector<std::string>& rows, int col, int row);
 // The grid's rows back in UTF-8.
 std::vector<std::string> GridRows();
+// The check window ("Проверить"), once it has been created.
+TfmCheck* CheckWindow();
 
 // Runs the steps in order, each as soon as its window is the active modal window, from
 // inside that window's modal loop (see tests/support/ModalScript.h).

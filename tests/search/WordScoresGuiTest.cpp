@@ -61,14 +61,6 @@ std::vector<QString> Rows(std::initializer_list<const char*> utf8) {
     return rows;
 }
 
-TfmCheck* CheckWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<TfmCheck*>(widget))
-            return window;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TEST_F(WordScoresGui, WordChoiceShowsScoresHidesLowWordsAndAcceptsTheRowChosen) {
