@@ -51,7 +51,7 @@ def main():
         print(f"{Path(path).name}: {len(present)}/{len(words)} present ({100 * len(present) / len(words):.1f}%), "
               f"median {statistics.median(present) if present else 0}, mean {statistics.mean(present) if present else 0:.1f}, "
               f">= {MIN_SCORE}: {high}/{len(present)}")
-        print("  missing:", " ".join(missing[:40]))
+        print("  missing:", " ".join(missing))
     names = list(found)
     for i, a in enumerate(names):
         for b in names[i + 1:]:

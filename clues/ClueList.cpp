@@ -1,5 +1,6 @@
 #include "clues/ClueList.h"
 
+#include "basics/Blanks.h"
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
 #include "puzzle/Clues.h"
@@ -16,14 +17,6 @@ bool HasControl(std::string_view text) {
     return false;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 // One line, UTF-8 (the file's bytes already converted); false with the reason.
 bool ParseLine(std::string_view line, TClueEntry& entry, std::string& reason) {
     const std::size_t tab = line.find('\t');
@@ -38,14 +31,14 @@ bool ParseLine(std::string_view line, TClueEntry& entry, std::string& reason) {
 
 bool MakeClueEntry(std::string_view answer, std::string_view text, TClueEntry& entry, std::string& reason) {
     bool ok = false;
-    std::string word = Utf8ToCp1251(Trimmed(answer), &ok);
+    std::string word = Utf8ToCp1251(WithoutOuterBlanks(answer), &ok);
     for (char& c : word)
         c = LowRus(c);
     if (!ok || !IsDictionaryWord(word)) {
         reason = "слово не из 2–30 русских букв";
         return false;
     }
-    const std::string_view clue = Trimmed(text);
+    const std::string_view clue = WithoutOuterBlanks(text);
     if (clue.empty()) {
         reason = "пустое определение";
         return false;
@@ -81,7 +74,7 @@ TClueList ReadClueList(std::string_view bytes) {
         ++number;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (Trimmed(line).empty())
+        if (WithoutOuterBlanks(line).empty())
             continue;
         TClueEntry entry;
         std::string reason;

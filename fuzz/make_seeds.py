@@ -5,7 +5,8 @@ the packed data of their first member for the decoder of its method, and again b
 paddings that move their members across the file stream's first 64 KB; crossword images of
 every header case, and with clue sections sound and damaged after their cells; dictionary texts with every kind of line break; search patterns of
 letters, blanks and odd bytes; gettext catalogues (both byte orders, whole and cut short) and
-small world lists of places. Merge them into fuzz/corpus with -merge=1.
+small world lists of places; translation files, planetary nomenclatures, category tables, myth
+marks and WikDict entries. Merge them into fuzz/corpus with -merge=1.
 
 usage: make_seeds.py OUT"""
 import hashlib
@@ -159,6 +160,32 @@ def place_seeds():
 PADDINGS = [0, 1000] + [(65536 - 49 - k) // 2 for k in (60, 40, 26, 12, 0, -20)]
 
 
+def compiled_translations(messages):
+    """messages: (source, comment, translation) tuples, as a Qt .qm file."""
+    def field(tag, data):
+        return bytes([tag]) + struct.pack(">I", len(data)) + data
+    block = b""
+    for source, comment, translation in messages:
+        block += field(3, translation.encode("utf-16-be")) + field(6, source.encode()) + \
+            field(8, comment.encode()) + b"\x01"
+    magic = bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd")
+    return magic + field(0x42, b"\0" * 8) + field(0x69, block)
+
+
+def famous_name_seeds():
+    qm = compiled_translations([("Dostoevskij", "crater", "Достоевский"), ("Odysseus", "crater", "Одиссей"),
+                                ("Van Gogh", "crater", "Ван Гог")])
+    nomenclature = ("# TRANSLATORS: (Mercury); Fydor Mikhaylovich; Russian novelist (1821-1881).\n"
+                    "Mercury\t1626\t_(\"Dostoevskij\",\"crater\")\tAA\t-44.7\t181.8\t430\n"
+                    "# TRANSLATORS: (Tethys); Greek hero.\n"
+                    "Tethys\t1\t_(\"Odysseus\",\"crater\")\tAA\t1\t2\t445\n").encode()
+    categories = ("theme\tTethys\tперсонаж «Одиссеи»\t-\nnationality\tRussian\tрусский\tрусская\n"
+                  "trade\tnovelist\tписатель\tписательница\n").encode()
+    myths = "Achilles\n   [a] _n. _греч. _миф. Ахиллес\nCain\n   1) _библ. Каин\n".encode()
+    wikdict = "Δίας /ˈði.as/ <pn>\n1. Зевс\nθεός\nDafne <pn, fem>\nДа\u0301фна, Дафна\n".encode()
+    return [qm, qm[:40], nomenclature, categories, myths, wikdict, nomenclature + categories]
+
+
 def with_paddings(archives):
     return [struct.pack("<H", p) + a for a in archives for p in PADDINGS]
 
@@ -167,7 +194,8 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     targets = {"fuzz_crossword": crossword_seeds(), "fuzz_stringlist": text_seeds(),
-               "fuzz_findwords": pattern_seeds(), "fuzz_places": place_seeds()}
+               "fuzz_findwords": pattern_seeds(), "fuzz_places": place_seeds(),
+               "fuzz_famousnames": famous_name_seeds()}
     targets.update(archive_seeds())
     targets["fuzz_archive_file"] = with_paddings(targets["fuzz_archive"])
     for target, seeds in targets.items():

@@ -15,7 +15,8 @@ constexpr int kThesaurusPoints = 15;
 constexpr int kSpellingPoints = 10;
 constexpr int kAnnotatedPoints = 10;
 // Names: the spelling dictionary's proper names and countries are met by everyone; famous
-// surnames passed a corpus test already; a first name or place of one list alone is not.
+// surnames passed a corpus test already, and notable people and figures a reviewed source; a
+// first name or place of one list alone is not.
 constexpr int kKnownNameBase = 25;
 constexpr int kCountryBase = 45;
 constexpr int kSurnameBase = 25;
@@ -35,7 +36,7 @@ int NameBase(const std::string& word, std::string_view definition, const TScoreS
         return kCountryBase;
     if (signals.SpellingProper.count(word))
         return kKnownNameBase;
-    if (Mentions(definition, "фамилия"))
+    if (Mentions(definition, "фамилия") || signals.Notable.count(word))
         return kSurnameBase;
     return kOtherNameBase;
 }

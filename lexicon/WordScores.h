@@ -9,8 +9,9 @@
 //     word of the common language, not a term;
 //   - whether the spelling dictionary knows it;
 //   - for a name, where it comes from: the spelling dictionary's proper names and the
-//     countries are names everyone meets; a first name or small place known only to the
-//     lexicon or the world list is not;
+//     countries are names everyone meets, and so are famous people and the figures of myths
+//     and books; a first name or small place known only to the lexicon or the world list is
+//     not;
 //   - reviewed lists: crossword staples that stay high however rare in text (ара, гну, ямб),
 //     and unsuitable words (vulgar, insulting) that get the lowest score.
 #include <string>
@@ -27,6 +28,7 @@ struct TScoreSignals {
     std::unordered_set<std::string> Thesaurus;       // headwords and one-word synonyms
     std::unordered_set<std::string> Spelling;        // spelling dictionary words in small letters
     std::unordered_set<std::string> SpellingProper;  // those of them written with a capital
+    std::unordered_set<std::string> Notable;  // names of notable people, myths and books
     TReviewedList Staples;
     TReviewedList Unsuitable;
 };

@@ -13,7 +13,12 @@
 # how often its lemma occurs in Russian text Debian ships (fortunes-ru, the Russian side of
 # mueller7-dict), the thesaurus, the spelling dictionary, a name's source and category, and
 # the reviewed lists of crossword staples and unsuitable words; the names take the lexicon's
-# surnames that this text names at least FAMOUS_SURNAME_COUNT times.
+# surnames that this text names at least FAMOUS_SURNAME_COUNT times, the people the planetary
+# nomenclature of stellarium-data names craters after (with their nationality and trade), the
+# characters of the books its moons are named from, its other figures that the text names,
+# the names of myths and of the Bible that mueller7-dict marks, and the proper names that the
+# Wiktionaries of two or more languages translate into Russian (FreeDict's WikDict
+# dictionaries).
 # The thesaurus gives no dictionary of its own: its headwords are every part of speech, and a
 # crossword's slots want nouns, so its synonyms serve as the nouns' definitions.
 # Usage: make-dictionaries.sh LEXIDIC DIR
@@ -38,6 +43,9 @@ PLACES_XML=/usr/share/libgweather-4/Locations.xml
 PLACES_MO=/usr/share/locale/ru/LC_MESSAGES/libgweather-4.0-locations.mo
 FORTUNES=/usr/share/games/fortunes/ru
 MUELLER=/usr/share/dictd/mueller7.dict.dz
+WIKDICTS=(/usr/share/dictd/freedict-{deu,ell,fra,ita,nld,pol,swe}-rus.dict.dz)
+NOMENCLATURE=/usr/share/stellarium/data/nomenclature.dat
+NOMENCLATURE_RU=/usr/share/stellarium/translations/stellarium-planetary-features/ru.qm
 FAMOUS_SURNAME_COUNT=2
 AZ_VERSION=0.2.3
 AZ_HOME=$(cd "$(dirname "$LEXIDIC")/.." && pwd)/az-$AZ_VERSION
@@ -119,11 +127,27 @@ if needs_build "$nouns" || needs_build "$names"; then
     case "$f" in *.dat|*.u8) ;; *) [ -f "$f" ] && corpus+=("$f") ;; esac
   done
   gzip -dc "$MUELLER" >"$work/mueller.txt"
+  if [ ! -r "$NOMENCLATURE" ] || [ ! -r "$NOMENCLATURE_RU" ]; then
+    echo "$0: no names of planetary features in $NOMENCLATURE with their Russian in $NOMENCLATURE_RU (package stellarium-data)" >&2
+    exit 1
+  fi
+  gzip -dc "$NOMENCLATURE" >"$work/nomenclature.txt"
+  wiktionaries=()
+  for f in "${WIKDICTS[@]}"; do
+    if [ ! -r "$f" ]; then
+      echo "$0: no Wiktionary dictionary $f (packages dict-freedict-deu-rus and the others of WIKDICTS)" >&2
+      exit 1
+    fi
+    gzip -dc "$f" >"$work/$(basename "$f" .dict.dz).txt"
+    wiktionaries+=("$work/$(basename "$f" .dict.dz).txt")
+  done
   "$LEXIDIC" score "$LEXICON" --hunspell "$HUNSPELL_DIC" "$HUNSPELL_AFF" --thesaurus "$MYTHES_DAT" \
     --corpus "${corpus[@]}" "$work/mueller.txt" \
     --staples "$DATA/crossword-staples.txt" --unsuitable "$DATA/unsuitable-words.txt" \
     --nouns "$work/nouns.txt" "$work/nouns-scored.txt" \
-    --names "$work/names.txt" "$work/names-scored.txt" --surnames "$FAMOUS_SURNAME_COUNT"
+    --names "$work/names.txt" "$work/names-scored.txt" --surnames "$FAMOUS_SURNAME_COUNT" \
+    --honoured "$work/nomenclature.txt" "$NOMENCLATURE_RU" "$DATA/honour-categories.txt" --myths "$work/mueller.txt" \
+    --wiktionaries "${wiktionaries[@]}"
   build "$nouns" "$work/nouns-scored.txt"
   build "$names" "$work/names-scored.txt"
 fi

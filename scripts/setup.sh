@@ -10,7 +10,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   hunspell-ru mythes-ru lhasa libgweather-4-common
-  fortunes-ru mueller7-dict
+  fortunes-ru mueller7-dict stellarium-data
+  dict-freedict-deu-rus dict-freedict-ell-rus dict-freedict-fra-rus dict-freedict-ita-rus
+  dict-freedict-nld-rus dict-freedict-pol-rus dict-freedict-swe-rus
   poppler-utils chromium
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db appstream

@@ -1,23 +1,39 @@
 // lexidic score LEXICON --hunspell DIC AFF --thesaurus DAT --corpus FILE... [--staples LIST]
-//     [--unsuitable LIST] [--nouns IN OUT] [--names IN OUT [--surnames N]]
+//     [--unsuitable LIST] [--nouns IN OUT] [--names IN OUT [--surnames N]
+//     [--honoured NOMENCLATURE QM CATEGORIES] [--myths DICTIONARY] [--wiktionaries DICTIONARY...]]
 // Gives every entry line of the noun and name lists (cp1251, as `lexidic import` writes them)
 // its score, written as the line, a tab and the score: the input form of `lexidic build`.
 // The corpus files are UTF-8 text, or any file holding UTF-8 text among other bytes (a message
 // catalogue). The lexicon folder's p_t_given_w.intdawg tells the forms OpenCorpora's annotated
 // corpus saw. With --surnames N, the lexicon's surnames named at least N times (the running
 // text's mentions and the annotated corpus's forms together) that neither list holds are
-// added to the names, defined "фамилия".
+// added to the names, defined "фамилия". With --honoured, the people the planetary nomenclature
+// (its text) names craters after join the names with their category (HonouredNames.h), and so
+// do the characters of the books and myths its table gives as themes, and its other figures
+// that the text or the annotated corpus names at least once; QM is the Russian translation of
+// the names, CATEGORIES the table of nationalities, trades and themes. With --myths, the names the English-Russian dictionary (its text) marks as of myths
+// or the Bible join them too. With --wiktionaries (the texts of WikDict dictionaries from other
+// languages into Russian), the names that at least two of them translate as proper nouns join
+// them. A name that the lists already hold without a definition takes the one given here; all
+// of them count as known names in the scores.
 #include <algorithm>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
 #include "lexicon/AnnotatedCorpus.h"
+#include "lexicon/CompiledTranslations.h"
 #include "lexicon/FamousSurnames.h"
+#include "lexicon/HonouredNames.h"
 #include "lexicon/LemmaCounts.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/MarkedMythNames.h"
+#include "lexicon/HonourCategories.h"
+#include "lexicon/PlanetaryNomenclature.h"
+#include "lexicon/ProperNounTranslations.h"
 #include "lexicon/WordScores.h"
 #include "lexicon/YoSpelling.h"
 #include "search/core/Entry.h"
@@ -34,8 +50,9 @@ namespace {
 struct TScoreOptions {
     std::string lexicon;
     std::string hunspellDic, hunspellAff, thesaurus, staples, unsuitable;
-    std::vector<std::string> corpus;
+    std::vector<std::string> corpus, wiktionaries;
     std::string nounsIn, nounsOut, namesIn, namesOut;
+    std::string nomenclature, nomenclatureRussian, honourCategories, myths;
     long surnames = 0;  // 0: none added
 };
 
@@ -51,15 +68,22 @@ bool ParseScoreOptions(const TArgs& args, TScoreOptions& options) {
             options.staples = args[++i];
         } else if (args[i] == "--unsuitable" && left >= 1) {
             options.unsuitable = args[++i];
-        } else if (args[i] == "--corpus" && left >= 1) {
+        } else if ((args[i] == "--corpus" || args[i] == "--wiktionaries") && left >= 1) {
+            std::vector<std::string>& files = args[i] == "--corpus" ? options.corpus : options.wiktionaries;
             while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
-                options.corpus.push_back(args[++i]);
+                files.push_back(args[++i]);
         } else if (args[i] == "--nouns" && left >= 2) {
             options.nounsIn = args[++i];
             options.nounsOut = args[++i];
         } else if (args[i] == "--names" && left >= 2) {
             options.namesIn = args[++i];
             options.namesOut = args[++i];
+        } else if (args[i] == "--honoured" && left >= 3) {
+            options.nomenclature = args[++i];
+            options.nomenclatureRussian = args[++i];
+            options.honourCategories = args[++i];
+        } else if (args[i] == "--myths" && left >= 1) {
+            options.myths = args[++i];
         } else if (args[i] == "--surnames" && left >= 1) {
             const std::string& text = args[++i];
             if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -127,6 +151,64 @@ std::vector<std::string> Scored(const std::vector<std::string>& lines, TScoreKin
     return out;
 }
 
+long CountOf(const TWordCounts& counts, const std::string& word) {
+    const auto it = counts.find(word);
+    return it == counts.end() ? 0 : it->second;
+}
+
+// Wiktionaries of at least this many languages translate a name before it counts as known
+// beyond its own country: one alone is one editor's entry (the villages of Polish Wiktionary).
+constexpr std::size_t kMinWiktionaries = 2;
+
+std::vector<TNameEntry> NamesOfSeveralLanguages(const std::vector<std::string>& dictionaries) {
+    std::unordered_map<std::string, std::size_t> languages;
+    for (const std::string& path : dictionaries) {
+        for (const std::string& name : ProperNounTranslations(ReadImportFile(path)))
+            ++languages[name];
+    }
+    std::vector<TNameEntry> names;
+    for (const auto& [name, count] : languages) {
+        if (count >= kMinWiktionaries)
+            names.push_back({name, {}});
+    }
+    std::sort(names.begin(), names.end(), [](const TNameEntry& a, const TNameEntry& b) { return a.Word < b.Word; });
+    return names;
+}
+
+// Adds names to the names list: a name the nouns or the names already hold is not added again,
+// but one the names hold without a definition takes the new one.
+class TNameMerge {
+public:
+    TNameMerge(const std::vector<std::string>& nouns, std::vector<std::string>& names) : names_(names) {
+        for (const std::string& line : nouns)
+            nouns_.insert(WithoutYo(EntryWord(line)));
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names_at_.emplace(WithoutYo(EntryWord(names[i])), i);
+    }
+
+    // Each added or defined name joins known (when given).
+    void Add(const std::vector<TNameEntry>& entries, std::unordered_set<std::string>* known) {
+        for (const TNameEntry& entry : entries) {
+            const std::string key = WithoutYo(entry.Word);
+            if (nouns_.count(key))
+                continue;
+            if (known)
+                known->insert(key);
+            const std::string line = entry.Definition.empty() ? entry.Word : entry.Word + " " + entry.Definition;
+            const auto [it, added] = names_at_.emplace(key, names_.size());
+            if (added)
+                names_.push_back(line);
+            else if (EntryDefinition(names_[it->second]).empty())
+                names_[it->second] = line;
+        }
+    }
+
+private:
+    std::vector<std::string>& names_;
+    std::unordered_set<std::string> nouns_;
+    std::unordered_map<std::string, std::size_t> names_at_;
+};
+
 void Score(const TScoreOptions& options) {
     TScoreSignals signals;
     for (const std::string& path : options.corpus)
@@ -150,23 +232,33 @@ void Score(const TScoreOptions& options) {
     if (options.namesIn.empty())
         return;
     std::vector<std::string> names = ReadLines(options.namesIn);
-    if (options.surnames > 0) {
-        std::set<std::string> present;
-        for (const auto* list : {&nouns, &names}) {
-            for (const std::string& line : *list)
-                present.insert(WithoutYo(EntryWord(line)));
+    TNameMerge merge(nouns, names);
+    // Fame: the times running text names the word and the forms of it the annotated corpus
+    // saw, together.
+    TWordCounts fame = signals.Lemmas;
+    for (const auto& [lemma, forms] : signals.Annotated)
+        fame[lemma] += forms;
+    if (options.surnames > 0)
+        merge.Add(FamousSurnames(lexicon, fame, options.surnames), nullptr);
+    if (!options.nomenclature.empty()) {
+        const THonouredNames honoured =
+            HonouredNames(PlanetaryFeatures(ReadImportFile(options.nomenclature)),
+                          TCompiledTranslations(ReadImportFile(options.nomenclatureRussian)),
+                          THonourCategories(ReadImportFile(options.honourCategories)));
+        merge.Add(honoured.People, &signals.Notable);
+        merge.Add(honoured.Characters, &signals.Notable);
+        std::vector<TNameEntry> figures;
+        for (const TNameEntry& entry : honoured.Figures) {
+            if (CountOf(fame, WithoutYo(entry.Word)) + CountOf(signals.Forms, WithoutYo(entry.Word)) > 0)
+                figures.push_back(entry);
         }
-        // Fame: the times running text names the surname and the forms of it the annotated
-        // corpus saw, together.
-        TWordCounts fame = signals.Lemmas;
-        for (const auto& [lemma, forms] : signals.Annotated)
-            fame[lemma] += forms;
-        for (const TNameEntry& entry : FamousSurnames(lexicon, fame, options.surnames)) {
-            if (!present.count(WithoutYo(entry.Word)))
-                names.push_back(entry.Word + " " + entry.Definition);
-        }
-        std::sort(names.begin(), names.end());
+        merge.Add(figures, &signals.Notable);
     }
+    if (!options.myths.empty())
+        merge.Add(MarkedMythNames(ReadImportFile(options.myths)), &signals.Notable);
+    if (!options.wiktionaries.empty())
+        merge.Add(NamesOfSeveralLanguages(options.wiktionaries), &signals.Notable);
+    std::sort(names.begin(), names.end());
     WriteImportLines(Scored(names, TScoreKind::ProperName, signals), options.namesOut);
 }
 

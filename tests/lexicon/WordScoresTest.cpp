@@ -48,6 +48,7 @@ TScoreSignals Signals() {
     s.Thesaurus = {W("кот"), W("дом"), W("ель")};
     s.Spelling = {W("кот"), W("дом"), W("ель"), W("раскорм")};
     s.SpellingProper = {W("волга")};
+    s.Notable = {W("роден")};
     s.Staples = TReviewedList("ямб\n");
     s.Unsuitable = TReviewedList("шмара\n");
     return s;
@@ -72,6 +73,7 @@ TEST(WordScoresTest, RanksCommonWordsAboveRareOnesAndUnsuitableOnesLowest) {
         {Score("франция страна", name), Score("абдрахман мужское имя", name)},
         {Score("волга", name), Score("абдрахман мужское имя", name)},
         {Score("пушкин фамилия", name), Score("абдрахман мужское имя", name)},
+        {Score("роден французский скульптор", name), Score("абдрахман мужское имя", name)},
     };
     for (std::size_t i = 0; i < ordered.size(); ++i)
         EXPECT_GT(ordered[i].first, ordered[i].second) << "row " << i;
