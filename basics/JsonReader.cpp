@@ -187,7 +187,7 @@ TJsonValue TJsonReader::ValueAt(const TJsonLimits& limits, int depth) {
             } else {
                 std::string name = String();
                 Expect(':');
-                value.Members.emplace_back(std::move(name), ValueAt(limits, depth + 1));
+                value.Members.push_back({std::move(name), ValueAt(limits, depth + 1)});
             }
         } while (Take(','));
         Expect(close);

@@ -9,13 +9,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class EJsonError : public std::runtime_error {
 public:
     explicit EJsonError(const std::string& message) : std::runtime_error(message) {}
 };
+
+struct TJsonMember;
 
 struct TJsonValue {
     enum class TKind { Null, Bool, Number, String, Array, Object };
@@ -24,7 +25,7 @@ struct TJsonValue {
     bool Bool = false;
     std::string Text;  // a string's UTF-8, or a number as written
     std::vector<TJsonValue> Items;
-    std::vector<std::pair<std::string, TJsonValue>> Members;  // in file order
+    std::vector<TJsonMember> Members;  // in file order
 
     bool IsNull() const { return Kind == TKind::Null; }
     bool IsString() const { return Kind == TKind::String; }
@@ -35,6 +36,13 @@ struct TJsonValue {
     const TJsonValue* Member(std::string_view name) const;
     // A number written as an integer (no fraction, no exponent) within +-10^9.
     std::optional<long> Integer() const;
+};
+
+// A named value of an object. A struct of its own, not a std::pair: a pair holding the type
+// being defined is not complete inside it, which clang refuses.
+struct TJsonMember {
+    std::string Name;
+    TJsonValue Value;
 };
 
 struct TJsonLimits {

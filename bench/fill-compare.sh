@@ -11,7 +11,8 @@
 # WORDS), stopped after the same time limit, and timed the same way. Qxw is only a peer for
 # this comparison, never a part of Lexigrid.
 #
-# Usage: bench/fill-compare.sh [BUILD_DIR] [DICTIONS]
+# Usage: [GRIDS="american15 ..."] bench/fill-compare.sh [BUILD_DIR] [DICTIONS]
+# GRIDS names the grids of bench/fill-grids to run (all of them when unset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
@@ -66,8 +67,8 @@ run_timed() {
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; $(wc -l <"$WORK/words.txt") words; median of 5 runs"
 printf '%-12s %-8s %10s %10s  %s\n' grid program wall_s cpu_s "outcome (exit codes)"
-for grid in bench/fill-grids/*.txt; do
-  name=$(basename "$grid" .txt)
+for name in ${GRIDS:-$(basename -s .txt bench/fill-grids/*.txt)}; do
+  grid=bench/fill-grids/$name.txt
   python3 bench/grid-to-crf.py "$grid" "$WORK/$name.crf"
   : >"$WORK/ours"
   reasons=""
