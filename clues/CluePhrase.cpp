@@ -12,6 +12,8 @@ namespace {
 // A definition holds a few notes; more than this is not a dictionary's definition.
 constexpr std::size_t kMaxNotes = 16;
 constexpr std::size_t kMaxSynonyms = 2;
+constexpr char kOpeningQuote = '\xAB';  // « in Windows-1251
+constexpr char kClosingQuote = '\xBB';  // »
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -41,12 +43,13 @@ std::string Lower(std::string_view text) {
 }
 
 // Words with no letters of the clue text's usual kind (Latin, digits, brackets, dots) mark a
-// note for readers of the dictionary, not for solvers.
+// note for readers of the dictionary, not for solvers; the quotation marks of a title are
+// printed (персонаж «Одиссеи»).
 bool PrintableText(std::string_view text) {
     if (text.empty())
         return false;
     for (const char c : text)
-        if (!Rus.contains(c) && c != ' ' && c != '-')
+        if (!Rus.contains(c) && c != ' ' && c != '-' && c != kOpeningQuote && c != kClosingQuote)
             return false;
     return true;
 }
@@ -57,6 +60,10 @@ bool GivesAway(std::string_view phrase, const std::string& answer) {
     const std::size_t stem = std::min(answer.size(), answer.size() < 6 ? std::size_t{4} : std::size_t{5});
     const std::string lower = Lower(phrase);
     for (std::string_view word : Split(lower, " ")) {
+        if (!word.empty() && word.front() == kOpeningQuote)
+            word.remove_prefix(1);
+        if (!word.empty() && word.back() == kClosingQuote)
+            word.remove_suffix(1);
         const std::size_t dash = word.find('-');
         for (std::string_view part : {word.substr(0, dash), dash == std::string_view::npos ? std::string_view() : word.substr(dash + 1)}) {
             if (part.empty())

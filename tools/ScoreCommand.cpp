@@ -14,7 +14,7 @@
 // the names, CATEGORIES the table of nationalities, trades and themes. With --myths, the names the English-Russian dictionary (its text) marks as of myths
 // or the Bible join them too. With --wiktionaries (the texts of WikDict dictionaries from other
 // languages into Russian), the names that at least two of them translate as proper nouns join
-// them. A name that the lists already hold without a definition takes the one given here; all
+// them. A name that the lists already hold takes the definition given here before its own; all
 // of them count as known names in the scores.
 #include <algorithm>
 #include <unordered_map>
@@ -176,7 +176,9 @@ std::vector<TNameEntry> NamesOfSeveralLanguages(const std::vector<std::string>& 
 }
 
 // Adds names to the names list: a name the nouns or the names already hold is not added again,
-// but one the names hold without a definition takes the new one.
+// but its definition goes before the one the names hold ("персонаж Шекспира; мужское имя"):
+// a famous person's or a character's is the clue a solver wants, where a first name's or a
+// place's heading is not.
 class TNameMerge {
 public:
     TNameMerge(const std::vector<std::string>& nouns, std::vector<std::string>& names) : names_(names) {
@@ -196,10 +198,15 @@ public:
                 known->insert(key);
             const std::string line = entry.Definition.empty() ? entry.Word : entry.Word + " " + entry.Definition;
             const auto [it, added] = names_at_.emplace(key, names_.size());
-            if (added)
+            if (added) {
                 names_.push_back(line);
-            else if (EntryDefinition(names_[it->second]).empty())
+                continue;
+            }
+            const std::string held = EntryDefinition(names_[it->second]);
+            if (held.empty())
                 names_[it->second] = line;
+            else if (!entry.Definition.empty() && held.find(entry.Definition) == std::string::npos)
+                names_[it->second] = line + "; " + held;
         }
     }
 

@@ -37,6 +37,10 @@ TEST(CluePhrase, ADefinitionBecomesAClueOrNothing) {
         // the first note that phrases wins
         {"географическое название; город во Франции", "НИЦЦА", "Город во Франции"},
         {"женское имя; город, Сейшелы", "ВИКТОРИЯ", "Женское имя"},
+        {"русский композитор; географическое название", "ЧАЙКОВСКИЙ", "Русский композитор"},
+        // a book's title is printed in its quotation marks, unless it gives the answer away
+        {"персонаж «Тысячи и одной ночи»", "СИНДБАД", "Персонаж «Тысячи и одной ночи»"},
+        {"персонаж «Одиссеи»; мужское имя", "ОДИССЕЙ", "Мужское имя"},
         // what a solver should not read: Latin, digits, brackets, a synonym past the length
         {"cat, feline", "КОТ", ""},
         {"(устар.) гость, пришелец", "ЗАЙДА", "Пришелец"},

@@ -117,3 +117,21 @@ TEST(DefaultDictionaryTest, PlacesNameTheirCountryAsAClueDoes) {
     EXPECT_LT(undeclined * 10, declined) << undeclined << " of " << declined + undeclined;
 }
 
+
+// Famous names come with what makes them famous, where a source says it: a person's
+// nationality and trade, a character's book, a myth's people; and the Wiktionaries' names
+// known in several languages stand beside them.
+TEST(DefaultDictionaryTest, FamousNamesCarryTheirCategory) {
+    const std::map<std::string, std::string> names = DictionaryEntries("Имена собственные.dic");
+    const std::pair<const char*, const char*> famous[] = {
+        {"роден", "французский скульптор"}, {"ахматова", "поэтесса"}, {"чайковский", "русский композитор"},
+        {"синдбад", "персонаж «Тысячи и одной ночи»"}, {"гамлет", "персонаж Шекспира"},
+        {"ахиллес", "из греческой мифологии"}, {"моисей", "из Библии"}};
+    for (const auto& [word, category] : famous) {
+        const auto entry = names.find(W(word));
+        ASSERT_NE(entry, names.end()) << word;
+        EXPECT_NE(U(entry->second).find(category), std::string::npos) << word << ": " << U(entry->second);
+    }
+    for (const char* word : {"деметра", "тесей", "локи", "гюго", "амундсен"})
+        EXPECT_TRUE(names.count(W(word))) << word;
+}
