@@ -31,6 +31,7 @@
 #include "lexicon/LemmaCounts.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/MarkedMythNames.h"
+#include "lexicon/NameMerge.h"
 #include "lexicon/HonourCategories.h"
 #include "lexicon/PlanetaryNomenclature.h"
 #include "lexicon/ProperNounTranslations.h"
@@ -174,47 +175,6 @@ std::vector<TNameEntry> NamesOfSeveralLanguages(const std::vector<std::string>& 
     std::sort(names.begin(), names.end(), [](const TNameEntry& a, const TNameEntry& b) { return a.Word < b.Word; });
     return names;
 }
-
-// Adds names to the names list: a name the nouns or the names already hold is not added again,
-// but its definition goes before the one the names hold ("персонаж Шекспира; мужское имя"):
-// a famous person's or a character's is the clue a solver wants, where a first name's or a
-// place's heading is not.
-class TNameMerge {
-public:
-    TNameMerge(const std::vector<std::string>& nouns, std::vector<std::string>& names) : names_(names) {
-        for (const std::string& line : nouns)
-            nouns_.insert(WithoutYo(EntryWord(line)));
-        for (std::size_t i = 0; i < names.size(); ++i)
-            names_at_.emplace(WithoutYo(EntryWord(names[i])), i);
-    }
-
-    // Each added or defined name joins known (when given).
-    void Add(const std::vector<TNameEntry>& entries, std::unordered_set<std::string>* known) {
-        for (const TNameEntry& entry : entries) {
-            const std::string key = WithoutYo(entry.Word);
-            if (nouns_.count(key))
-                continue;
-            if (known)
-                known->insert(key);
-            const std::string line = entry.Definition.empty() ? entry.Word : entry.Word + " " + entry.Definition;
-            const auto [it, added] = names_at_.emplace(key, names_.size());
-            if (added) {
-                names_.push_back(line);
-                continue;
-            }
-            const std::string held = EntryDefinition(names_[it->second]);
-            if (held.empty())
-                names_[it->second] = line;
-            else if (!entry.Definition.empty() && held.find(entry.Definition) == std::string::npos)
-                names_[it->second] = line + "; " + held;
-        }
-    }
-
-private:
-    std::vector<std::string>& names_;
-    std::unordered_set<std::string> nouns_;
-    std::unordered_map<std::string, std::size_t> names_at_;
-};
 
 void Score(const TScoreOptions& options) {
     TScoreSignals signals;

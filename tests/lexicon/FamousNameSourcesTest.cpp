@@ -10,6 +10,7 @@
 #include "lexicon/HonouredNames.h"
 #include "lexicon/LexiconError.h"
 #include "lexicon/MarkedMythNames.h"
+#include "lexicon/NameMerge.h"
 #include "lexicon/PlanetaryNomenclature.h"
 #include "lexicon/ProperNounTranslations.h"
 #include "tests/support/Cp1251Literal.h"
@@ -246,4 +247,28 @@ TEST(ProperNounTranslationsTest, TakesOneWordTranslationsOfProperNounsUpToTheFir
     const std::unordered_set<std::string> expected = {W("каир"), W("зевс"), W("деметра"), W("дафна"), W("анна"),
                                                       W("аннушка"), W("гамбург"), W("бремен")};
     EXPECT_EQ(names, expected);
+}
+
+TEST(NameMergeTest, AddsNewNamesAndPutsAFamousDefinitionBeforeAHeldOne) {
+    const std::vector<std::string> nouns = Ws({"лист дерева", "печь"});
+    std::vector<std::string> names = Ws({"гамлет мужское имя", "зевс", "чайковский географическое название",
+                                         "роден французский скульптор"});
+    std::unordered_set<std::string> known;
+    TNameMerge merge(nouns, names);
+    merge.Add({{W("гамлет"), W("персонаж Шекспира")},
+               {W("зевс"), W("из греческой мифологии")},
+               {W("чайковский"), W("русский композитор")},
+               {W("роден"), W("французский скульптор")},
+               {W("лист"), W("венгерский композитор")},
+               {W("чебышёв"), W("русский математик")},
+               {W("анубис"), ""}},
+              &known);
+    merge.Add({{W("анубис"), W("из египетской мифологии")}, {W("чебышев"), ""}}, nullptr);
+    const std::vector<std::string> expected = Ws({"гамлет персонаж Шекспира; мужское имя", "зевс из греческой мифологии",
+                                                  "чайковский русский композитор; географическое название",
+                                                  "роден французский скульптор", "чебышёв русский математик",
+                                                  "анубис из египетской мифологии"});
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(known, (std::unordered_set<std::string>{W("гамлет"), W("зевс"), W("чайковский"), W("роден"),
+                                                      W("чебышев"), W("анубис")}));
 }
