@@ -203,9 +203,12 @@ void TStringGrid::paintEvent(QPaintEvent* e) {
         QPainter sheet(&sheet_);
         PaintCells(sheet, exposed);
     }
-    const QRect bounds = exposed.boundingRect();
+    // Rectangle by rectangle: one copy of the bounding rectangle through the region would hand
+    // the raster engine every line of every rectangle at once, and it splits so many lines
+    // among threads, at a cost many times that of the copying.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(bounds.topLeft(), sheet_, bounds);
+    for (const QRect& rect : exposed)
+        p.drawImage(rect.topLeft(), sheet_, rect);
 }
 
 void TStringGrid::PaintCells(QPainter& canvas, const QRegion& exposed) {
