@@ -199,7 +199,8 @@ void TStringGrid::paintEvent(QPaintEvent* e) {
     // on it has the pixels it would have painted directly. Its pixels go straight into the
     // target's memory, rectangle by rectangle: through the painter, every line of every
     // rectangle would be clipped against the region anew. The target must not share its pixels
-    // (writing them would not detach it), and must hold the region where the painter puts it.
+    // (they are written as the painter writes them, for every sharer), and must hold the region
+    // where the painter puts it.
     QImage* target = TargetImage(p);
     QPoint offset;
     const QRect bounds = exposed.boundingRect();
@@ -223,7 +224,9 @@ void TStringGrid::paintEvent(QPaintEvent* e) {
 void TStringGrid::CopySheet(QImage& target, const QPoint& offset, const QRegion& exposed) const {
     const qsizetype pixelBytes = sheet_.depth() / 8;
     const qsizetype lineBytes = target.bytesPerLine();
-    uchar* bits = target.bits();
+    // The pixels the painter paints: bits() could detach the image from them (an image over
+    // read-only memory, say), and the frame would go to a copy that nothing shows.
+    auto* bits = const_cast<uchar*>(target.constBits());
     for (const QRect& rect : exposed) {
         const qsizetype bytes = rect.width() * pixelBytes;
         uchar* to = bits + (rect.top() + offset.y()) * lineBytes + (rect.left() + offset.x()) * pixelBytes;
