@@ -133,9 +133,9 @@ void TfmMain::PaintLetterOverNumber(QPainter& canvas, const QRect& rect, const T
 }
 
 void TfmMain::DrawLetter(QPainter& canvas, const QRect& box, const std::string& letter) {
-    canvas.setPen(ToQColor(SG->CanvasFontColor()));
     TCanvasText& canvasText = SG->CanvasText();
-    canvasText.Blend(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter);
+    canvasText.Blend(canvas, QPoint(box.left(), box.top() + canvasText.Ascent(canvas.font())), letter,
+                     ToQColor(SG->CanvasFontColor()));
 }
 
 QRect TfmMain::LetterBox(const QFont& font, const QRect& rect, const std::string& letter) {

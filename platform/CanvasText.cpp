@@ -87,17 +87,17 @@ QRect InkedRect(const QImage& image) {
 
 }  // namespace
 
-const TCanvasText::TGlyph& TCanvasText::InkOf(QPainter& canvas, TFontGlyphs& glyphs, char ch) {
-    const QRgb color = canvas.pen().color().rgba();
+const TCanvasText::TGlyph& TCanvasText::InkOf(QPainter& canvas, TFontGlyphs& glyphs, char ch, const QColor& color) {
+    const QRgb rgba = color.rgba();
     const QPaintDevice* device = canvas.device();
     const int dpiX = device ? device->logicalDpiX() : 0;
     const int dpiY = device ? device->logicalDpiY() : 0;
-    if (glyphs.inkColor != color || glyphs.inkDpiX != dpiX || glyphs.inkDpiY != dpiY) {
+    if (glyphs.inkColor != rgba || glyphs.inkDpiX != dpiX || glyphs.inkDpiY != dpiY) {
         for (TGlyph& glyph : glyphs.glyphs) {
             glyph.inkMade = false;
             glyph.ink = QImage();
         }
-        glyphs.inkColor = color;
+        glyphs.inkColor = rgba;
         glyphs.inkDpiX = dpiX;
         glyphs.inkDpiY = dpiY;
     }
@@ -121,7 +121,7 @@ const TCanvasText::TGlyph& TCanvasText::InkOf(QPainter& canvas, TFontGlyphs& gly
     {
         QPainter painter(&ink);
         painter.setRenderHints(canvas.renderHints());
-        painter.setPen(canvas.pen());
+        painter.setPen(color);
         painter.drawGlyphRun(QPointF(-bounds.left(), -bounds.top()), glyph.run);
     }
     // Blending costs by the pixel, transparent ones too: the image keeps only the inked ones.
@@ -132,17 +132,18 @@ const TCanvasText::TGlyph& TCanvasText::InkOf(QPainter& canvas, TFontGlyphs& gly
     return glyph;
 }
 
-void TCanvasText::Blend(QPainter& canvas, const QPoint& baseline, const std::string& text) {
+void TCanvasText::Blend(QPainter& canvas, const QPoint& baseline, const std::string& text, const QColor& color) {
     if (text.size() == 1) {
         // Laid out first; the canvas's font is then the first of the two kept.
         Glyph(canvas.font(), text[0]);
-        const TGlyph& glyph = InkOf(canvas, *fonts_[0], text[0]);
+        const TGlyph& glyph = InkOf(canvas, *fonts_[0], text[0], color);
         if (glyph.oneRun) {
             if (!glyph.ink.isNull())  // a space has no ink
                 canvas.drawImage(baseline + glyph.inkOrigin, glyph.ink);
             return;
         }
     }
+    canvas.setPen(color);
     Draw(canvas, baseline, text);
 }
 

@@ -27,11 +27,13 @@ public:
     int Height(const QFont& font) { return Glyphs(font).height; }
     // drawText(baseline, ToQt(text)) on the canvas, in its font and with its pen.
     void Draw(QPainter& canvas, const QPoint& baseline, const std::string& text);
-    // As Draw, but a character is copied from an image of its ink, made once per font, pen
-    // colour and resolution, and blended over the canvas: several times cheaper than drawing
-    // its glyphs, for the thousands of letters a grid repaint writes, and within a level of
-    // Draw's pixels. Always the same pixels for the same character, colour and canvas.
-    void Blend(QPainter& canvas, const QPoint& baseline, const std::string& text);
+    // As Draw in the colour given, but a character is copied from an image of its ink, made
+    // once per font, colour and resolution, and blended over the canvas: several times cheaper
+    // than drawing its glyphs, for the thousands of letters a grid repaint writes, and within a
+    // level of Draw's pixels. Always the same pixels for the same character, colour and canvas.
+    // The pen is left alone, except where the text is drawn after all (it is then the colour):
+    // setting it for every letter would cost as much as blending the letter.
+    void Blend(QPainter& canvas, const QPoint& baseline, const std::string& text, const QColor& color);
 
 private:
     struct TGlyph {
@@ -54,8 +56,8 @@ private:
         int inkDpiY = 0;
     };
 
-    // The glyph's ink image for the canvas's pen and resolution.
-    const TGlyph& InkOf(QPainter& canvas, TFontGlyphs& glyphs, char ch);
+    // The glyph's ink image in the colour, for the canvas's resolution and render hints.
+    const TGlyph& InkOf(QPainter& canvas, TFontGlyphs& glyphs, char ch, const QColor& color);
 
     // The glyphs of the font; two fonts are kept (the grid's own and its painter's copy of it).
     TFontGlyphs& Glyphs(const QFont& font);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "basics/KeyCodes.h"
@@ -170,10 +171,17 @@ constexpr int kScatteredRects = 16;
 constexpr double kInchInMeters = 0.0254;
 
 // The image the painter paints on, or nullptr when it paints on something else.
-const QImage* TargetImage(const QPainter& canvas) {
+QImage* TargetImage(const QPainter& canvas) {
     const QPaintEngine* engine = canvas.paintEngine();
-    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
-    return target && target->devType() == QInternal::Image ? static_cast<const QImage*>(target) : nullptr;
+    QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    return target && target->devType() == QInternal::Image ? static_cast<QImage*>(target) : nullptr;
+}
+
+// Where the painter puts the point (0, 0) on its device, when it only moves it by whole pixels.
+bool WholePixelOffset(const QPainter& canvas, QPoint& offset) {
+    const QTransform placement = canvas.deviceTransform();
+    offset = QPoint(qRound(placement.dx()), qRound(placement.dy()));
+    return placement.type() <= QTransform::TxTranslate && placement.dx() == offset.x() && placement.dy() == offset.y();
 }
 
 }  // namespace
@@ -188,9 +196,16 @@ void TStringGrid::paintEvent(QPaintEvent* e) {
     if (!OnDrawCell)
         return;
     // The sheet has the target's pixel format and lies on whole pixels, so that a cell painted
-    // on it has the pixels it would have painted directly.
-    const QImage* target = TargetImage(p);
-    if (exposed.rectCount() <= kScatteredRects || !target || p.deviceTransform().type() > QTransform::TxTranslate) {
+    // on it has the pixels it would have painted directly. Its pixels go straight into the
+    // target's memory, rectangle by rectangle: through the painter, every line of every
+    // rectangle would be clipped against the region anew. The target must not share its pixels
+    // (they are written as the painter writes them, for every sharer), and must hold the region
+    // where the painter puts it.
+    QImage* target = TargetImage(p);
+    QPoint offset;
+    const QRect bounds = exposed.boundingRect();
+    if (exposed.rectCount() <= kScatteredRects || !target || !target->isDetached() || !WholePixelOffset(p, offset) ||
+        !target->rect().contains(bounds.translated(offset)) || !viewport()->rect().contains(bounds)) {
         PaintCells(p, exposed);
         return;
     }
@@ -203,9 +218,21 @@ void TStringGrid::paintEvent(QPaintEvent* e) {
         QPainter sheet(&sheet_);
         PaintCells(sheet, exposed);
     }
-    const QRect bounds = exposed.boundingRect();
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(bounds.topLeft(), sheet_, bounds);
+    CopySheet(*target, offset, exposed);
+}
+
+void TStringGrid::CopySheet(QImage& target, const QPoint& offset, const QRegion& exposed) const {
+    const qsizetype pixelBytes = sheet_.depth() / 8;
+    const qsizetype lineBytes = target.bytesPerLine();
+    // The pixels the painter paints: bits() could detach the image from them (an image over
+    // read-only memory, say), and the frame would go to a copy that nothing shows.
+    auto* bits = const_cast<uchar*>(target.constBits());
+    for (const QRect& rect : exposed) {
+        const qsizetype bytes = rect.width() * pixelBytes;
+        uchar* to = bits + (rect.top() + offset.y()) * lineBytes + (rect.left() + offset.x()) * pixelBytes;
+        for (int y = rect.top(); y <= rect.bottom(); ++y, to += lineBytes)
+            std::memcpy(to, sheet_.constScanLine(y) + rect.left() * pixelBytes, static_cast<std::size_t>(bytes));
+    }
 }
 
 void TStringGrid::PaintCells(QPainter& canvas, const QRegion& exposed) {

@@ -125,10 +125,13 @@ private:
     void CellAt(const QPoint& pos, int& col, int& row, bool clamp) const;
     // Owner-draws the cells of the region, each once, row by row and left to right.
     void PaintCells(QPainter& canvas, const QRegion& exposed);
+    // Copies the region from the sheet into the target image, whose pixel `offset` is the
+    // viewport's (0, 0); the region lies inside both.
+    void CopySheet(QImage& target, const QPoint& offset, const QRegion& exposed) const;
 
     // The cells of a region of many rectangles (scattered cells, as a renumbering repaints)
-    // are painted here first, with no clip, and then copied through the region at once: under
-    // a clip of thousands of rectangles each cell would cost many times its own painting.
+    // are painted here first, with no clip, and then copied rectangle by rectangle: under a
+    // clip of thousands of rectangles each cell would cost many times its own painting.
     QImage sheet_;
 
     TGridSource& source_;

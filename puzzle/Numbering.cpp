@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "basics/CellKinds.h"
+
 namespace {
 
 // The length of the slot the cell starts in the direction (dc, dr), or 0: the cell is free, the
 // cell before it is not, and the cell after it is; the slot runs to the next block or the
-// grid's edge. isFree(col, row) answers for any cell, outside the grid too.
+// grid's edge. isFree(col, row) answers for any cell, and for the cells just outside the grid.
 template <class Free>
 int SlotLengthFrom(const Free& isFree, int col, int row, int dc, int dr) {
     if (!isFree(col, row) || isFree(col - dc, row - dr) || !isFree(col + dc, row + dr))
@@ -39,18 +41,20 @@ TNumbering NumberGrid(const TGridCells& cells) {
     const int rows = cells.RowCount();
     numbering.Cols = cols;
     numbering.Rows = rows;
-    const std::size_t count = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
-    numbering.Numbers.assign(count, 0);
-    // Each cell is asked about up to six times, so whether it is free is looked up once: the
-    // grid's numbers are taken anew after every edit while they are shown.
-    std::vector<char> free(count, 0);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            free[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] = IsFreeCell(cells, c, r);
-    const auto isFree = [&](int c, int r) {
-        return c >= 0 && r >= 0 && c < cols && r < rows &&
-               free[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] != 0;
+    numbering.Numbers.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
+    // The grid's numbers are taken anew after every edit while they are shown, so whether a cell
+    // is free is looked up once per cell, in the order the cells are stored (column by column),
+    // into a map with a border of blocked cells around the grid: the slot tests that follow
+    // need no bounds checks.
+    const std::size_t stride = static_cast<std::size_t>(cols) + 2;
+    std::vector<char> free(stride * (static_cast<std::size_t>(rows) + 2), 0);
+    const auto at = [stride](int c, int r) {
+        return (static_cast<std::size_t>(r) + 1) * stride + static_cast<std::size_t>(c) + 1;
     };
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+            free[at(c, r)] = !IsBlockCell(cells.Cell(c, r));
+    const auto isFree = [&](int c, int r) { return free[at(c, r)] != 0; };
     int next = 1;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {

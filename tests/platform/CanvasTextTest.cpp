@@ -1,11 +1,13 @@
 // Canvas text: widths, ascent, height and drawn pixels equal to Qt's own horizontalAdvance and drawText for
 // every cp1251 character and for longer texts, in several fonts and sizes, also when fonts
-// alternate (the laid-out characters are kept per font).
+// alternate (the laid-out characters are kept per font); blended text within a level of drawn text.
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,4 +94,31 @@ TEST(CanvasText, AlternatingFontsGiveEachFontsOwnWidths) {
         EXPECT_EQ(canvasText.Ascent(font), QFontMetrics(font).ascent());
     }
     EXPECT_LT(canvasText.Width(small, letter), canvasText.Width(large, letter));
+}
+
+// Blend copies each character from an image of its ink drawn once: the pixels drawText gives
+// in the colour handed to Blend, within one level per channel, whatever the canvas's pen.
+TEST(CanvasText, BlendedTextIsDrawnTextInTheColourGiven) {
+    TCanvasText canvasText;
+    const QColor ink(20, 40, 200);  // the pen Render draws with
+    for (const QFont& font : Fonts()) {
+        SCOPED_TRACE(font.toString().toStdString());
+        const QImage expected = Render(font, [](QPainter& p, const QPoint& at, const std::string& text) {
+            p.drawText(at, ToQt(text));
+        });
+        const QImage blended = Render(font, [&](QPainter& p, const QPoint& at, const std::string& text) {
+            p.setPen(Qt::green);
+            canvasText.Blend(p, at, text, ink);
+        });
+        ASSERT_EQ(blended.size(), expected.size());
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = blended.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
 }
