@@ -163,3 +163,61 @@ TEST(CellImages, RenumberingFrameRepaintsTheRenumberedCellsAsIfPaintedAfresh) {
     QApplication::processEvents();
     mainwindow_test::ForgetChanges();
 }
+
+// A repaint of scattered cells is copied from the grid's sheet into the image being painted:
+// into that image's own pixels only, where the painter places them, and only inside the
+// region. An image that shares its pixels with a copy, or one painted at an offset, gets the
+// same cells, and the copy is left as it was.
+TEST(CellImages, AScatteredRepaintWritesTheRegionAloneWhereverTheImageIsPainted) {
+    if (!fmMain->isVisible())
+        fmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
+    TStringGrid* sg = fmMain->SG;
+    mainwindow_test::EditCells([](TGridCells& cells) {
+        cells.SetColCount(18);
+        cells.SetRowCount(18);
+        for (int c = 0; c < cells.ColCount(); ++c)
+            for (int r = 0; r < cells.RowCount(); ++r)
+                cells.SetCell(c, r, (c + r) % 7 == 0 ? BlockCell : std::string(1, static_cast<char>(0xC0 + (c * 5 + r) % 32)));
+    });
+    fmMain->resize(700, 600);
+    QApplication::processEvents();
+    QRegion scattered;
+    for (int r = 0; r < 12; ++r)
+        for (int c = r % 3; c < 12; c += 3)
+            scattered += sg->CellRect(c, r);
+    ASSERT_GT(scattered.rectCount(), 16);
+    const QImage afresh = GridPaintedAfresh(QImage::Format_RGB32);
+    QWidget* viewport = sg->viewport();
+
+    const auto expectRegionAlone = [&](const QImage& image, QPoint offset, const char* what) {
+        SCOPED_TRACE(what);
+        int wrong = 0;
+        for (int y = 0; y < viewport->height(); ++y)
+            for (int x = 0; x < viewport->width(); ++x) {
+                const QRgb expected = scattered.contains(QPoint(x, y)) ? afresh.pixel(x, y) : QColor(Qt::red).rgb();
+                wrong += image.pixel(x + offset.x(), y + offset.y()) != expected;
+            }
+        EXPECT_EQ(wrong, 0);
+    };
+    QImage own(viewport->size(), QImage::Format_RGB32);
+    own.fill(Qt::red);
+    viewport->render(&own, QPoint(), scattered);
+    expectRegionAlone(own, QPoint(), "its own image");
+
+    QImage shared(viewport->size(), QImage::Format_RGB32);
+    shared.fill(Qt::red);
+    const QImage copy = shared;
+    viewport->render(&shared, QPoint(), scattered);
+    expectRegionAlone(shared, QPoint(), "an image sharing its pixels");
+    QImage allRed(viewport->size(), QImage::Format_RGB32);
+    allRed.fill(Qt::red);
+    EXPECT_EQ(DifferingPixels(copy, allRed), 0) << "the copy";
+
+    const QPoint offset(7, 5);
+    QImage larger(viewport->size() + QSize(20, 20), QImage::Format_RGB32);
+    larger.fill(Qt::red);
+    viewport->render(&larger, offset, scattered);
+    expectRegionAlone(larger, offset, "an image painted at an offset");
+    mainwindow_test::ForgetChanges();
+}
