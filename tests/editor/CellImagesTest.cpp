@@ -77,6 +77,28 @@ QImage GridOnScreen() {
         .toImage();
 }
 
+// Shows the main window at 700 x 600 over 18 x 18 cells: letters of every width with a block
+// in every fifth cell along diagonal bands, an empty cell and a selection. With numbers shown
+// about a third of the cells are numbered, and a block put in the first row renumbers them all.
+bool ShowBandedGrid() {
+    if (!fmMain->isVisible())
+        fmMain->show();
+    if (!QTest::qWaitForWindowExposed(fmMain))
+        return false;
+    mainwindow_test::EditCells([](TGridCells& cells) {
+        cells.SetColCount(18);
+        cells.SetRowCount(18);
+        for (int c = 0; c < cells.ColCount(); ++c)
+            for (int r = 0; r < cells.RowCount(); ++r)
+                cells.SetCell(c, r, (c + 2 * r) % 5 == 0 ? BlockCell : std::string(1, static_cast<char>(0xC0 + (c * 7 + r) % 32)));
+        cells.SetCell(4, 4, EmptyCell);
+        cells.SetSelection({6, 8, 9, 10});
+    });
+    fmMain->resize(700, 600);
+    QApplication::processEvents();
+    return true;
+}
+
 }  // namespace
 
 TEST(CellImages, GridCopiedFromCellImagesEqualsEveryCellPaintedAfresh) {
@@ -117,25 +139,11 @@ TEST(CellImages, GridCopiedFromCellImagesEqualsEveryCellPaintedAfresh) {
 }
 
 TEST(CellImages, RenumberingFrameRepaintsTheRenumberedCellsAsIfPaintedAfresh) {
-    if (!fmMain->isVisible())
-        fmMain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
+    ASSERT_TRUE(ShowBandedGrid());
     if (!fmMain->mmNumbers->isChecked())
         fmMain->mmNumbers->trigger();
-    // Letters of every width with a block in every fifth cell along diagonal bands: about a
-    // third of the cells are numbered, and a block put in the first row renumbers them all.
-    TStringGrid* sg = fmMain->SG;
-    mainwindow_test::EditCells([](TGridCells& cells) {
-        cells.SetColCount(18);
-        cells.SetRowCount(18);
-        for (int c = 0; c < cells.ColCount(); ++c)
-            for (int r = 0; r < cells.RowCount(); ++r)
-                cells.SetCell(c, r, (c + 2 * r) % 5 == 0 ? BlockCell : std::string(1, static_cast<char>(0xC0 + (c * 7 + r) % 32)));
-        cells.SetCell(4, 4, EmptyCell);
-        cells.SetSelection({6, 8, 9, 10});
-    });
-    fmMain->resize(700, 600);
     QApplication::processEvents();
+    TStringGrid* sg = fmMain->SG;
     const QImage before = GridOnScreen();
     ASSERT_FALSE(before.isNull());
     EXPECT_EQ(DifferingPixels(before, GridPaintedAfresh(before.format())), 0);
@@ -169,19 +177,8 @@ TEST(CellImages, RenumberingFrameRepaintsTheRenumberedCellsAsIfPaintedAfresh) {
 // region. An image that shares its pixels with a copy, or one painted at an offset, gets the
 // same cells, and the copy is left as it was.
 TEST(CellImages, AScatteredRepaintWritesTheRegionAloneWhereverTheImageIsPainted) {
-    if (!fmMain->isVisible())
-        fmMain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
+    ASSERT_TRUE(ShowBandedGrid());
     TStringGrid* sg = fmMain->SG;
-    mainwindow_test::EditCells([](TGridCells& cells) {
-        cells.SetColCount(18);
-        cells.SetRowCount(18);
-        for (int c = 0; c < cells.ColCount(); ++c)
-            for (int r = 0; r < cells.RowCount(); ++r)
-                cells.SetCell(c, r, (c + r) % 7 == 0 ? BlockCell : std::string(1, static_cast<char>(0xC0 + (c * 5 + r) % 32)));
-    });
-    fmMain->resize(700, 600);
-    QApplication::processEvents();
     QRegion scattered;
     for (int r = 0; r < 12; ++r)
         for (int c = r % 3; c < 12; c += 3)
