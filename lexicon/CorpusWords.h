@@ -17,5 +17,11 @@ inline constexpr std::size_t kMaxCorpusWordBytes = 30;
 // whatever the text.
 inline constexpr std::size_t kMaxCorpusWords = 2'000'000;
 
+// The count of a word, 0 when it was never counted.
+inline long CountOf(const TWordCounts& counts, const std::string& word) {
+    const auto it = counts.find(word);
+    return it == counts.end() ? 0 : it->second;
+}
+
 // Adds the words of the text to counts (cp1251 keys).
 void CountCorpusWords(std::string_view utf8, TWordCounts& counts);

@@ -22,11 +22,6 @@ constexpr int kCountryBase = 45;
 constexpr int kSurnameBase = 25;
 constexpr int kOtherNameBase = 10;
 
-long CountOf(const TWordCounts& counts, const std::string& word) {
-    const auto it = counts.find(word);
-    return it == counts.end() ? 0 : it->second;
-}
-
 bool Mentions(std::string_view definition, const char* utf8) {
     return definition.find(Utf8ToCp1251(utf8)) != std::string_view::npos;
 }

@@ -11,15 +11,15 @@
 // (its text) names craters after join the names with their category (HonouredNames.h), and so
 // do the characters of the books and myths its table gives as themes, and its other figures
 // that the text or the annotated corpus names at least once; QM is the Russian translation of
-// the names, CATEGORIES the table of nationalities, trades and themes. With --myths, the names the English-Russian dictionary (its text) marks as of myths
-// or the Bible join them too. With --wiktionaries (the texts of WikDict dictionaries from other
+// the names, CATEGORIES the table of nationalities, trades and themes. With --myths, the names
+// the English-Russian dictionary (its text) marks as of myths or the Bible join them too. With --wiktionaries (the texts of WikDict dictionaries from other
 // languages into Russian), the names that at least two of them translate as proper nouns join
 // them. A name that the lists already hold takes the definition given here before its own; all
 // of them count as known names in the scores.
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
-#include <string>
 #include <vector>
 
 #include "basics/Cp1251.h"
@@ -27,12 +27,12 @@
 #include "lexicon/AnnotatedCorpus.h"
 #include "lexicon/CompiledTranslations.h"
 #include "lexicon/FamousSurnames.h"
+#include "lexicon/HonourCategories.h"
 #include "lexicon/HonouredNames.h"
 #include "lexicon/LemmaCounts.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/MarkedMythNames.h"
 #include "lexicon/NameMerge.h"
-#include "lexicon/HonourCategories.h"
 #include "lexicon/PlanetaryNomenclature.h"
 #include "lexicon/ProperNounTranslations.h"
 #include "lexicon/WordScores.h"
@@ -150,11 +150,6 @@ std::vector<std::string> Scored(const std::vector<std::string>& lines, TScoreKin
     for (const std::string& line : lines)
         out.push_back(line + "\t" + std::to_string(EntryScore(line, kind, signals)));
     return out;
-}
-
-long CountOf(const TWordCounts& counts, const std::string& word) {
-    const auto it = counts.find(word);
-    return it == counts.end() ? 0 : it->second;
 }
 
 // Wiktionaries of at least this many languages translate a name before it counts as known
