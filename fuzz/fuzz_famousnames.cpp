@@ -1,8 +1,9 @@
 // libFuzzer target: the readers of the sources of famous names over arbitrary bytes, read as
 // a compiled Qt translation file, a planetary nomenclature, a table of categories, a bilingual
-// dictionary marking myth names and a WikDict dictionary; and the honoured names made from
-// whatever the first three accept. A damaged file is refused with ELexiconError; every name
-// given is a dictionary word.
+// dictionary marking myth names, a WikDict dictionary, a word list of web text and WordNet's
+// nouns; and the honoured names made from whatever the first three accept. A damaged file is
+// refused with ELexiconError; every name given is a dictionary word, every transliteration key
+// small Latin letters.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,9 @@
 #include "lexicon/MarkedMythNames.h"
 #include "lexicon/PlanetaryNomenclature.h"
 #include "lexicon/ProperNounTranslations.h"
+#include "lexicon/TransliterationKey.h"
+#include "lexicon/WebWords.h"
+#include "lexicon/WordNetPeople.h"
 #include "search/core/Entry.h"
 
 namespace {
@@ -22,6 +26,11 @@ namespace {
 void CheckWords(const std::vector<TNameEntry>& entries) {
     for (const TNameEntry& entry : entries)
         FuzzCheck(IsDictionaryWord(entry.Word), "a name is a dictionary word");
+}
+
+void CheckKey(const std::string& key) {
+    for (char c : key)
+        FuzzCheck(c >= 'a' && c <= 'z', "a transliteration key is small Latin letters");
 }
 
 }  // namespace
@@ -51,5 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckWords(MarkedMythNames(input));
     for (const std::string& name : ProperNounTranslations(input))
         FuzzCheck(IsDictionaryWord(name), "a translated name is a dictionary word");
+    const TWebWords web(input);
+    FuzzCheck(!web.Capitalised(input) || IsDictionaryWord(input), "the web list holds dictionary words only");
+    try {
+        for (const auto& [key, gloss] : WordNetPeople(input)) {
+            FuzzCheck(!key.empty(), "a person's key is not empty");
+            CheckKey(key);
+        }
+    } catch (const ELexiconError&) {
+    }
+    CheckKey(LatinKey(input));
+    CheckKey(CyrillicKey(input));
     return 0;
 }

@@ -183,7 +183,11 @@ def famous_name_seeds():
                   "trade\tnovelist\tписатель\tписательница\n").encode()
     myths = "Achilles\n   [a] _n. _греч. _миф. Ахиллес\nCain\n   1) _библ. Каин\n".encode()
     wikdict = "Δίας /ˈði.as/ <pn>\n1. Зевс\nθεός\nDafne <pn, fem>\nДа\u0301фна, Дафна\n".encode()
-    return [qm, qm[:40], nomenclature, categories, myths, wikdict, nomenclature + categories]
+    web = "Онегин\nОнегина\nОнегину\nмороз\nМороз\nНАТО\nLondon\n".encode()
+    wordnet = ("  1 This software and database is being provided to you, the LICENSEE, by\n"
+               "11289830 18 n 02 Scriabin 0 Aleksandr_Nikolayevich_Scriabin 0 001 @i 09947232 n 0000"
+               " | Russian composer (1872-1915)  \n").encode()
+    return [qm, qm[:40], nomenclature, categories, myths, wikdict, nomenclature + categories, web, wordnet]
 
 
 def with_paddings(archives):

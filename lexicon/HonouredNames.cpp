@@ -102,6 +102,6 @@ THonouredNames HonouredNames(const std::vector<TPlanetaryFeature>& features, con
     THonouredNames names;
     names.Figures = std::move(figures).EntriesNotIn({&people, &characters});
     names.Characters = std::move(characters).EntriesNotIn({&people});
-    names.People = std::move(people).Entries(Utf8ToCp1251("фамилия"));
+    names.People = std::move(people).Entries(SurnameHeading());
     return names;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "basics/Cp1251.h"
 #include "lexicon/YoSpelling.h"
 #include "search/core/Entry.h"
 
@@ -11,6 +12,11 @@ namespace {
 const std::string DefinitionSeparator = "; ";
 
 }  // namespace
+
+const std::string& SurnameHeading() {
+    static const std::string heading = Utf8ToCp1251("фамилия");
+    return heading;
+}
 
 std::vector<std::string> MergedNameLines(const TNameSources& sources) {
     std::map<std::string, std::string> besideSpellings;  // by the spelling with е

@@ -10,6 +10,9 @@ struct TNameEntry {
     bool operator==(const TNameEntry&) const = default;
 };
 
+// The definition of a famous surname whose person no source describes (cp1251 "фамилия").
+const std::string& SurnameHeading();
+
 // One source of the names dictionary.
 struct TNameSource {
     std::vector<TNameEntry> Entries;

@@ -3,6 +3,29 @@
 #include "lexicon/YoSpelling.h"
 #include "search/core/Entry.h"
 
+namespace {
+
+const std::string Separator = "; ";
+
+// The parts of a definition ("фамилия; географическое название") but the bare surname heading,
+// which says nothing once a person's own definition stands before it.
+std::string WithoutSurnameHeading(const std::string& definition) {
+    std::string rest;
+    std::size_t start = 0;
+    while (start <= definition.size()) {
+        std::size_t end = definition.find(Separator, start);
+        if (end == std::string::npos)
+            end = definition.size();
+        const std::string part = definition.substr(start, end - start);
+        if (part != SurnameHeading())
+            rest += (rest.empty() ? "" : Separator) + part;
+        start = end + Separator.size();
+    }
+    return rest;
+}
+
+}  // namespace
+
 TNameMerge::TNameMerge(const std::vector<std::string>& nouns, std::vector<std::string>& names) : names_(names) {
     for (const std::string& line : nouns)
         nouns_.insert(WithoutYo(EntryWord(line)));
@@ -24,9 +47,11 @@ void TNameMerge::Add(const std::vector<TNameEntry>& entries, std::unordered_set<
             continue;
         }
         const std::string held = EntryDefinition(names_[it->second]);
-        if (held.empty())
+        if (held.empty()) {
             names_[it->second] = line;
-        else if (!entry.Definition.empty() && held.find(entry.Definition) == std::string::npos)
-            names_[it->second] = line + "; " + held;
+        } else if (!entry.Definition.empty() && held.find(entry.Definition) == std::string::npos) {
+            const std::string rest = WithoutSurnameHeading(held);
+            names_[it->second] = rest.empty() ? line : line + Separator + rest;
+        }
     }
 }

@@ -11,6 +11,7 @@
 // A name the nouns or the names already hold is not added again, but its definition goes
 // before the one the names hold ("персонаж Шекспира; мужское имя"): a famous person's or a
 // character's is the clue a solver wants, where a first name's or a place's heading is not.
+// A held "фамилия" gives way to the new definition.
 // Spellings with ё and е are one name.
 class TNameMerge {
 public:

@@ -18,7 +18,10 @@
 # characters of the books its moons are named from, its other figures that the text names,
 # the names of myths and of the Bible that mueller7-dict marks, and the proper names that the
 # Wiktionaries of two or more languages translate into Russian (FreeDict's WikDict
-# dictionaries).
+# dictionaries). Two more sources keep famous names: the frequent word forms of Russian web
+# text that the OCR engine's Russian data lists (tesseract-ocr-rus), which keep the lexicon's
+# surnames whose case forms they hold and the names one Wiktionary alone translates that they
+# write as names; and WordNet (wordnet-base), whose people keep the lexicon's surnames.
 # The thesaurus gives no dictionary of its own: its headwords are every part of speech, and a
 # crossword's slots want nouns, so its synonyms serve as the nouns' definitions.
 # Usage: make-dictionaries.sh LEXIDIC DIR
@@ -46,6 +49,8 @@ MUELLER=/usr/share/dictd/mueller7.dict.dz
 WIKDICTS=(/usr/share/dictd/freedict-{deu,ell,fra,ita,nld,pol,swe}-rus.dict.dz)
 NOMENCLATURE=/usr/share/stellarium/data/nomenclature.dat
 NOMENCLATURE_RU=/usr/share/stellarium/translations/stellarium-planetary-features/ru.qm
+WORDNET_NOUNS=/usr/share/wordnet/data.noun
+OCR_RUSSIAN=$(ls /usr/share/tesseract-ocr/*/tessdata/rus.traineddata 2>/dev/null | head -n 1 || true)
 FAMOUS_SURNAME_COUNT=2
 AZ_VERSION=0.2.3
 AZ_HOME=$(cd "$(dirname "$LEXIDIC")/.." && pwd)/az-$AZ_VERSION
@@ -141,13 +146,26 @@ if needs_build "$nouns" || needs_build "$names"; then
     gzip -dc "$f" >"$work/$(basename "$f" .dict.dz).txt"
     wiktionaries+=("$work/$(basename "$f" .dict.dz).txt")
   done
+  if [ -z "$OCR_RUSSIAN" ] || ! command -v combine_tessdata >/dev/null || ! command -v dawg2wordlist >/dev/null; then
+    echo "$0: no Russian OCR word list in /usr/share/tesseract-ocr (packages tesseract-ocr, tesseract-ocr-rus)" >&2
+    exit 1
+  fi
+  if [ ! -r "$WORDNET_NOUNS" ]; then
+    echo "$0: no WordNet nouns in $WORDNET_NOUNS (package wordnet-base)" >&2
+    exit 1
+  fi
+  # The OCR data packs its word graph and the alphabet that graph's labels index; the tools of
+  # the same engine unpack them into a plain word list.
+  combine_tessdata -u "$OCR_RUSSIAN" "$work/ocr." >/dev/null 2>&1
+  dawg2wordlist "$work/ocr.lstm-unicharset" "$work/ocr.lstm-word-dawg" "$work/web-words.txt" >/dev/null 2>&1
   "$LEXIDIC" score "$LEXICON" --hunspell "$HUNSPELL_DIC" "$HUNSPELL_AFF" --thesaurus "$MYTHES_DAT" \
     --corpus "${corpus[@]}" "$work/mueller.txt" \
     --staples "$DATA/crossword-staples.txt" --unsuitable "$DATA/unsuitable-words.txt" \
     --nouns "$work/nouns.txt" "$work/nouns-scored.txt" \
     --names "$work/names.txt" "$work/names-scored.txt" --surnames "$FAMOUS_SURNAME_COUNT" \
     --honoured "$work/nomenclature.txt" "$NOMENCLATURE_RU" "$DATA/honour-categories.txt" --myths "$work/mueller.txt" \
-    --wiktionaries "${wiktionaries[@]}"
+    --wiktionaries "${wiktionaries[@]}" --web-words "$work/web-words.txt" \
+    --wordnet "$WORDNET_NOUNS" "$DATA/honour-categories.txt"
   build "$nouns" "$work/nouns-scored.txt"
   build "$names" "$work/names-scored.txt"
 fi

@@ -10,7 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   hunspell-ru mythes-ru lhasa libgweather-4-common
-  fortunes-ru mueller7-dict stellarium-data
+  fortunes-ru mueller7-dict stellarium-data tesseract-ocr tesseract-ocr-rus
+  wordnet-base
   dict-freedict-deu-rus dict-freedict-ell-rus dict-freedict-fra-rus dict-freedict-ita-rus
   dict-freedict-nld-rus dict-freedict-pol-rus dict-freedict-swe-rus
   poppler-utils chromium

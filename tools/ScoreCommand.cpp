@@ -1,6 +1,7 @@
 // lexidic score LEXICON --hunspell DIC AFF --thesaurus DAT --corpus FILE... [--staples LIST]
 //     [--unsuitable LIST] [--nouns IN OUT] [--names IN OUT [--surnames N]
-//     [--honoured NOMENCLATURE QM CATEGORIES] [--myths DICTIONARY] [--wiktionaries DICTIONARY...]]
+//     [--honoured NOMENCLATURE QM CATEGORIES] [--myths DICTIONARY] [--wiktionaries DICTIONARY...]
+//     [--web-words LIST] [--wordnet DATA CATEGORIES]]
 // Gives every entry line of the noun and name lists (cp1251, as `lexidic import` writes them)
 // its score, written as the line, a tab and the score: the input form of `lexidic build`.
 // The corpus files are UTF-8 text, or any file holding UTF-8 text among other bytes (a message
@@ -14,9 +15,14 @@
 // the names, CATEGORIES the table of nationalities, trades and themes. With --myths, the names
 // the English-Russian dictionary (its text) marks as of myths or the Bible join them too. With --wiktionaries (the texts of WikDict dictionaries from other
 // languages into Russian), the names that at least two of them translate as proper nouns join
-// them. A name that the lists already hold takes the definition given here before its own; all
+// them. With --web-words (the frequent word forms of Russian web text, WebWords.h), the
+// lexicon's surnames whose case forms it holds join the names too, and so does a name that
+// only one Wiktionary translates where the web text writes it as a name. With --wordnet (the
+// nouns of WordNet, data.noun, and the table of categories), the lexicon's surnames of the
+// people it lists join them, a Russian one with its nationality and trade. A name that the lists already hold takes the definition given here before its own; all
 // of them count as known names in the scores.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +41,9 @@
 #include "lexicon/NameMerge.h"
 #include "lexicon/PlanetaryNomenclature.h"
 #include "lexicon/ProperNounTranslations.h"
+#include "lexicon/WebFamousNames.h"
+#include "lexicon/WebWords.h"
+#include "lexicon/WordNetPeople.h"
 #include "lexicon/WordScores.h"
 #include "lexicon/YoSpelling.h"
 #include "search/core/Entry.h"
@@ -53,7 +62,7 @@ struct TScoreOptions {
     std::string hunspellDic, hunspellAff, thesaurus, staples, unsuitable;
     std::vector<std::string> corpus, wiktionaries;
     std::string nounsIn, nounsOut, namesIn, namesOut;
-    std::string nomenclature, nomenclatureRussian, honourCategories, myths;
+    std::string nomenclature, nomenclatureRussian, honourCategories, myths, webWords, wordNet, wordNetCategories;
     long surnames = 0;  // 0: none added
 };
 
@@ -85,6 +94,11 @@ bool ParseScoreOptions(const TArgs& args, TScoreOptions& options) {
             options.honourCategories = args[++i];
         } else if (args[i] == "--myths" && left >= 1) {
             options.myths = args[++i];
+        } else if (args[i] == "--web-words" && left >= 1) {
+            options.webWords = args[++i];
+        } else if (args[i] == "--wordnet" && left >= 2) {
+            options.wordNet = args[++i];
+            options.wordNetCategories = args[++i];
         } else if (args[i] == "--surnames" && left >= 1) {
             const std::string& text = args[++i];
             if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -153,21 +167,33 @@ std::vector<std::string> Scored(const std::vector<std::string>& lines, TScoreKin
 }
 
 // Wiktionaries of at least this many languages translate a name before it counts as known
-// beyond its own country: one alone is one editor's entry (the villages of Polish Wiktionary).
+// beyond its own country: one alone is one editor's entry (the villages of Polish Wiktionary),
+// kept only where a second source, the web text, agrees.
 constexpr std::size_t kMinWiktionaries = 2;
 
-std::vector<TNameEntry> NamesOfSeveralLanguages(const std::vector<std::string>& dictionaries) {
+// The proper names the Wiktionaries translate into Russian, each sorted by byte: those of at
+// least kMinWiktionaries languages, and those of one only.
+struct TWiktionaryNames {
+    std::vector<TNameEntry> Several;
+    std::vector<std::string> Single;
+};
+
+TWiktionaryNames WiktionaryNames(const std::vector<std::string>& dictionaries) {
     std::unordered_map<std::string, std::size_t> languages;
     for (const std::string& path : dictionaries) {
         for (const std::string& name : ProperNounTranslations(ReadImportFile(path)))
             ++languages[name];
     }
-    std::vector<TNameEntry> names;
+    TWiktionaryNames names;
     for (const auto& [name, count] : languages) {
         if (count >= kMinWiktionaries)
-            names.push_back({name, {}});
+            names.Several.push_back({name, {}});
+        else
+            names.Single.push_back(name);
     }
-    std::sort(names.begin(), names.end(), [](const TNameEntry& a, const TNameEntry& b) { return a.Word < b.Word; });
+    std::sort(names.Several.begin(), names.Several.end(),
+              [](const TNameEntry& a, const TNameEntry& b) { return a.Word < b.Word; });
+    std::sort(names.Single.begin(), names.Single.end());
     return names;
 }
 
@@ -200,8 +226,17 @@ void Score(const TScoreOptions& options) {
     TWordCounts fame = signals.Lemmas;
     for (const auto& [lemma, forms] : signals.Annotated)
         fame[lemma] += forms;
+    std::optional<TWebWords> web;
+    if (!options.webWords.empty())
+        web.emplace(ReadImportFile(options.webWords));
     if (options.surnames > 0)
         merge.Add(FamousSurnames(lexicon, fame, options.surnames), nullptr);
+    if (web)
+        merge.Add(WebFamousSurnames(lexicon, *web), &signals.Notable);
+    if (!options.wordNet.empty())
+        merge.Add(WordNetFamousSurnames(lexicon, WordNetPeople(ReadImportFile(options.wordNet)),
+                                        THonourCategories(ReadImportFile(options.wordNetCategories))),
+                  &signals.Notable);
     if (!options.nomenclature.empty()) {
         const THonouredNames honoured =
             HonouredNames(PlanetaryFeatures(ReadImportFile(options.nomenclature)),
@@ -218,8 +253,12 @@ void Score(const TScoreOptions& options) {
     }
     if (!options.myths.empty())
         merge.Add(MarkedMythNames(ReadImportFile(options.myths)), &signals.Notable);
-    if (!options.wiktionaries.empty())
-        merge.Add(NamesOfSeveralLanguages(options.wiktionaries), &signals.Notable);
+    if (!options.wiktionaries.empty()) {
+        const TWiktionaryNames translated = WiktionaryNames(options.wiktionaries);
+        merge.Add(translated.Several, &signals.Notable);
+        if (web)
+            merge.Add(WebConfirmedNames(lexicon, *web, translated.Single), &signals.Notable);
+    }
     std::sort(names.begin(), names.end());
     WriteImportLines(Scored(names, TScoreKind::ProperName, signals), options.namesOut);
 }

@@ -135,3 +135,14 @@ TEST(DefaultDictionaryTest, FamousNamesCarryTheirCategory) {
     for (const char* word : {"деметра", "тесей", "локи", "гюго", "амундсен"})
         EXPECT_TRUE(names.count(W(word))) << word;
 }
+
+TEST(DefaultDictionaryTest, WebTextAndWordNetKeepFamousNamesAndLeaveOrdinarySurnamesOut) {
+    const std::map<std::string, std::string> names = DictionaryEntries("Имена собственные.dic");
+    // Керенский and Бакунин by WordNet, Каганович by its case forms in web text, Пиноккио and
+    // Тарзан by one Wiktionary and web text together.
+    for (const char* word : {"керенский", "бакунин", "каганович", "пиноккио", "тарзан"})
+        EXPECT_TRUE(names.count(W(word))) << word;
+    // Surnames of the lexicon that no source calls famous.
+    for (const char* word : {"вазюков", "бабашов", "гомзяков", "веряскин"})
+        EXPECT_FALSE(names.count(W(word))) << word;
+}

@@ -19,6 +19,7 @@ enum : std::uint16_t {
     pManName,   // first names and a surname: only in the keys a test gives
     pWomanName,
     pSurname,
+    pDecliningSurname,  // a surname's masculine singular cases: онегин, -а, -у, -ым, -е; feminine -ой, -а
     pParadigmCount
 };
 
