@@ -65,13 +65,9 @@ bool DictionaryToRead(const TDictionaryFile& dictionary, const TSearchMessage& m
 }
 
 void SortFoundLines(const std::vector<std::string_view>& lines, TStringList& foundLines) {
-    // The lines of the last search go first, so that their memory serves the new ones.
-    foundLines.Clear();
-    std::vector<std::string> sorted;
-    sorted.reserve(lines.size());
-    for (std::size_t i : CollationOrder(lines, false))
-        sorted.emplace_back(lines[i]);
-    foundLines.AddStrings(std::move(sorted));
+    // A list in the sorted mode that drops equal strings drops them here too.
+    const bool dropEqual = foundLines.Sorted() && foundLines.Duplicates() == TStringList::TDuplicates::dupIgnore;
+    foundLines.AssignInOrder(lines, CollationOrder(lines, dropEqual), foundLines.Sorted(), foundLines.Duplicates());
 }
 
 void BuildWordList(const TStringList& foundLines, TStringList& words) {
@@ -87,13 +83,7 @@ void BuildWordList(const TStringList& foundLines, TStringList& words) {
         }
         all.push_back(std::string_view(line).substr(0, LeadingSmallLetters(line)));
     }
-    const std::vector<std::size_t> order = CollationOrder(all, true);
-    words.Clear();
-    std::vector<std::string> distinct;
-    distinct.reserve(order.size());
-    for (std::size_t i : order)
-        distinct.emplace_back(all[i]);
-    words = TStringList::FromOrdered(std::move(distinct), TStringList::TDuplicates::dupIgnore);
+    words.AssignInOrder(all, CollationOrder(all, true), true, TStringList::TDuplicates::dupIgnore);
 }
 
 bool FindWords(std::string_view pattern, const std::vector<TDictionaryFile>& dictionaries,

@@ -14,6 +14,15 @@ TStringList TStringList::FromOrdered(std::vector<std::string> ordered, TDuplicat
     return list;
 }
 
+void TStringList::AssignInOrder(const std::vector<std::string_view>& texts, const std::vector<std::size_t>& order,
+                                bool sorted, TDuplicates duplicates) {
+    sorted_ = sorted;
+    duplicates_ = duplicates;
+    strings_.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        strings_[i].assign(texts.at(order[i]));
+}
+
 void TStringList::SetSorted(bool sorted) {
     if (sorted && !sorted_) {
         sorted_ = true;

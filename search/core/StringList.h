@@ -18,6 +18,14 @@ public:
     // strings equal to each other (as CollationOrder gives them): nothing is sorted again.
     static TStringList FromOrdered(std::vector<std::string> ordered, TDuplicates duplicates);
 
+    // Makes the list copies of texts[order[0]], texts[order[1]], ... with the given modes,
+    // sorting nothing: the texts come in the list's order as the caller gives it (the
+    // collation's for a sorted list, without equal strings for dupIgnore). The strings held
+    // are kept and overwritten, so a list filled again and again, as a search's lines and
+    // words are, allocates only where a text outgrows the string in its place.
+    void AssignInOrder(const std::vector<std::string_view>& texts, const std::vector<std::size_t>& order, bool sorted,
+                       TDuplicates duplicates);
+
     bool Sorted() const { return sorted_; }
     // Turning the sorted mode on sorts the strings held (and drops duplicates if so set).
     void SetSorted(bool sorted);

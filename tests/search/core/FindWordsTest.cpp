@@ -59,6 +59,23 @@ TEST_F(FindWordsTest, SortsLinesAndListsEachWordOnceIgnoringCase) {
     EXPECT_EQ(s.words.Strings(), Ws({"", "еж", "ёж", "яд"}));
 }
 
+TEST_F(FindWordsTest, ASearchIntoTheListsOfAnEarlierOneKeepsNothingOfIt) {
+    // The lists keep their strings from search to search and write the new lines over them:
+    // longer lines over shorter ones, shorter over longer, and fewer of them.
+    const std::string path = Archive("m.dic", {{"3.dic", W("кот домашний\nкит морской\nсон\nкот\n"), coLZH5}});
+    Search s;
+    s.Run("с н", {{path, true}});
+    EXPECT_EQ(s.found.Strings(), Ws({"сон"}));
+    s.Run("к т", {{path, true}});
+    EXPECT_EQ(s.found.Strings(), Ws({"кит морской", "кот", "кот домашний"}));
+    EXPECT_EQ(s.words.Strings(), Ws({"кит", "кот"}));
+    s.Run("с н", {{path, true}});
+    EXPECT_EQ(s.found.Strings(), Ws({"сон"}));
+    EXPECT_EQ(s.words.Strings(), Ws({"сон"}));
+    EXPECT_TRUE(s.words.Sorted());
+    EXPECT_EQ(s.words.Duplicates(), TStringList::TDuplicates::dupIgnore);
+}
+
 TEST_F(FindWordsTest, ReadsAFileThatIsNoArchiveAsPlainTextWithoutItsFirstLine) {
     const std::string text = W("кот заголовок\r\nкот\nкит\r\rкотёнок маленький кот\nкоты\n") +
                              std::string(1, '\0') + W("кот после конца\n");
