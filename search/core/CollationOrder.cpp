@@ -1,6 +1,7 @@
 #include "search/core/CollationOrder.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -127,9 +128,31 @@ void SortByPrefixes(const std::vector<std::string_view>& texts, std::vector<TTex
         records[i] = {texts[prefixed[i].Index], prefixed[i].Index};
 }
 
+// A list to be cut to distinct texts is nearly always a word list made from lines already in
+// order, and so in order itself: one comparison per text then checks that and drops the
+// equal ones. Nothing when the texts are out of order.
+std::optional<std::vector<std::size_t>> DistinctOfOrdered(const std::vector<std::string_view>& texts) {
+    const TCollation& collation = TCollation::Russian();
+    std::vector<std::size_t> indices;
+    if (!texts.empty())
+        indices.push_back(0);
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        const int order = collation.Compare(texts[i - 1], texts[i]);
+        if (order > 0)
+            return std::nullopt;
+        if (order < 0)
+            indices.push_back(i);
+    }
+    return indices;
+}
+
 }  // namespace
 
 std::vector<std::size_t> CollationOrder(const std::vector<std::string_view>& texts, bool dropEqual) {
+    if (dropEqual) {
+        if (std::optional<std::vector<std::size_t>> distinct = DistinctOfOrdered(texts))
+            return std::move(*distinct);
+    }
     const TCollation& collation = TCollation::Russian();
     std::vector<TText> records;
     records.reserve(texts.size());
