@@ -8,6 +8,7 @@
 #include "lexicon/Lexicon.h"
 #include "lexicon/LexiconError.h"
 #include "lexicon/TransliterationKey.h"
+#include "search/core/Entry.h"
 #include "search/core/LineCutter.h"
 
 namespace {
@@ -15,11 +16,10 @@ namespace {
 constexpr std::string_view kPersonFile = "18";
 constexpr std::string_view kInstanceOf = "@i";
 
-// The blank-separated fields of a data line, up to its gloss.
+constexpr std::string_view kGlossMark = " | ";
+
+// The blank-separated fields of a data line's part before its gloss.
 std::vector<std::string_view> Fields(std::string_view line) {
-    const std::size_t gloss = line.find(" | ");
-    if (gloss != std::string_view::npos)
-        line = line.substr(0, gloss);
     std::vector<std::string_view> fields;
     while (!line.empty()) {
         const std::size_t blank = line.find(' ');
@@ -68,7 +68,9 @@ std::unordered_map<std::string, std::string> WordNetPeople(std::string_view data
     for (std::size_t number = 1; number <= kMaxWordNetLines && cutter.Next(line); ++number) {
         if (line.empty() || line[0] == ' ')
             continue;
-        const std::vector<std::string_view> fields = Fields(line);
+        const std::size_t bar = line.find(kGlossMark);
+        const std::string_view gloss = bar == std::string_view::npos ? std::string_view() : line.substr(bar + kGlossMark.size());
+        const std::vector<std::string_view> fields = Fields(line.substr(0, bar));
         if (fields.size() < 4)
             throw ELexiconError("WordNet line " + std::to_string(number) + ": too few fields");
         const std::size_t words = Count(fields[3], 16, number);
@@ -85,8 +87,6 @@ std::unordered_map<std::string, std::string> WordNetPeople(std::string_view data
             instance = instance || fields[pointersAt + 1 + 4 * p] == kInstanceOf;
         if (!instance)
             continue;
-        const std::size_t bar = line.find(" | ");
-        const std::string_view gloss = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 3);
         for (std::size_t w = 0; w < words; ++w) {
             std::string key = LatinKey(LastPart(fields[4 + 2 * w]));
             if (!key.empty())
@@ -114,7 +114,9 @@ std::vector<TNameEntry> WordNetFamousSurnames(const TLexicon& lexicon,
         for (std::size_t other = 1; other < lexicon.FormCount(form.Paradigm); ++other) {
             const TTag& tag = lexicon.Tag(form.Paradigm, other);
             if (tag.Has("femn") && tag.Has("sing") && tag.Has("nomn")) {
-                take(lexicon.Inflect(form, other), true);
+                const std::string feminine = lexicon.Inflect(form, other);
+                if (IsDictionaryWord(feminine))
+                    take(feminine, true);
                 break;
             }
         }
