@@ -2,25 +2,26 @@
 //     [--unsuitable LIST] [--nouns IN OUT] [--names IN OUT [--surnames N]
 //     [--honoured NOMENCLATURE QM CATEGORIES] [--myths DICTIONARY] [--wiktionaries DICTIONARY...]
 //     [--web-words LIST] [--wordnet DATA CATEGORIES]]
-// Gives every entry line of the noun and name lists (cp1251, as `lexidic import` writes them)
-// its score, written as the line, a tab and the score: the input form of `lexidic build`.
-// The corpus files are UTF-8 text, or any file holding UTF-8 text among other bytes (a message
-// catalogue). The lexicon folder's p_t_given_w.intdawg tells the forms OpenCorpora's annotated
-// corpus saw. With --surnames N, the lexicon's surnames named at least N times (the running
-// text's mentions and the annotated corpus's forms together) that neither list holds are
-// added to the names, defined "фамилия". With --honoured, the people the planetary nomenclature
-// (its text) names craters after join the names with their category (HonouredNames.h), and so
-// do the characters of the books and myths its table gives as themes, and its other figures
-// that the text or the annotated corpus names at least once; QM is the Russian translation of
-// the names, CATEGORIES the table of nationalities, trades and themes. With --myths, the names
-// the English-Russian dictionary (its text) marks as of myths or the Bible join them too. With --wiktionaries (the texts of WikDict dictionaries from other
-// languages into Russian), the names that at least two of them translate as proper nouns join
-// them. With --web-words (the frequent word forms of Russian web text, WebWords.h), the
-// lexicon's surnames whose case forms it holds join the names too, and so does a name that
-// only one Wiktionary translates where the web text writes it as a name. With --wordnet (the
-// nouns of WordNet, data.noun, and the table of categories), the lexicon's surnames of the
-// people it lists join them, a Russian one with its nationality and trade. A name that the lists already hold takes the definition given here before its own; all
-// of them count as known names in the scores.
+// Gives every entry line of the noun and name lists (cp1251, as `lexidic import` writes them) its
+// score, written as the line, a tab and the score: the input form of `lexidic build`. The corpus
+// files are UTF-8 text, or any file holding UTF-8 text among other bytes (a message catalogue). The
+// lexicon folder's p_t_given_w.intdawg tells the forms OpenCorpora's annotated corpus saw. With
+// --surnames N, the lexicon's surnames named at least N times (the running text's mentions and the
+// annotated corpus's forms together) that neither list holds are added to the names, defined
+// "фамилия". With --honoured, the people the planetary nomenclature (its text) names craters after
+// join the names with their category (HonouredNames.h), and so do the characters of the books and
+// myths its table gives as themes, and its other figures that the text or the annotated corpus
+// names at least once; QM is the Russian translation of the names, CATEGORIES the table of
+// nationalities, trades and themes. With --myths, the names the English-Russian dictionary (its
+// text) marks as of myths or the Bible join them too. With --wiktionaries (the texts of WikDict
+// dictionaries from other languages into Russian), the names that at least two of them translate as
+// proper nouns join them. With --web-words (the frequent word forms of Russian web text,
+// WebWords.h), the lexicon's surnames whose case forms it holds join the names too, and so does a
+// name that only one Wiktionary translates where the web text writes it as a name. With --wordnet
+// (the nouns of WordNet, data.noun, and the table of categories), the lexicon's surnames of the
+// people it lists join them, a Russian one with its nationality and trade. A name that the lists
+// already hold takes the definition given here before its own (a bare "фамилия" gives way to it);
+// all of them count as known names in the scores.
 #include <algorithm>
 #include <optional>
 #include <string>
