@@ -4,8 +4,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "lexicon/CyrillicSpellingKey.h"
 #include "lexicon/FamousSurnames.h"
+#include "lexicon/ForeignWebNames.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/TransliterationKey.h"
 #include "lexicon/WebWords.h"
 
 namespace {
@@ -35,6 +38,32 @@ std::vector<TNameEntry> WebFamousSurnames(const TLexicon& lexicon, const TWebWor
     });
 }
 
+std::vector<TNameEntry> SurnamesNamedAbroad(const TLexicon& lexicon, const TWebWords& russian,
+                                            const std::vector<TForeignWebNames>& languages) {
+    return SurnamesWhere(lexicon, [&](const TWordForm& form) {
+        if (!russian.Capitalised(form.Word))
+            return false;
+        std::set<std::string> keys;
+        int seen = 0;
+        for (const std::string& word : MasculineSingularForms(lexicon, form)) {
+            seen += russian.Capitalised(word) ? 1 : 0;
+            keys.insert(CyrillicSpellingKey(word));
+        }
+        if (seen < kMinWebCaseFormsNamedAbroad)
+            return false;
+        int naming = 0;
+        for (const TForeignWebNames& language : languages) {
+            for (const std::string& key : keys) {
+                if (language.Names(key)) {
+                    ++naming;
+                    break;
+                }
+            }
+        }
+        return naming >= kMinNamingLanguages;
+    });
+}
+
 std::vector<TNameEntry> WebConfirmedNames(const TLexicon& lexicon, const TWebWords& web,
                                           const std::vector<std::string>& candidates) {
     std::unordered_set<std::string> written;  // capitalised, never in small letters
@@ -42,8 +71,8 @@ std::vector<TNameEntry> WebConfirmedNames(const TLexicon& lexicon, const TWebWor
         if (web.Capitalised(word) && !web.InSmallLetters(word))
             written.insert(word);
     }
-    // For each of them that the lexicon knows: whether one of its readings is a nominative that
-    // is no abbreviation.
+    // For each of them that the lexicon knows: whether one of its readings is a nominative
+    // singular (or of a word with no singular, Афины) that is no abbreviation.
     std::unordered_map<std::string, bool> readAsName;
     lexicon.ForEachForm([&](const TWordForm& form) {
         const std::string word(form.Word);
@@ -51,7 +80,7 @@ std::vector<TNameEntry> WebConfirmedNames(const TLexicon& lexicon, const TWebWor
             return;
         const TTag& tag = lexicon.Tag(form);
         bool& named = readAsName[word];
-        named = named || (tag.Has("nomn") && !tag.Has("Abbr"));
+        named = named || (tag.Has("nomn") && (tag.Has("sing") || tag.Has("Pltm")) && !tag.Has("Abbr"));
     });
     std::vector<TNameEntry> entries;
     for (const std::string& word : candidates) {
@@ -60,4 +89,15 @@ std::vector<TNameEntry> WebConfirmedNames(const TLexicon& lexicon, const TWebWor
             entries.push_back({word, {}});
     }
     return entries;
+}
+
+std::vector<TNameEntry> WebNamesOfWordNetPeople(const TLexicon& lexicon, const TWebWords& web,
+                                                const std::unordered_map<std::string, std::string>& people) {
+    std::vector<std::string> candidates;
+    for (std::string& word : web.NamesOnly()) {
+        const std::string key = CyrillicKey(word);
+        if (key.size() >= kMinWordNetWebKey && people.count(key))
+            candidates.push_back(std::move(word));
+    }
+    return WebConfirmedNames(lexicon, web, candidates);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 // At most this many lines are read: the Russian list has about 300,000.
 inline constexpr std::size_t kMaxWebWordLines = 2'000'000;
@@ -17,12 +18,15 @@ class TWebWords {
 public:
     TWebWords() = default;
     // Reads the lines; a line that is not one Cyrillic word of 2 to 30 letters, written in small
-    // letters or with one capital first, is passed over (Latin words, numbers, "НАТО").
+    // letters or with one capital first, is passed over (Latin words, numbers, "НАТО"), and so
+    // is a word of the spelling before 1918, which ends in ъ.
     explicit TWebWords(std::string_view utf8Lines);
 
     // word: cp1251 in small letters.
     bool Capitalised(std::string_view word) const;
     bool InSmallLetters(std::string_view word) const;
+    // The words written capitalised and never in small letters, sorted by byte.
+    std::vector<std::string> NamesOnly() const;
 
 private:
     std::unordered_set<std::string> capitalised_;

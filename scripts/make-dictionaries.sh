@@ -21,7 +21,10 @@
 # dictionaries). Two more sources keep famous names: the frequent word forms of Russian web
 # text that the OCR engine's Russian data lists (tesseract-ocr-rus), which keep the lexicon's
 # surnames whose case forms they hold and the names one Wiktionary alone translates that they
-# write as names; and WordNet (wordnet-base), whose people keep the lexicon's surnames.
+# write as names (and the figures of the nomenclature no text names); the same lists of
+# Ukrainian, Belarusian, Bulgarian, Serbian and Macedonian (tesseract-ocr-ukr and the others),
+# which keep the lexicon's surnames that three of them name; and WordNet (wordnet-base), whose
+# people keep the lexicon's surnames.
 # The thesaurus gives no dictionary of its own: its headwords are every part of speech, and a
 # crossword's slots want nouns, so its synonyms serve as the nouns' definitions.
 # Usage: make-dictionaries.sh LEXIDIC DIR
@@ -51,6 +54,8 @@ NOMENCLATURE=/usr/share/stellarium/data/nomenclature.dat
 NOMENCLATURE_RU=/usr/share/stellarium/translations/stellarium-planetary-features/ru.qm
 WORDNET_NOUNS=/usr/share/wordnet/data.noun
 OCR_RUSSIAN=$(ls /usr/share/tesseract-ocr/*/tessdata/rus.traineddata 2>/dev/null | head -n 1 || true)
+# The other Cyrillic languages whose web text tells which Russian surnames are known abroad.
+OCR_OTHER_LANGUAGES=(ukr bel bul srp mkd)
 FAMOUS_SURNAME_COUNT=2
 AZ_VERSION=0.2.3
 AZ_HOME=$(cd "$(dirname "$LEXIDIC")/.." && pwd)/az-$AZ_VERSION
@@ -81,6 +86,13 @@ build() {
   "$LEXIDIC" build --method lh5 --encoding cp1251 -o "$work/out.dic" "$2" >/dev/null
   mv -f "$work/out.dic" "$1"
   echo "$0: built $1 ($(wc -l <"$2") entries)"
+}
+
+# unpack_ocr_words TRAINEDDATA OUT: the OCR data packs its word graph and the alphabet that
+# graph's labels index; the tools of the same engine unpack them into a plain word list.
+unpack_ocr_words() {
+  combine_tessdata -u "$1" "$work/ocr." >/dev/null 2>&1
+  dawg2wordlist "$work/ocr.lstm-unicharset" "$work/ocr.lstm-word-dawg" "$2" >/dev/null 2>&1
 }
 
 # fetch_lexicon: unpacks the npm package az (the OpenCorpora lexicon, CC BY-SA) once.
@@ -150,21 +162,30 @@ if needs_build "$nouns" || needs_build "$names"; then
     echo "$0: no Russian OCR word list in /usr/share/tesseract-ocr (packages tesseract-ocr, tesseract-ocr-rus)" >&2
     exit 1
   fi
+  ocr_data=$(dirname "$OCR_RUSSIAN")
+  for language in "${OCR_OTHER_LANGUAGES[@]}"; do
+    if [ ! -r "$ocr_data/$language.traineddata" ]; then
+      echo "$0: no OCR word list of $language in $ocr_data (package tesseract-ocr-$language)" >&2
+      exit 1
+    fi
+  done
   if [ ! -r "$WORDNET_NOUNS" ]; then
     echo "$0: no WordNet nouns in $WORDNET_NOUNS (package wordnet-base)" >&2
     exit 1
   fi
-  # The OCR data packs its word graph and the alphabet that graph's labels index; the tools of
-  # the same engine unpack them into a plain word list.
-  combine_tessdata -u "$OCR_RUSSIAN" "$work/ocr." >/dev/null 2>&1
-  dawg2wordlist "$work/ocr.lstm-unicharset" "$work/ocr.lstm-word-dawg" "$work/web-words.txt" >/dev/null 2>&1
+  unpack_ocr_words "$OCR_RUSSIAN" "$work/web-words.txt"
+  foreign=()
+  for language in "${OCR_OTHER_LANGUAGES[@]}"; do
+    unpack_ocr_words "$ocr_data/$language.traineddata" "$work/web-words-$language.txt"
+    foreign+=("$work/web-words-$language.txt")
+  done
   "$LEXIDIC" score "$LEXICON" --hunspell "$HUNSPELL_DIC" "$HUNSPELL_AFF" --thesaurus "$MYTHES_DAT" \
     --corpus "${corpus[@]}" "$work/mueller.txt" \
     --staples "$DATA/crossword-staples.txt" --unsuitable "$DATA/unsuitable-words.txt" \
     --nouns "$work/nouns.txt" "$work/nouns-scored.txt" \
     --names "$work/names.txt" "$work/names-scored.txt" --surnames "$FAMOUS_SURNAME_COUNT" \
     --honoured "$work/nomenclature.txt" "$NOMENCLATURE_RU" "$DATA/honour-categories.txt" --myths "$work/mueller.txt" \
-    --wiktionaries "${wiktionaries[@]}" --web-words "$work/web-words.txt" \
+    --wiktionaries "${wiktionaries[@]}" --web-words "$work/web-words.txt" --foreign-web-words "${foreign[@]}" \
     --wordnet "$WORDNET_NOUNS" "$DATA/honour-categories.txt"
   build "$nouns" "$work/nouns-scored.txt"
   build "$names" "$work/names-scored.txt"

@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   hunspell-ru mythes-ru lhasa libgweather-4-common
   fortunes-ru mueller7-dict stellarium-data tesseract-ocr tesseract-ocr-rus
+  tesseract-ocr-ukr tesseract-ocr-bel tesseract-ocr-bul tesseract-ocr-srp tesseract-ocr-mkd
   wordnet-base
   dict-freedict-deu-rus dict-freedict-ell-rus dict-freedict-fra-rus dict-freedict-ita-rus
   dict-freedict-nld-rus dict-freedict-pol-rus dict-freedict-swe-rus

@@ -1,7 +1,7 @@
 // lexidic score LEXICON --hunspell DIC AFF --thesaurus DAT --corpus FILE... [--staples LIST]
 //     [--unsuitable LIST] [--nouns IN OUT] [--names IN OUT [--surnames N]
 //     [--honoured NOMENCLATURE QM CATEGORIES] [--myths DICTIONARY] [--wiktionaries DICTIONARY...]
-//     [--web-words LIST] [--wordnet DATA CATEGORIES]]
+//     [--web-words LIST [--foreign-web-words LIST...]] [--wordnet DATA CATEGORIES]]
 // Gives every entry line of the noun and name lists (cp1251, as `lexidic import` writes them) its
 // score, written as the line, a tab and the score: the input form of `lexidic build`. The corpus
 // files are UTF-8 text, or any file holding UTF-8 text among other bytes (a message catalogue). The
@@ -17,9 +17,13 @@
 // dictionaries from other languages into Russian), the names that at least two of them translate as
 // proper nouns join them. With --web-words (the frequent word forms of Russian web text,
 // WebWords.h), the lexicon's surnames whose case forms it holds join the names too, and so does a
-// name that only one Wiktionary translates where the web text writes it as a name. With --wordnet
+// name that only one Wiktionary translates, or a figure of the nomenclature no text names, where
+// the web text writes it as a name. With --foreign-web-words (the same lists of other Cyrillic
+// languages, ForeignWebNames.h), the lexicon's surnames that the Russian list holds and at least
+// kMinNamingLanguages of them name join the names as well. With --wordnet
 // (the nouns of WordNet, data.noun, and the table of categories), the lexicon's surnames of the
-// people it lists join them, a Russian one with its nationality and trade. A name that the lists
+// people it lists join them, a Russian one with its nationality and trade, and with --web-words
+// so do the names the web text writes that are people of WordNet. A name that the lists
 // already hold takes the definition given here before its own (a bare "фамилия" gives way to it);
 // all of them count as known names in the scores.
 #include <algorithm>
@@ -34,6 +38,7 @@
 #include "lexicon/AnnotatedCorpus.h"
 #include "lexicon/CompiledTranslations.h"
 #include "lexicon/FamousSurnames.h"
+#include "lexicon/ForeignWebNames.h"
 #include "lexicon/HonourCategories.h"
 #include "lexicon/HonouredNames.h"
 #include "lexicon/LemmaCounts.h"
@@ -61,7 +66,7 @@ namespace {
 struct TScoreOptions {
     std::string lexicon;
     std::string hunspellDic, hunspellAff, thesaurus, staples, unsuitable;
-    std::vector<std::string> corpus, wiktionaries;
+    std::vector<std::string> corpus, wiktionaries, foreignWebWords;
     std::string nounsIn, nounsOut, namesIn, namesOut;
     std::string nomenclature, nomenclatureRussian, honourCategories, myths, webWords, wordNet, wordNetCategories;
     long surnames = 0;  // 0: none added
@@ -79,8 +84,11 @@ bool ParseScoreOptions(const TArgs& args, TScoreOptions& options) {
             options.staples = args[++i];
         } else if (args[i] == "--unsuitable" && left >= 1) {
             options.unsuitable = args[++i];
-        } else if ((args[i] == "--corpus" || args[i] == "--wiktionaries") && left >= 1) {
-            std::vector<std::string>& files = args[i] == "--corpus" ? options.corpus : options.wiktionaries;
+        } else if ((args[i] == "--corpus" || args[i] == "--wiktionaries" || args[i] == "--foreign-web-words") &&
+                   left >= 1) {
+            std::vector<std::string>& files = args[i] == "--corpus"         ? options.corpus
+                                              : args[i] == "--wiktionaries" ? options.wiktionaries
+                                                                            : options.foreignWebWords;
             while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
                 files.push_back(args[++i]);
         } else if (args[i] == "--nouns" && left >= 2) {
@@ -112,7 +120,8 @@ bool ParseScoreOptions(const TArgs& args, TScoreOptions& options) {
         }
     }
     return !options.lexicon.empty() && !options.hunspellDic.empty() && !options.thesaurus.empty() &&
-           (!options.nounsIn.empty() || !options.namesIn.empty());
+           (!options.nounsIn.empty() || !options.namesIn.empty()) &&
+           (options.foreignWebWords.empty() || !options.webWords.empty());
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
@@ -232,12 +241,21 @@ void Score(const TScoreOptions& options) {
         web.emplace(ReadImportFile(options.webWords));
     if (options.surnames > 0)
         merge.Add(FamousSurnames(lexicon, fame, options.surnames), nullptr);
-    if (web)
+    if (web) {
         merge.Add(WebFamousSurnames(lexicon, *web), &signals.Notable);
-    if (!options.wordNet.empty())
-        merge.Add(WordNetFamousSurnames(lexicon, WordNetPeople(ReadImportFile(options.wordNet)),
-                                        THonourCategories(ReadImportFile(options.wordNetCategories))),
-                  &signals.Notable);
+        std::vector<TForeignWebNames> languages;
+        for (const std::string& path : options.foreignWebWords)
+            languages.emplace_back(ReadImportFile(path));
+        if (!languages.empty())
+            merge.Add(SurnamesNamedAbroad(lexicon, *web, languages), &signals.Notable);
+    }
+    if (!options.wordNet.empty()) {
+        const std::unordered_map<std::string, std::string> people = WordNetPeople(ReadImportFile(options.wordNet));
+        const THonourCategories categories(ReadImportFile(options.wordNetCategories));
+        merge.Add(WordNetFamousSurnames(lexicon, people, categories), &signals.Notable);
+        if (web)
+            merge.Add(WebNamesOfWordNetPeople(lexicon, *web, people), &signals.Notable);
+    }
     if (!options.nomenclature.empty()) {
         const THonouredNames honoured =
             HonouredNames(PlanetaryFeatures(ReadImportFile(options.nomenclature)),
@@ -246,11 +264,16 @@ void Score(const TScoreOptions& options) {
         merge.Add(honoured.People, &signals.Notable);
         merge.Add(honoured.Characters, &signals.Notable);
         std::vector<TNameEntry> figures;
+        std::vector<std::string> unnamedFigures;
         for (const TNameEntry& entry : honoured.Figures) {
             if (CountOf(fame, WithoutYo(entry.Word)) + CountOf(signals.Forms, WithoutYo(entry.Word)) > 0)
                 figures.push_back(entry);
+            else
+                unnamedFigures.push_back(entry.Word);
         }
         merge.Add(figures, &signals.Notable);
+        if (web)
+            merge.Add(WebConfirmedNames(lexicon, *web, unnamedFigures), &signals.Notable);
     }
     if (!options.myths.empty())
         merge.Add(MarkedMythNames(ReadImportFile(options.myths)), &signals.Notable);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "lexicon/ForeignWebNames.h"
 #include "lexicon/HonourCategories.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/LexiconError.h"
@@ -61,7 +62,7 @@ std::string WordNetLine(const std::string& file, const std::vector<std::string>&
 
 TEST(WebWordsTest, TellsCapitalisedWordsFromSmallOnesAndPassesOverTheRest) {
     const TWebWords web(
-        "Онегин\nОнегина\nмороз\nМороз\nНАТО\nLondon\n1812\nX\nЁлкин\nа\n"
+        "Онегин\nОнегина\nмороз\nМороз\nНАТО\nLondon\n1812\nX\nЁлкин\nа\nМаксимъ\n"
         "\xff\xfe\n"
         "Очень-длинное\n" +
         std::string(40, 'a') + "\n");
@@ -75,10 +76,12 @@ TEST(WebWordsTest, TellsCapitalisedWordsFromSmallOnesAndPassesOverTheRest) {
                                              {"ёлкин", true, false},
                                              {"нато", false, false},
                                              {"а", false, false},
+                                             {"максимъ", false, false},
                                              {"очень-длинное", false, false}}) {
         EXPECT_EQ(web.Capitalised(W(c.Word)), c.Capitalised) << c.Word;
         EXPECT_EQ(web.InSmallLetters(W(c.Word)), c.Small) << c.Word;
     }
+    EXPECT_EQ(web.NamesOnly(), Ws({"ёлкин", "онегин", "онегина"}));
 }
 
 TEST(TransliterationKeyTest, OneKeyForARussianNameAndItsEnglishSpellings) {
@@ -157,11 +160,43 @@ TEST(FameSignalsTest, SurnamesOfPeopleOfWordNetInEitherGenderWithTheCategoryOfAR
 
 TEST(FameSignalsTest, ANameOfOneWiktionaryStaysWhereWebTextWritesItAsAName) {
     const TLexicon lexicon(LexiconFixtureFiles({WordKey(W("кот"), pKot, 0), WordKey(W("кота"), pKot, 1),
+                                                WordKey(W("коты"), pKot, 2), WordKey(W("часы"), pPlural, 0),
                                                 WordKey(W("мес"), pAbbr, 0), WordKey(W("месяц"), pAbbr, 1),
                                                 WordKey(W("москва"), pPlace, 0)}));
-    const TWebWords web("Маугли\nБелая\nбелая\nКота\nМес\nМосква\nТарзан\n");
+    const TWebWords web("Маугли\nБелая\nбелая\nКота\nКоты\nЧасы\nМес\nМосква\nТарзан\n");
     // Маугли and Тарзан: unknown to the lexicon, capitalised only. Белая: also in small letters.
-    // Кота: a case form of кот. Мес: an abbreviation. Гулливер: not in the web text.
-    const std::vector<std::string> candidates = Ws({"тарзан", "маугли", "белая", "кота", "мес", "москва", "гулливер"});
-    EXPECT_EQ(Words(WebConfirmedNames(lexicon, web, candidates)), (std::vector<std::string>{"тарзан", "маугли", "москва"}));
+    // Кота and Коты: a case form and the plural of кот; часы has no singular. Мес: an
+    // abbreviation. Гулливер: not in the web text.
+    const std::vector<std::string> candidates =
+        Ws({"тарзан", "маугли", "белая", "кота", "коты", "часы", "мес", "москва", "гулливер"});
+    EXPECT_EQ(Words(WebConfirmedNames(lexicon, web, candidates)),
+              (std::vector<std::string>{"тарзан", "маугли", "часы", "москва"}));
+}
+
+TEST(FameSignalsTest, SurnamesNamedInTheWebTextOfThreeOtherLanguages) {
+    const TLexicon lexicon(LexiconFixtureFiles(
+        Joined({SurnameKeys("шаляпин"), SurnameKeys("петров"), SurnameKeys("маслов"), SurnameKeys("седов")})));
+    const TWebWords russian("Шаляпин\nШаляпина\nПетров\nПетрова\nМаслов\nСедов\nСедова\n");
+    // Шаляпин: named in three languages, by his nominative or another case form. Петров: in two.
+    // Маслов: in four, but Russian text holds one form only. Седов: in two, as a third writes him
+    // in capitals only.
+    std::vector<TForeignWebNames> languages;
+    for (const char* list : {"Шаляпін\nПетров\nМаслов\nСедов\n", "Шаљапина\nПетров\nМаслов\n",
+                             "Шаляпіним\nМаслов\nСЕДОВ\n", "Маслов\nСєдова\n"})
+        languages.emplace_back(list);
+    EXPECT_EQ(Words(SurnamesNamedAbroad(lexicon, russian, languages)), std::vector<std::string>{"шаляпин"});
+}
+
+TEST(FameSignalsTest, NamesOfTheWebTextThatArePeopleOfWordNet) {
+    const TLexicon lexicon(LexiconFixtureFiles({WordKey(W("кот"), pKot, 0), WordKey(W("кота"), pKot, 1)}));
+    const std::unordered_map<std::string, std::string> people = {{LatinKey("Caligula"), "Roman emperor"},
+                                                                 {LatinKey("Rossini"), "Italian composer"},
+                                                                 {LatinKey("Li"), "Chinese philosopher"},
+                                                                 {LatinKey("Kota"), "an invented person"},
+                                                                 {LatinKey("Dumas"), "French novelist"}};
+    // Калигула and Россини: names only, and people. Ли: a key too short to tell. Кота: a case
+    // form of кот. Дюма: no person's key. Россини in small letters too would be no name.
+    const TWebWords web("Калигула\nРоссини\nЛи\nКота\nДюма\n");
+    EXPECT_EQ(Words(WebNamesOfWordNetPeople(lexicon, web, people)), (std::vector<std::string>{"калигула", "россини"}));
+    EXPECT_EQ(Words(WebNamesOfWordNetPeople(lexicon, TWebWords("Россини\nроссини\n"), people)), std::vector<std::string>{});
 }
