@@ -139,10 +139,14 @@ TEST(DefaultDictionaryTest, FamousNamesCarryTheirCategory) {
 TEST(DefaultDictionaryTest, WebTextAndWordNetKeepFamousNamesAndLeaveOrdinarySurnamesOut) {
     const std::map<std::string, std::string> names = DictionaryEntries("Имена собственные.dic");
     // Керенский and Бакунин by WordNet, Каганович by its case forms in web text, Пиноккио and
-    // Тарзан by one Wiktionary and web text together.
-    for (const char* word : {"керенский", "бакунин", "каганович", "пиноккио", "тарзан"})
+    // Тарзан by one Wiktionary and web text together, Деникин by the web text of three other
+    // languages, Велес as a figure of the nomenclature web text writes as a name, Калигула and
+    // Малевич as web names of WordNet's people.
+    for (const char* word : {"керенский", "бакунин", "каганович", "пиноккио", "тарзан", "деникин", "велес", "калигула",
+                             "малевич"})
         EXPECT_TRUE(names.count(W(word))) << word;
-    // Surnames of the lexicon that no source calls famous.
-    for (const char* word : {"вазюков", "бабашов", "гомзяков", "веряскин"})
+    // Surnames of the lexicon that no source calls famous; and Марии, which web text writes as a
+    // name and WordNet lists, but which is a plural of Мария.
+    for (const char* word : {"вазюков", "бабашов", "гомзяков", "веряскин", "марии"})
         EXPECT_FALSE(names.count(W(word))) << word;
 }
