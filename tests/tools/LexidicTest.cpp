@@ -80,7 +80,10 @@ TEST(Lexidic, UsageErrorsExitWith2) {
     const std::vector<std::vector<std::string>> cases = {
         {}, {"frobnicate"}, {"extract", "a.dic"}, {"list"}, {"build", "in.txt"},
         {"build", "--method", "zip", "-o", "x.dic", "in.txt"}, {"build", "--encoding", "koi8", "-o", "x.dic", "in.txt"},
-        {"build", "-o", "x.dic"}};
+        {"build", "-o", "x.dic"},
+        // Other languages' web lists tell a Russian surname only beside the Russian one.
+        {"score", "lex", "--hunspell", "a.dic", "a.aff", "--thesaurus", "t.dat", "--names", "in", "out",
+         "--foreign-web-words", "ukr.txt"}};
     for (const auto& args : cases) {
         const ToolRun run = Lexidic(args);
         EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
