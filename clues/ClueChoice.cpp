@@ -4,6 +4,7 @@
 
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
+#include "clues/ClueCollection.h"
 #include "clues/ClueLibrary.h"
 #include "clues/CluePhrase.h"
 #include "puzzle/ClueLookup.h"
@@ -12,12 +13,12 @@
 
 namespace {
 
-void Offer(std::vector<TClueOffer>& offers, std::string text, bool fromLibrary) {
+void Offer(std::vector<TClueOffer>& offers, std::string text, bool fromLibrary, std::string shortText = {}) {
     if (text.empty())
         return;
     const bool known = std::any_of(offers.begin(), offers.end(), [&](const TClueOffer& offer) { return offer.Text == text; });
     if (!known)
-        offers.push_back({std::move(text), fromLibrary});
+        offers.push_back({std::move(text), fromLibrary, std::move(shortText)});
 }
 
 // A slot whose every cell holds a letter; its cells in capitals.
@@ -39,8 +40,17 @@ std::vector<TClueOffer> ClueOffers(std::string_view answer, const TClueSources& 
             sources.Message(Utf8ToCp1251(error));
         }
     }
+    if (sources.Collection)
+        for (const TCollectionClue& line : sources.Collection->Find(answer))
+            Offer(offers, line.Clue, false, line.Short);
+    std::vector<std::string> phrased;
     for (const std::string& definition : DefinitionsOfAnswer(answer, sources.Dictionaries, sources.Message))
-        Offer(offers, Cp1251ToUtf8(ClueOfDefinition(definition, answer)), false);
+        phrased.push_back(ClueOfDefinition(definition, answer));
+    std::stable_sort(phrased.begin(), phrased.end(), [](const std::string& a, const std::string& b) {
+        return SenseOfPhrasedClue(a) < SenseOfPhrasedClue(b);
+    });
+    for (const std::string& clue : phrased)
+        Offer(offers, Cp1251ToUtf8(clue), false);
     return offers;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Where a slot's clue comes from: the author's library first (its most recent, then most used
-// clues for the answer), then the dictionaries' definitions phrased as clues. The clue window
-// offers them in that order; "Заполнить из словарей" and `lexidic clues fill` take the first.
+// clues for the answer), then the clue collection the program ships, then the dictionaries'
+// definitions phrased as clues, a word's own sense before a place and a place before a first
+// name. The clue window offers them in that order; "Заполнить из словарей" and `lexidic clues
+// fill` take the first.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,16 +14,19 @@
 #include "puzzle/Clues.h"
 #include "search/core/FindWords.h"
 
+class TClueCollection;
 class TClueLibrary;
 
 struct TClueOffer {
     std::string Text;  // UTF-8
     bool FromLibrary = false;
+    std::string Short;  // UTF-8, the collection's short form; empty for other offers
     bool operator==(const TClueOffer&) const = default;
 };
 
 struct TClueSources {
-    TClueLibrary* Library = nullptr;  // none: the dictionaries alone
+    TClueLibrary* Library = nullptr;             // none: no author's clues
+    const TClueCollection* Collection = nullptr;  // none: no shipped clues
     std::vector<TDictionaryFile> Dictionaries;
     // Problems of the dictionaries (cp1251) and of the library (UTF-8, turned to cp1251).
     TSearchMessage Message;

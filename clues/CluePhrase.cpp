@@ -35,6 +35,24 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return parts;
 }
 
+constexpr char kSmallYo = '\xB8';
+constexpr char kSmallYe = '\xE5';
+
+std::string SmallWithYe(std::string_view cp1251) {
+    std::string out(cp1251);
+    for (char& c : out) {
+        c = LowRus(c);
+        if (c == kSmallYo)
+            c = kSmallYe;
+    }
+    return out;
+}
+
+bool IsWordLetter(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return Rus.contains(c) || (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+}
+
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)
@@ -52,29 +70,6 @@ bool PrintableText(std::string_view text) {
         if (!Rus.contains(c) && c != ' ' && c != '-' && c != kOpeningQuote && c != kClosingQuote)
             return false;
     return true;
-}
-
-// True when a word of the phrase starts as the answer does (its first five letters, four for
-// an answer shorter than six, all of a shorter one): "котяра" gives "кот" away.
-bool GivesAway(std::string_view phrase, const std::string& answer) {
-    const std::size_t stem = std::min(answer.size(), answer.size() < 6 ? std::size_t{4} : std::size_t{5});
-    const std::string lower = Lower(phrase);
-    for (std::string_view word : Split(lower, " ")) {
-        if (!word.empty() && word.front() == kOpeningQuote)
-            word.remove_prefix(1);
-        if (!word.empty() && word.back() == kClosingQuote)
-            word.remove_suffix(1);
-        const std::size_t dash = word.find('-');
-        for (std::string_view part : {word.substr(0, dash), dash == std::string_view::npos ? std::string_view() : word.substr(dash + 1)}) {
-            if (part.empty())
-                continue;
-            if (part == answer)
-                return true;
-            if (stem > 0 && part.size() >= stem && part.substr(0, stem) == std::string_view(answer).substr(0, stem))
-                return true;
-        }
-    }
-    return false;
 }
 
 // The headings that tell a solver nothing (a bare "фамилия" fits every surname), and a place
@@ -116,7 +111,7 @@ std::string PhraseNote(std::string_view note, const std::string& answer) {
     std::string clue;
     std::size_t taken = 0;
     for (std::string_view synonym : Split(note, ",")) {
-        if (!PrintableText(synonym) || GivesAway(synonym, answer))
+        if (!PrintableText(synonym) || ClueGivesAnswerAway(synonym, answer))
             continue;
         const std::size_t length = clue.size() + (clue.empty() ? 0 : 2) + synonym.size();
         if (length > kMaxPhrasedClue)
@@ -140,4 +135,40 @@ std::string ClueOfDefinition(std::string_view definition, std::string_view answe
             return clue;
     }
     return {};
+}
+
+bool ClueGivesAnswerAway(std::string_view clue, std::string_view answer) {
+    const std::string small = SmallWithYe(answer);
+    const std::size_t stem = std::min(small.size(), std::size_t{small.size() < 6 ? 4u : 5u});
+    const std::string text = SmallWithYe(clue);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsWordLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsWordLetter(text[end]))
+            ++end;
+        const std::string_view word(text.data() + i, end - i);
+        if (word == small || (word.size() >= stem && word.substr(0, stem) == std::string_view(small).substr(0, stem)))
+            return true;
+        i = end;
+    }
+    return false;
+}
+
+TClueSense SenseOfPhrasedClue(std::string_view clue) {
+    static const std::array<std::string, 3> names = {Utf8ToCp1251("Мужское имя"), Utf8ToCp1251("Женское имя"),
+                                                     Utf8ToCp1251("Мужское или женское имя")};
+    static const std::array<std::string, 6> places = {Utf8ToCp1251("Город "), Utf8ToCp1251("Река "),
+                                                      Utf8ToCp1251("Регион "), Utf8ToCp1251("Область "),
+                                                      Utf8ToCp1251("Посёлок "), Utf8ToCp1251("Село ")};
+    for (const std::string& name : names)
+        if (clue == name)
+            return TClueSense::FirstName;
+    for (const std::string& place : places)
+        if (clue.starts_with(place))
+            return TClueSense::Place;
+    return TClueSense::Common;
 }

@@ -13,3 +13,13 @@ std::string ClueOfDefinition(std::string_view definition, std::string_view answe
 
 // The longest clue phrased from synonyms, in characters: a clue line of a printed page.
 inline constexpr std::size_t kMaxPhrasedClue = 40;
+
+// Whether a clue gives the answer away: a word of it is the answer, or starts with the
+// answer's first five letters (four when the answer is shorter than six, all of it when it is
+// shorter still); Ё and Е alike. Both cp1251, any case.
+bool ClueGivesAnswerAway(std::string_view clue, std::string_view answer);
+
+// What a phrased clue names: a sense of the word itself, a place, or a first name. A crossword
+// gives the common sense first and a first name only when the word has no other.
+enum class TClueSense { Common, Place, FirstName };
+TClueSense SenseOfPhrasedClue(std::string_view clue);

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "basics/Cp1251.h"
+#include "clues/ClueCollection.h"
 #include "dialogs/uMessage.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uClueTableModel.h"
@@ -148,6 +149,7 @@ std::string TfmClues::SetClue(const TClueLine& line, const std::string& text) {
 TClueSources TfmClues::Sources(std::vector<std::string>& messages) const {
     TClueSources sources;
     sources.Library = SessionClueLibrary();
+    sources.Collection = &ShippedClueCollection();
     sources.Dictionaries = DictionaryFiles();
     sources.Message = [&messages](const std::string& text) { messages.push_back(text); };
     return sources;

@@ -20,6 +20,7 @@
 
 #include "basics/Cp1251.h"
 #include "clues/ClueChoice.h"
+#include "clues/ClueCollection.h"
 #include "clues/ClueLibrary.h"
 #include "clues/ClueList.h"
 #include "puzzle/SafeSave.h"
@@ -163,6 +164,7 @@ int Fill(const TCluesOptions& options) {
     }
     TClueSources sources;
     sources.Library = library.get();
+    sources.Collection = &ShippedClueCollection();
     const std::vector<std::string> folders =
         options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
                                : std::vector<std::string>{options.folder};

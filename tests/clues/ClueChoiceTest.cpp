@@ -1,7 +1,9 @@
-// A slot's clue: the library's first, then the dictionaries' definitions phrased as clues.
+// A slot's clue: the library's first, then the collection's, then the dictionaries' definitions
+// phrased as clues, a word's own sense before a place and a first name.
 #include <gtest/gtest.h>
 
 #include "clues/ClueChoice.h"
+#include "clues/ClueCollection.h"
 #include "clues/ClueLibrary.h"
 #include "tests/puzzle/PuzzleGrid.h"
 #include "tests/support/TempDir.h"
@@ -34,11 +36,39 @@ TEST_F(ClueChoice, TheLibraryComesBeforeTheDictionaries) {
     ASSERT_TRUE(library->Use({"КОТ", "Кошачий папа"}, "a.crf", 2, error));
     sources.Library = library.get();
     EXPECT_EQ(ClueOffers(W("КОТ"), sources),
-              (std::vector<TClueOffer>{{"Кошачий папа", true}, {"Усатый", true}, {"Мурлыка, усатый", false}}));
+              (std::vector<TClueOffer>{{"Кошачий папа", true, ""}, {"Усатый", true, ""}, {"Мурлыка, усатый", false, ""}}));
     sources.Library = nullptr;
-    EXPECT_EQ(ClueOffers(W("КОТ"), sources), (std::vector<TClueOffer>{{"Мурлыка, усатый", false}}));
+    EXPECT_EQ(ClueOffers(W("КОТ"), sources), (std::vector<TClueOffer>{{"Мурлыка, усатый", false, ""}}));
     EXPECT_TRUE(ClueOffers(W("КИТ"), sources).empty());  // a note that tells nothing
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ClueChoice, TheCollectionComesBetweenTheLibraryAndTheDictionaries) {
+    const TClueCollection collection = TClueCollection::Read("КОТ\tДомашний мурлыка\tМурлыка\n"
+                                                             "КОТ\tМорской хищник, сивуч\tСивуч\n");
+    std::string error;
+    ASSERT_TRUE(library->Use({"КОТ", "Усатый"}, "a.crf", 1, error));
+    sources.Library = library.get();
+    sources.Collection = &collection;
+    EXPECT_EQ(ClueOffers(W("КОТ"), sources),
+              (std::vector<TClueOffer>{{"Усатый", true, ""},
+                                       {"Домашний мурлыка", false, "Мурлыка"},
+                                       {"Морской хищник, сивуч", false, "Сивуч"},
+                                       {"Мурлыка, усатый", false, ""}}));
+    sources.Library = nullptr;
+    EXPECT_EQ(ClueOffers(W("ТОК"), sources), (std::vector<TClueOffer>{{"Течение, поток", false, ""}}));
+}
+
+TEST_F(ClueChoice, AWordsOwnSenseComesBeforeAPlaceAndAFirstName) {
+    // Each dictionary lists the word with one sense; the menu order puts the names first.
+    WriteFileBytes(dir.file("names.dic"), W("словарь\nнил мужское имя\nмадера город в Португалии\n"));
+    WriteFileBytes(dir.file("nouns.dic"), W("словарь\nмадера вино, портвейн\nнил река, поток\n"));
+    WriteFileBytes(dir.file("places.dic"), W("словарь\nнил река в Африке\n"));
+    sources.Dictionaries = {{dir.file("names.dic"), true}, {dir.file("places.dic"), true}, {dir.file("nouns.dic"), true}};
+    EXPECT_EQ(ClueOffers(W("НИЛ"), sources), (std::vector<TClueOffer>{{"Река, поток", false, ""},
+                                                                       {"Река в Африке", false, ""},
+                                                                       {"Мужское имя", false, ""}}));
+    EXPECT_EQ(ClueOffers(W("МАДЕРА"), sources).front().Text, "Вино, портвейн");
 }
 
 TEST_F(ClueChoice, FillingGivesOnlyEmptyCluesOfFilledSlots) {
