@@ -188,3 +188,20 @@ bool TClueLibrary::All(std::vector<TClueEntry>& entries, std::string& error) {
     }
     return true;
 }
+
+bool TClueLibrary::Answers(std::vector<std::string>& answers, std::string& error) {
+    answers.clear();
+    TStatement query(db_, "SELECT DISTINCT answer FROM clue ORDER BY answer");
+    if (!query) {
+        error = Message(db_, "Библиотека определений не читается");
+        return false;
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(query.get())) == SQLITE_ROW)
+        answers.push_back(Column(query.get(), 0));
+    if (step != SQLITE_DONE) {
+        error = Message(db_, "Библиотека определений не читается");
+        return false;
+    }
+    return true;
+}

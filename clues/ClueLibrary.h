@@ -47,6 +47,8 @@ public:
     bool Find(const std::string& answer, std::vector<TLibraryClue>& clues, std::string& error);
     // Every clue in answer order.
     bool All(std::vector<TClueEntry>& entries, std::string& error);
+    // Every answer that has a clue (UTF-8 capitals), once each, in order.
+    bool Answers(std::vector<std::string>& answers, std::string& error);
 
 private:
     explicit TClueLibrary(sqlite3* db) : db_(db) {}

@@ -1,18 +1,23 @@
 // The autofill command of the main window: fills the crossword (or the slots with an empty
 // cell in the selection) from the ticked dictionaries, in a worker thread behind the
-// progress window, and writes the result as one change.
+// progress window, and writes the result as one change. A word of the program's own
+// dictionaries that no library, collection or definition can clue counts below the minimum.
 #include <QAction>
 #include <QMenu>
 
 #include <chrono>
 
+#include "clues/ClueAvailability.h"
+#include "clues/ClueCollection.h"
 #include "dialogs/uMessage.h"
 #include "editor/Options.h"
+#include "editor/uClueLibrary.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
 #include "editor/uMainCheck.h"
 #include "editor/uMainDic.h"
 #include "fill/GridFill.h"
+#include "search/core/DictionaryFolders.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 
@@ -40,6 +45,8 @@ void TfmMain::mmAutoFillClick() {
     const int seconds = options.AutofillSeconds;
     job.Options.Seconds = seconds;
     job.Scores.MinScore = options.MinFillScore;
+    const TClueAvailability clues(&ShippedClueCollection(), SessionClueLibrary());
+    job.Clues = FillClueCheck(clues, job.Dictionaries, kWorkingDictionaryFolder);
     job.Options.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // A grid of blocks only, or one whose words are all written, has no slot to fill: say
     // so rather than end without a sign.

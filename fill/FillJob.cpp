@@ -1,5 +1,7 @@
 #include "fill/FillJob.h"
 
+#include <algorithm>
+
 #include "basics/Cp1251.h"
 #include "fill/FillSearch.h"
 #include "fill/FillWords.h"
@@ -11,8 +13,19 @@ TFillJobResult RunFillJob(const TFillJob& job) {
     std::vector<int> lengths;
     for (const TSlot& slot : result.Plan.Slots)
         lengths.push_back(slot.Length);
-    const std::vector<TScoredWord> words = GatherScoredFillWords(
-        job.Dictionaries, lengths, [&](const std::string& text) { result.Messages.push_back(text); });
+    TClueCheck clues = job.Clues;
+    for (int length = 0; length <= kMaxWordLength; ++length)
+        clues.MinimumOfLength[length] = job.Scores.MinimumFor(length);
+    std::vector<TScoredWord> words = GatherScoredFillWords(
+        job.Dictionaries, lengths, [&](const std::string& text) { result.Messages.push_back(text); }, clues);
+    for (TScoredWord& word : words) {
+        if (word.Clued)
+            continue;
+        word.Score = std::max(0, std::min(word.Score, clues.MinimumOfLength[word.Word.size()] - 1));
+        result.Unclued.push_back(word.Word);
+    }
+    std::sort(result.Unclued.begin(), result.Unclued.end());
+    result.Unclued.erase(std::unique(result.Unclued.begin(), result.Unclued.end()), result.Unclued.end());
     const TWordScores scores = BestScores(words);
     result.Words = scores.size();
     result.Outcome = SearchBestFill(result.Plan.Problem, words, job.Scores, job.Options);
@@ -41,8 +54,12 @@ std::string BelowMinimumText(const TFillJobResult& result) {
     std::string text;
     for (int s : result.Scores.BelowMinimum) {
         const TSlot& slot = result.Plan.Slots.at(s);
-        text += SlotDescription(result.Grid, slot, true) + Utf8ToCp1251(" (оценка ") +
-                std::to_string(result.Scores.SlotScores.at(s)) + ")\n";
+        const std::string word = SlotPattern(result.Grid, slot);
+        const bool unclued = std::binary_search(result.Unclued.begin(), result.Unclued.end(), word);
+        text += SlotDescription(result.Grid, slot, true) +
+                (unclued ? Utf8ToCp1251(" (нет определения)")
+                         : Utf8ToCp1251(" (оценка ") + std::to_string(result.Scores.SlotScores.at(s)) + ")") +
+                "\n";
     }
     return text;
 }

@@ -17,6 +17,9 @@ struct TFillJob {
     std::vector<TDictionaryFile> Dictionaries;
     TFillOptions Options;
     TScorePolicy Scores;
+    // A word of a default dictionary that a solver can be given no clue for counts just below
+    // its length's minimum: the fill takes it only where nothing else fits, and says so.
+    TClueCheck Clues;
 };
 
 struct TFillJobResult {
@@ -26,6 +29,7 @@ struct TFillJobResult {
     std::vector<std::string> Messages;  // the dictionaries' problems, cp1251
     std::size_t Words = 0;              // distinct dictionary words of the slots' lengths
     TFillScores Scores;                 // of the fill, when the outcome is Filled
+    std::vector<std::string> Unclued;   // words counted below the minimum for want of a clue, sorted
 };
 
 TFillJobResult RunFillJob(const TFillJob& job);
@@ -35,7 +39,8 @@ TFillJobResult RunFillJob(const TFillJob& job);
 std::string SlotDescription(const TGridCells& grid, const TSlot& slot, bool russian);
 
 // For a fill that needed words below the minimum score: which slots, in Russian (cp1251), one
-// line each ("по горизонтали, столбец 3, строка 1: КОТ (оценка 12)"); empty otherwise.
+// line each ("по горизонтали, столбец 3, строка 1: КОТ (оценка 12)", or "(нет определения)"
+// for a word counted below it for want of a clue); empty otherwise.
 std::string BelowMinimumText(const TFillJobResult& result);
 
 // Why a job ended without a fill, in Russian (cp1251); empty for a filled grid.

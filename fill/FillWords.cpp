@@ -23,7 +23,8 @@ std::string WordOfLength(std::string_view line, std::size_t length) {
 }  // namespace
 
 std::vector<TScoredWord> GatherScoredFillWords(const std::vector<TDictionaryFile>& dictionaries,
-                                               const std::vector<int>& lengths, const TSearchMessage& message) {
+                                               const std::vector<int>& lengths, const TSearchMessage& message,
+                                               const TClueCheck& clues) {
     std::vector<int> wanted;
     for (int length : lengths) {
         if (length >= kMinWordLength && length <= kMaxWordLength &&
@@ -34,11 +35,14 @@ std::vector<TScoredWord> GatherScoredFillWords(const std::vector<TDictionaryFile
     for (const TDictionaryFile& dictionary : dictionaries) {
         if (!DictionaryToRead(dictionary, message))
             continue;
+        const bool checked = clues.HasClue && std::find(clues.DefaultDictionaries.begin(), clues.DefaultDictionaries.end(),
+                                                        dictionary.Path) != clues.DefaultDictionaries.end();
         for (int length : wanted) {
             const std::size_t mark = words.size();
             // The score of a word is that of its line; lines without a word of this length
             // count too, so that the k-th score meets the k-th line.
             std::vector<std::size_t> lineOfWord;
+            std::vector<std::string> entryOfWord;  // kept for the clue check alone
             std::size_t lines = 0;
             const TDictionaryRead read = ReadDictionaryLines(
                 dictionary.Path, std::to_string(length) + ".dic",
@@ -47,6 +51,8 @@ std::vector<TScoredWord> GatherScoredFillWords(const std::vector<TDictionaryFile
                     if (!word.empty()) {
                         words.push_back({std::move(word), kMiddleScore});
                         lineOfWord.push_back(lines);
+                        if (checked)
+                            entryOfWord.emplace_back(line);
                     }
                     ++lines;
                     return true;
@@ -54,6 +60,7 @@ std::vector<TScoredWord> GatherScoredFillWords(const std::vector<TDictionaryFile
                 [&] {
                     words.resize(mark);
                     lineOfWord.clear();
+                    entryOfWord.clear();
                     lines = 0;
                 });
             if (read == TDictionaryRead::Unreadable) {
@@ -61,13 +68,19 @@ std::vector<TScoredWord> GatherScoredFillWords(const std::vector<TDictionaryFile
                     message(UnreadableDictionaryMessage(dictionary.Path));
                 break;
             }
-            if (read != TDictionaryRead::Member)
-                continue;
-            const std::vector<int> scores = ReadEntryScores(dictionary.Path, length, lines);
-            if (scores.size() != lines)
-                continue;
-            for (std::size_t k = 0; k < lineOfWord.size(); ++k)
-                words[mark + k].Score = scores[lineOfWord[k]];
+            if (read == TDictionaryRead::Member) {
+                const std::vector<int> scores = ReadEntryScores(dictionary.Path, length, lines);
+                if (scores.size() == lines)
+                    for (std::size_t k = 0; k < lineOfWord.size(); ++k)
+                        words[mark + k].Score = scores[lineOfWord[k]];
+            }
+            // Only a word the fill would take freely needs asking: one below the minimum is
+            // taken only where nothing else fits already.
+            for (std::size_t k = 0; k < entryOfWord.size(); ++k) {
+                TScoredWord& scored = words[mark + k];
+                if (scored.Score >= clues.MinimumOfLength[length])
+                    scored.Clued = clues.HasClue(scored.Word, entryOfWord[k]);
+            }
         }
     }
     return words;

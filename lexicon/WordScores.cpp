@@ -48,6 +48,9 @@ int EntryScore(std::string_view line, TScoreKind kind, const TScoreSignals& sign
     const std::string word = WithoutYo(EntryWord(line));
     if (signals.Unsuitable.Holds(word))
         return kUnsuitableScore;
+    if (kind == TScoreKind::ProperName)
+        if (const auto fame = signals.Fame.find(word); fame != signals.Fame.end())
+            return std::clamp(fame->second, 0, 100);
     const long count = std::max(CountOf(signals.Lemmas, word), CountOf(signals.Forms, word));
     int score = CorpusPoints(count) + (CountOf(signals.Annotated, word) > 0 ? kAnnotatedPoints : 0);
     if (kind == TScoreKind::CommonNoun) {

@@ -13,9 +13,11 @@
 //     and books; a first name or small place known only to the lexicon or the world list is
 //     not;
 //   - reviewed lists: crossword staples that stay high however rare in text (ара, гну, ямб),
-//     and unsuitable words (vulgar, insulting) that get the lowest score.
+//     unsuitable words (vulgar, insulting) that get the lowest score, and the famous names of
+//     the clue collection, whose reviewed fame is their score.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "lexicon/CorpusWords.h"
@@ -31,6 +33,7 @@ struct TScoreSignals {
     std::unordered_set<std::string> Notable;  // names of notable people, myths and books
     TReviewedList Staples;
     TReviewedList Unsuitable;
+    std::unordered_map<std::string, int> Fame;  // reviewed fame of names, 1 to 100
 };
 // Every set and count is keyed by cp1251 small letters with ё read as е.
 

@@ -24,7 +24,9 @@
 # write as names (and the figures of the nomenclature no text names); the same lists of
 # Ukrainian, Belarusian, Bulgarian, Serbian and Macedonian (tesseract-ocr-ukr and the others),
 # which keep the lexicon's surnames that three of them name; and WordNet (wordnet-base), whose
-# people keep the lexicon's surnames.
+# people keep the lexicon's surnames. The famous names of the project's own clue collection
+# (lexicon/data/clue-collection.txt) join the names with their reviewed fame as the score, and
+# the misspelt names of a reviewed list are left out.
 # The thesaurus gives no dictionary of its own: its headwords are every part of speech, and a
 # crossword's slots want nouns, so its synonyms serve as the nouns' definitions.
 # Usage: make-dictionaries.sh LEXIDIC DIR
@@ -186,10 +188,15 @@ if needs_build "$nouns" || needs_build "$names"; then
     --names "$work/names.txt" "$work/names-scored.txt" --surnames "$FAMOUS_SURNAME_COUNT" \
     --honoured "$work/nomenclature.txt" "$NOMENCLATURE_RU" "$DATA/honour-categories.txt" --myths "$work/mueller.txt" \
     --wiktionaries "${wiktionaries[@]}" --web-words "$work/web-words.txt" --foreign-web-words "${foreign[@]}" \
-    --wordnet "$WORDNET_NOUNS" "$DATA/honour-categories.txt"
+    --wordnet "$WORDNET_NOUNS" "$DATA/honour-categories.txt" \
+    --famous "$DATA/clue-collection.txt" --exclude-names "$DATA/misspelt-names.txt"
   build "$nouns" "$work/nouns-scored.txt"
   build "$names" "$work/names-scored.txt"
 fi
+
+# Every answer of the clue collection is a word the dictionaries hold, and every line one the
+# program reads: a line written against the rules stops the build here.
+"$LEXIDIC" clues check "$DATA/clue-collection.txt" --dir "$DIR"
 
 # An earlier set-up's synonyms dictionary would put verbs and adjectives in noun slots.
 rm -f "$DIR/Синонимы.dic"

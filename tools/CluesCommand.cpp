@@ -2,6 +2,7 @@
 // lexidic clues import LIST [--library FILE]
 // lexidic clues export LIST [--library FILE]
 // lexidic clues fill IN.crf OUT.crf [--dir DIR] [--library FILE | --no-library] [--list]
+// lexidic clues check COLLECTION --dir DIR   (CollectionCheck.h)
 // The author's clue library (by default the program's, in the user's data folder) from the
 // command line: the clues of a word, most recent first, one a line; a clue list (one
 // "СЛОВО<Tab>определение" a line, UTF-8 or Windows-1251) taken in, its bad lines named on
@@ -26,6 +27,7 @@
 #include "puzzle/SafeSave.h"
 #include "puzzle/PuzzleFile.h"
 #include "search/core/DictionaryFolders.h"
+#include "tools/CollectionCheck.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
 
@@ -59,6 +61,8 @@ bool ParseOptions(const TArgs& args, TCluesOptions& options) {
             return false;
     }
     const std::size_t files = options.action == "fill" ? 2 : 1;
+    if (options.action == "check")
+        return options.files.size() == 1 && !options.folder.empty() && !options.noLibrary && !options.list;
     const bool fillOnly = options.noLibrary || options.list || !options.folder.empty();
     return options.files.size() == files && (options.action == "fill" || !fillOnly) &&
            (options.action == "find" || options.action == "import" || options.action == "export" || options.action == "fill");
@@ -193,5 +197,7 @@ int CluesCommand(const TArgs& args) {
         return Import(options);
     if (options.action == "export")
         return Export(options);
+    if (options.action == "check")
+        return CheckCollection(options.files[0], options.folder);
     return Fill(options);
 }

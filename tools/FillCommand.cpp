@@ -5,7 +5,9 @@
 // go with it unchanged.
 // The fill prefers the words of the highest scores and takes words scoring below the minimum
 // (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) only when no fill is
-// found without them, and then names their slots on standard error.
+// found without them, and then names their slots on standard error. A word of the program's
+// dictionaries (those of DIR, or of "Dictions") that neither the clue library, the clue
+// collection nor its definition can clue counts as below the minimum.
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
@@ -14,10 +16,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "basics/Cp1251.h"
+#include "clues/ClueAvailability.h"
+#include "clues/ClueCollection.h"
+#include "clues/ClueLibrary.h"
 #include "fill/FillJob.h"
 #include "fill/FillLimits.h"
 #include "puzzle/CrosswordDocument.h"
@@ -156,6 +162,13 @@ int FillCommand(const TArgs& args) {
                                : std::vector<std::string>{options.folder};
     for (const std::string& path : DictionaryPaths(folders))
         job.Dictionaries.push_back({path, true});
+    // The library's answers count as clued; a missing library is not made for a fill.
+    std::unique_ptr<TClueLibrary> library;
+    std::string libraryError;
+    if (std::filesystem::exists(ClueLibraryPath(), error))
+        library = TClueLibrary::Open(ClueLibraryPath(), libraryError);
+    const TClueAvailability clues(&ShippedClueCollection(), library.get());
+    job.Clues = FillClueCheck(clues, job.Dictionaries, options.folder.empty() ? kWorkingDictionaryFolder : options.folder);
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
     job.Scores = options.scores;

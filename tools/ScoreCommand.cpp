@@ -1,7 +1,8 @@
 // lexidic score LEXICON --hunspell DIC AFF --thesaurus DAT --corpus FILE... [--staples LIST]
 //     [--unsuitable LIST] [--nouns IN OUT] [--names IN OUT [--surnames N]
 //     [--honoured NOMENCLATURE QM CATEGORIES] [--myths DICTIONARY] [--wiktionaries DICTIONARY...]
-//     [--web-words LIST [--foreign-web-words LIST...]] [--wordnet DATA CATEGORIES]]
+//     [--web-words LIST [--foreign-web-words LIST...]] [--wordnet DATA CATEGORIES]
+//     [--famous COLLECTION] [--exclude-names LIST]]
 // Gives every entry line of the noun and name lists (cp1251, as `lexidic import` writes them) its
 // score, written as the line, a tab and the score: the input form of `lexidic build`. The corpus
 // files are UTF-8 text, or any file holding UTF-8 text among other bytes (a message catalogue). The
@@ -25,9 +26,12 @@
 // people it lists join them, a Russian one with its nationality and trade, and with --web-words
 // so do the names the web text writes that are people of WordNet. A name that the lists
 // already hold takes the definition given here before its own (a bare "фамилия" gives way to it);
-// all of them count as known names in the scores.
+// all of them count as known names in the scores. With --famous (the clue collection), its famous
+// names join the names with their clue as the definition and their reviewed fame as the score.
+// With --exclude-names (a reviewed list), the names on it (misspellings) are left out.
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +39,7 @@
 
 #include "basics/Cp1251.h"
 #include "basics/Letters.h"
+#include "clues/ClueCollection.h"
 #include "lexicon/AnnotatedCorpus.h"
 #include "lexicon/CompiledTranslations.h"
 #include "lexicon/FamousSurnames.h"
@@ -69,6 +74,7 @@ struct TScoreOptions {
     std::vector<std::string> corpus, wiktionaries, foreignWebWords;
     std::string nounsIn, nounsOut, namesIn, namesOut;
     std::string nomenclature, nomenclatureRussian, honourCategories, myths, webWords, wordNet, wordNetCategories;
+    std::string famous, excludedNames;
     long surnames = 0;  // 0: none added
 };
 
@@ -101,6 +107,10 @@ bool ParseScoreOptions(const TArgs& args, TScoreOptions& options) {
             options.nomenclature = args[++i];
             options.nomenclatureRussian = args[++i];
             options.honourCategories = args[++i];
+        } else if (args[i] == "--famous" && left >= 1) {
+            options.famous = args[++i];
+        } else if (args[i] == "--exclude-names" && left >= 1) {
+            options.excludedNames = args[++i];
         } else if (args[i] == "--myths" && left >= 1) {
             options.myths = args[++i];
         } else if (args[i] == "--web-words" && left >= 1) {
@@ -207,6 +217,36 @@ TWiktionaryNames WiktionaryNames(const std::vector<std::string>& dictionaries) {
     return names;
 }
 
+// The famous names of the clue collection as name entries, their clue (its first letter small,
+// as the dictionaries write a definition) the definition; their fame goes to fame. A line the
+// collection refuses stops the build with its number, as a damaged source does.
+std::vector<TNameEntry> CollectionFameOf(const std::string& utf8, std::unordered_map<std::string, int>& fame) {
+    std::vector<TCollectionProblem> problems;
+    const TClueCollection collection = TClueCollection::Read(utf8, &problems);
+    if (!problems.empty())
+        throw std::runtime_error("the clue collection, line " + std::to_string(problems.front().Line) + ": " +
+                                 problems.front().Reason);
+    std::vector<TNameEntry> entries;
+    for (const TCollectionClue& line : collection.Lines()) {
+        if (line.Fame == 0)
+            continue;
+        std::string word = line.Answer;
+        for (char& c : word)
+            c = LowRus(c);
+        std::string definition = Utf8ToCp1251(line.Clue);
+        if (definition.size() > 1 && LoRus.contains(definition[1]))
+            definition[0] = LowRus(definition[0]);
+        fame[WithoutYo(word)] = line.Fame;
+        if (entries.empty() || entries.back().Word != word)
+            entries.push_back({std::move(word), std::move(definition)});
+    }
+    return entries;
+}
+
+void WithoutNamesOf(const TReviewedList& excluded, std::vector<std::string>& names) {
+    std::erase_if(names, [&](const std::string& line) { return excluded.Holds(WithoutYo(EntryWord(line))); });
+}
+
 void Score(const TScoreOptions& options) {
     TScoreSignals signals;
     for (const std::string& path : options.corpus)
@@ -283,6 +323,10 @@ void Score(const TScoreOptions& options) {
         if (web)
             merge.Add(WebConfirmedNames(lexicon, *web, translated.Single), &signals.Notable);
     }
+    if (!options.famous.empty())
+        merge.Add(CollectionFameOf(ReadImportFile(options.famous), signals.Fame), &signals.Notable);
+    if (!options.excludedNames.empty())
+        WithoutNamesOf(TReviewedList(ReadImportFile(options.excludedNames)), names);
     std::sort(names.begin(), names.end());
     WriteImportLines(Scored(names, TScoreKind::ProperName, signals), options.namesOut);
 }
