@@ -43,6 +43,7 @@ void TfmCheck::ShowFindings(const TGridCells& grid, const std::vector<TCheckFind
     for (const TCheckFinding& finding : findings) {
         const QString kind = finding.Kind == TCheckKind::NoWordFits    ? QStringLiteral("Нет слов")
                              : finding.Kind == TCheckKind::UnknownWord ? QStringLiteral("Нет в словарях")
+                             : finding.Kind == TCheckKind::NoClue      ? QStringLiteral("Нет определения")
                                                                         : QStringLiteral("Повтор");
         lbFindings->addItem(kind + QStringLiteral(": ") + ToQt(SlotDescription(grid, finding.Slot, true)));
         slots_.push_back(finding.Slot);

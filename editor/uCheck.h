@@ -1,8 +1,8 @@
 #pragma once
 // The grid check window `fmCheck`: one line per finding of the check (a slot no word fits,
-// a word no ticked dictionary holds, a word used twice) with the slot's place and pattern,
-// and below them the fill's weakest answers, lowest score first, those below the minimum
-// score in red. A double click on a line of either list hands that slot to the window that
+// a word no ticked dictionary holds, a word used twice, a word without a clue) with the slot's
+// place and pattern, and below them the fill's weakest answers, lowest score first, those
+// below the minimum score in red. A double click on a line of either list hands that slot to the window that
 // opened it, which selects it in the grid. The window stays open beside the main window;
 // the check runs again each time the command is given.
 #include <QDialog>

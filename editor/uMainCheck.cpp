@@ -1,5 +1,5 @@
-// The check commands of the main window: "Проверить" lists what no dictionary allows and the
-// fill's weakest answers by their scores, and
+// The check commands of the main window: "Проверить" lists what no dictionary allows, the
+// complete words that still have no clue, and the fill's weakest answers by their scores, and
 // "Тупики" tints, while the author types, each slot that no word of the ticked dictionaries
 // fits. The words are read once per set of ticked dictionaries (TWordCache); each check then
 // takes a fraction of a millisecond on a 15x15 grid, so the tint follows every edit.
@@ -21,6 +21,8 @@
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "puzzle/CrosswordDocument.h"
+#include "puzzle/PuzzleView.h"
 #include "search/TickedScores.h"
 
 namespace {
@@ -128,7 +130,10 @@ void TfmMain::mmCheckClick() {
                 activateWindow();
             },
             this);
-    fmCheck->ShowFindings(SG->Cells(), CheckGrid(SG->Cells(), words));
+    std::vector<TCheckFinding> findings = CheckGrid(SG->Cells(), words);
+    for (const TSlot& slot : SlotsWithoutClue(SG->Cells(), document_.Clues()))
+        findings.push_back({TCheckKind::NoClue, slot});
+    fmCheck->ShowFindings(SG->Cells(), findings);
     const int minScore = ReadOptions().MinFillScore;
     fmCheck->ShowWeakest(SG->Cells(), WeakestAnswers(SG->Cells(), TickedWordScores(), minScore, kWeakAnswersListed),
                          minScore);

@@ -15,6 +15,7 @@ enum class TCheckKind {
     NoWordFits,   // a slot with an empty cell that no word fits
     UnknownWord,  // a complete slot whose word no dictionary holds
     Repeated,     // a complete word that already stands in an earlier slot
+    NoClue,       // a complete word without a clue (the crossword's clues tell; not CheckGrid)
 };
 
 struct TCheckFinding {

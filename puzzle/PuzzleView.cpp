@@ -54,3 +54,17 @@ TPuzzleView ViewPuzzle(const TGridCells& cells, const TClues& clues) {
         view.Unplaced.push_back(clues.All()[i]);
     return view;
 }
+
+std::vector<TSlot> SlotsWithoutClue(const TGridCells& cells, const TClues& clues) {
+    const TPuzzleView view = ViewPuzzle(cells, clues);
+    std::vector<TSlot> slots;
+    for (const std::vector<TClueLine>* lines : {&view.Across, &view.Down})
+        for (const TClueLine& line : *lines) {
+            bool complete = true;
+            for (int k = 0; k < line.Slot.Length && complete; ++k)
+                complete = !CellLetter(cells, line.Slot.CellCol(k), line.Slot.CellRow(k)).empty();
+            if (complete && line.Text.empty())
+                slots.push_back(line.Slot);
+        }
+    return slots;
+}

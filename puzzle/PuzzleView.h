@@ -25,6 +25,10 @@ struct TPuzzleView {
 
 TPuzzleView ViewPuzzle(const TGridCells& cells, const TClues& clues);
 
+// The slots whose every cell holds a letter but which have no clue yet, across then down, each
+// in number order: what a crossword still needs before it is handed over.
+std::vector<TSlot> SlotsWithoutClue(const TGridCells& cells, const TClues& clues);
+
 // A cell's text as UTF-8: its character, "" for an empty cell or a cell with no text.
 std::string CellLetter(const TGridCells& cells, int col, int row);
 

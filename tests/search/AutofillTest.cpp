@@ -28,8 +28,11 @@ namespace {
 class AutofillTest : public ::testing::Test {
 protected:
     AutofillTest() {
-        WriteArchiveDictionary(work.Dictionary("a.dic"),
-                               {{"3.dic", {"кот", "ток", "кит", "тик", "око", "иго"}}, {"2.dic", {"да"}}});
+        // Each word has a definition that phrases as a clue: a word of the program's folder
+        // without one would count below the minimum.
+        WriteArchiveDictionary(work.Dictionary("a.dic"), {{"3.dic", {"кот зверь", "ток течение", "кит животное", "тик судорога",
+                                                                      "око глаз", "иго гнёт"}},
+                                                          {"2.dic", {"да согласие"}}});
         RebuildCatalogue();
     }
     ~AutofillTest() override {
@@ -99,9 +102,12 @@ TEST_F(AutofillTest, CheckListsFindingsAndADoubleClickSelectsTheSlot) {
     fmMain->mmCheck->trigger();
     TfmCheck* window = CheckWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->lbFindings->count(), 2);
+    ASSERT_EQ(window->lbFindings->count(), 4);
     EXPECT_EQ(window->lbFindings->item(0)->text(), QStringLiteral("Нет слов: по горизонтали, столбец 1, строка 3: Ы??"));
     EXPECT_EQ(window->lbFindings->item(1)->text(), QStringLiteral("Повтор: по горизонтали, столбец 1, строка 5: КОТ"));
+    // Complete words still without a clue; the incomplete Ы?? is not yet due one.
+    EXPECT_EQ(window->lbFindings->item(2)->text(), QStringLiteral("Нет определения: по горизонтали, столбец 1, строка 1: КОТ"));
+    EXPECT_EQ(window->lbFindings->item(3)->text(), QStringLiteral("Нет определения: по горизонтали, столбец 1, строка 5: КОТ"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     DoubleClickWidget(window->lbFindings->viewport(),
                       RowCentre(window->lbFindings, 0));
