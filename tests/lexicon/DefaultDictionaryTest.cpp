@@ -4,14 +4,18 @@
 // one dictionary or across them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
 #include "archive/Compress.h"
 #include "archive/Streams.h"
+#include "basics/Letters.h"
 #include "lexicon/YoSpelling.h"
+#include "search/core/EntryScores.h"
 #include "search/core/Entry.h"
 #include "search/core/LineCutter.h"
 #include "search/core/SearchLimits.h"
@@ -149,4 +153,51 @@ TEST(DefaultDictionaryTest, WebTextAndWordNetKeepFamousNamesAndLeaveOrdinarySurn
     // name and WordNet lists, but which is a plural of Мария.
     for (const char* word : {"вазюков", "бабашов", "гомзяков", "веряскин", "марии"})
         EXPECT_FALSE(names.count(W(word))) << word;
+}
+
+TEST(DefaultDictionaryTest, TheCollectionsFamousNamesStandWithTheirFameAndMisspeltNamesAreGone) {
+    const std::string path = kDictions + "/Имена собственные.dic";
+    std::map<std::string, int> scores;
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
+        TMemoryStream member;
+        TCompress().ExpandStreamFromArchive(path, member, std::to_string(length) + ".dic");
+        std::vector<std::string> words;
+        TLineCutter cutter(member.Bytes());
+        std::string_view line;
+        while (cutter.Next(line))
+            words.push_back(WithoutYo(EntryWord(line)));
+        const std::vector<int> lineScores = ReadEntryScores(path, length, words.size());
+        ASSERT_EQ(lineScores.size(), words.size()) << length;
+        for (std::size_t k = 0; k < words.size(); ++k)
+            scores[words[k]] = lineScores[k];
+    }
+    const std::set<std::string> nouns = DictionaryWords("Существительные.dic");
+    // The reviewed list of unsuitable words outranks fame (Нигер is also a slur).
+    std::set<std::string> unsuitable;
+    std::ifstream unsuitableList(std::string(LEXI_SOURCE_DIR) + "/lexicon/data/unsuitable-words.txt");
+    for (std::string line; std::getline(unsuitableList, line);)
+        if (!line.empty() && line[0] != '#')
+            unsuitable.insert(WithoutYo(W(line)));
+    std::ifstream collection(std::string(LEXI_SOURCE_DIR) + "/lexicon/data/clue-collection.txt");
+    ASSERT_TRUE(collection);
+    std::size_t famous = 0;
+    for (std::string line; std::getline(collection, line);) {
+        const std::size_t tab = line.find('\t');
+        const std::size_t fameTab = line.rfind('\t');
+        if (line.empty() || line[0] == '#' || std::count(line.begin(), line.end(), '\t') != 3)
+            continue;
+        std::string word = W(line.substr(0, tab));
+        for (char& c : word)
+            c = LowRus(c);
+        if (nouns.count(word) || nouns.count(WithoutYo(word)) || unsuitable.count(WithoutYo(word)))
+            continue;  // a noun's name sense adds no name
+        ++famous;
+        const auto score = scores.find(WithoutYo(word));
+        ASSERT_NE(score, scores.end()) << line;
+        EXPECT_EQ(score->second, std::stoi(line.substr(fameTab + 1))) << line;
+    }
+    EXPECT_GT(famous, 100u);
+    for (const char* word : {"данилл", "шамил"})
+        EXPECT_FALSE(scores.count(W(word))) << word;
+    EXPECT_TRUE(scores.count(W("шамиль")));
 }
