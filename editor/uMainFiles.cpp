@@ -22,6 +22,7 @@
 #include "platform/StringGrid.h"
 #include "puzzle/IpuzImport.h"
 #include "puzzle/PuzzleFile.h"
+#include "puzzle/WriteTarget.h"
 
 namespace {
 
@@ -108,6 +109,13 @@ bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
     if (IsIpuzFileName(LocalPath(fileName))) {
         ShowMessage(QString::fromUtf8(kIpuzIsExportedMessage));
         LastSaveName = CrosswordNameBeside(fileName);
+        return false;
+    }
+    // The clue library, a dictionary or another program's database is never replaced by a
+    // crossword, whatever name the dialog was given.
+    if (CheckWriteTarget({LocalPath(fileName), "", true, false, true}) == TTargetVerdict::NotOurs) {
+        ShowMessage(QStringLiteral("Файл ") + QFileInfo(fileName).fileName() +
+                    QStringLiteral(" — не файл кроссворда (база данных или словарь) и не заменён. Выберите другое имя."));
         return false;
     }
     if (IsWriteProtected(LocalPath(fileName)) && !ReplaceProtectedFile(fileName))

@@ -1,5 +1,6 @@
 // Save over a file marked read-only asks first; "Нет" leaves the file and the document as
-// they were, "Да" replaces it and the file keeps its mode.
+// they were, "Да" replaces it and the file keeps its mode. A database or a dictionary is never
+// replaced by a crossword.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -57,6 +58,30 @@ TEST(ProtectedSave, SaveOverAReadOnlyFileAsksAndKeepsItsMode) {
     EXPECT_TRUE(RunAnswering([] { fmMain->mmSaveClick(); }, {}));
     EXPECT_EQ(ReadFileBytes(file), before);
     EXPECT_EQ(ModeOf(file), 0640u);
+}
+
+TEST(ProtectedSave, SaveNeverReplacesADatabaseOrADictionary) {
+    TempDir dir;
+    const std::string database = dir.file("clues.db");
+    WriteFileBytes(database, std::string("SQLite format 3\0", 16) + std::string(84, '\0'));
+    WriteFileBytes(dir.file("words.dic"), "кот\n");
+    mainwindow_test::SetGrid({"КОТ"});
+    for (const std::string& file : {database, dir.file("words.dic")}) {
+        SCOPED_TRACE(file);
+        const std::string before = ReadFileBytes(file);
+        SetCell(0, 0, W("Р"));
+        QString told;
+        bool saved = true;
+        const QString name = QString::fromStdString(file);
+        EXPECT_TRUE(RunAnswering([&] { saved = fmMain->SaveCrossword(name, true); }, {{"the refusal", Is(fmMessage), [&told](QWidget* box) {
+                                                                       told = fmMessage->lb->text();
+                                                                       QTest::keyClick(box, Qt::Key_Return);
+                                                                   }}}));
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(told.contains(QStringLiteral("не файл кроссворда"))) << told.toStdString();
+        EXPECT_EQ(ReadFileBytes(file), before);
+        EXPECT_TRUE(Doc().IsModified());
+    }
 }
 
 }  // namespace
