@@ -292,34 +292,34 @@ std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::s
         }
         return library;
     }
+    // Creating or stamping first, judged again inside the write, since another program may
+    // have made the library in the meantime; a refused file is left as it was.
+    if (verdict != TKindVerdict::Ours) {
+        if (!Run(db, "BEGIN IMMEDIATE", error, what)) {
+            wasBusy = IsBusy(db);
+            return refuse(error);
+        }
+        kind = {};
+        verdict = ReadKind(db, kind) ? Judge(kind) : TKindVerdict::Foreign;
+        std::string sql;
+        if (verdict == TKindVerdict::Empty)
+            sql = std::string(kSchema) + StampSql();
+        else if (verdict == TKindVerdict::Unstamped)
+            sql = StampSql();
+        if (verdict == TKindVerdict::Foreign || verdict == TKindVerdict::Newer || !Run(db, sql + "COMMIT;", error, what)) {
+            wasBusy = IsBusy(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (verdict == TKindVerdict::Foreign)
+                return refuse(foreign);
+            if (verdict == TKindVerdict::Newer)
+                return refuse("Библиотека определений " + path + " сделана более новой версией программы");
+            return refuse(error);
+        }
+    }
     // WAL lets a second program read and write beside this one; with it, synchronous NORMAL
     // still never leaves a damaged database after a crash, only loses the last commit.
     if (!Run(db, "PRAGMA journal_mode = WAL", error, what) || !Run(db, "PRAGMA synchronous = NORMAL", error, what)) {
         wasBusy = IsBusy(db);
-        return refuse(error);
-    }
-    if (verdict == TKindVerdict::Ours)
-        return library;
-    // Creating or stamping: judged again inside the write, since another program may have
-    // made the library in the meantime.
-    if (!Run(db, "BEGIN IMMEDIATE", error, what)) {
-        wasBusy = IsBusy(db);
-        return refuse(error);
-    }
-    kind = {};
-    verdict = ReadKind(db, kind) ? Judge(kind) : TKindVerdict::Foreign;
-    std::string sql;
-    if (verdict == TKindVerdict::Empty)
-        sql = std::string(kSchema) + StampSql();
-    else if (verdict == TKindVerdict::Unstamped)
-        sql = StampSql();
-    if (verdict == TKindVerdict::Foreign || verdict == TKindVerdict::Newer || !Run(db, sql + "COMMIT;", error, what)) {
-        wasBusy = IsBusy(db);
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (verdict == TKindVerdict::Foreign)
-            return refuse(foreign);
-        if (verdict == TKindVerdict::Newer)
-            return refuse("Библиотека определений " + path + " сделана более новой версией программы");
         return refuse(error);
     }
     return library;

@@ -132,7 +132,8 @@ TClueList ReadClueList(std::string_view bytes, std::size_t firstLine) {
         list.TooLarge = true;
         return list;
     }
-    if (bytes.starts_with(kUtf8Mark))
+    // The mark opens a file only, not a piece of one.
+    if (firstLine == 1 && bytes.starts_with(kUtf8Mark))
         bytes.remove_prefix(kUtf8Mark.size());
     std::string_view rest = bytes;
     std::size_t number = firstLine - 1;

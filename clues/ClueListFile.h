@@ -4,6 +4,7 @@
 // numbers run on across the pieces; a line longer than a piece is one bad line, never two.
 #include <cstddef>
 #include <functional>
+#include <istream>
 #include <string>
 
 #include "clues/ClueList.h"
@@ -15,3 +16,6 @@ inline constexpr std::size_t kClueListPieceBytes = 8u << 20;
 // read, or `take` returned false (which stops the reading).
 bool ReadClueListFile(const std::string& path, const std::function<bool(const TClueList&)>& take,
                       std::size_t pieceBytes = kClueListPieceBytes);
+// The same from an open stream; a piece is never smaller than the longest line, its CR and a byte.
+bool ReadClueListStream(std::istream& in, const std::function<bool(const TClueList&)>& take,
+                        std::size_t pieceBytes = kClueListPieceBytes);
