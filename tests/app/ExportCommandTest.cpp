@@ -86,6 +86,29 @@ TEST(ExportCommand, PdfTextHoldsBothHeadingsEveryNumberAndTheClues) {
     EXPECT_GT(embedded, 0) << fonts.out;
 }
 
+// A clue wider than its column without a place to break (a long word, a web address) is
+// broken at the edge: every letter reaches the page.
+TEST(ExportCommand, PdfHoldsEveryLetterOfALongClueWithoutSpaces) {
+    if (!HasTool("pdftotext"))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    TempDir dir;
+    std::string word;
+    for (int i = 0; i < 300; ++i)
+        word += i % 10 == 9 ? "я" : "а";
+    const TGridCells grid = GridOf({"КОТ"});
+    TClues clues;
+    ASSERT_TRUE(clues.SetText(grid, 0, 0, D::Across, word));
+    ASSERT_TRUE(WritePuzzleFile(dir.file("long.crf"), grid, clues));
+    ASSERT_EQ(Lexigrid({"--export", dir.file("long.pdf"), dir.file("long.crf")}).status, 0);
+    const TToolRun text = RunTool("pdftotext", {"-f", "1", "-l", "1", dir.file("long.pdf"), "-"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    std::string joined;
+    for (const char c : text.out)
+        if (c != '\n' && c != ' ' && c != '\f' && c != '-')
+            joined += c;
+    EXPECT_NE(joined.find(word), std::string::npos) << text.out;
+}
+
 TEST(ExportCommand, RefusesBadInputWithItsExitCodeAndWritesNothing) {
     TempDir dir;
     const std::string crossword = WriteSample(dir);
