@@ -74,6 +74,8 @@ int RunExportCommand(int argc, char** argv) {
         }
         if (read.Clues == TClueSectionRead::Damaged)
             std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
+        if (read.Clues == TClueSectionRead::Newer)
+            std::fprintf(stderr, "lexigrid: %s\n", kNewerCluesMessage);
     }
     // The author is the one the settings window names, as for an export from the window.
     if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PuzzleTitle(source), ReadOptions().Author))

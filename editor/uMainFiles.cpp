@@ -48,6 +48,8 @@ void ReportUnreadTail(const TPuzzleRead& read) {
     QStringList parts;
     if (read.Clues == TClueSectionRead::Damaged)
         parts << QString::fromUtf8(kDamagedCluesMessage);
+    if (read.Clues == TClueSectionRead::Newer)
+        parts << QString::fromUtf8(kNewerCluesMessage);
     if (read.Tail.Any())
         parts << QString::fromUtf8(read.Tail.CutShort ? kUnreadTailLostMessage : kUnreadTailKeptMessage);
     if (!parts.isEmpty())

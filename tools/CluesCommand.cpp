@@ -185,6 +185,9 @@ int Fill(const TCluesOptions& options) {
                                : std::vector<std::string>{options.folder};
     for (const std::string& path : DictionaryPaths(folders))
         sources.Dictionaries.push_back({path, true});
+    if (sources.Dictionaries.empty())
+        ReportError("lexidic clues: " + (options.folder.empty() ? std::string("the dictionary folders") : options.folder) +
+                    ": no dictionaries (*.dic); only the library gives clues");
     // A dictionary that cannot be read is named once, not once for every slot that asks it.
     std::set<std::string> told;
     sources.Message = [&told](const std::string& text) {

@@ -13,6 +13,9 @@ bool LoadCrosswordFile(const std::string& command, const std::string& path, TCro
     }
     if (loaded.Clues == TClueSectionRead::Damaged)
         ReportError(command + ": " + path + ": the clues are damaged; their bytes are written back unread while the clues stay as read");
+    else if (loaded.Clues == TClueSectionRead::Newer)
+        ReportError(command + ": " + path + ": the clues were written by a newer version of Lexigrid and cannot be read; "
+                    "their bytes are written back unread while the clues stay as read");
     else if (!loaded.Tail.Bytes.empty())
         ReportError(command + ": " + path + ": " + std::to_string(loaded.Tail.Bytes.size()) +
                     " bytes after the cells that this version cannot read; written back while the clues stay as read");

@@ -157,6 +157,11 @@ int FillCommand(const TArgs& args) {
                                : std::vector<std::string>{options.folder};
     for (const std::string& path : DictionaryPaths(folders))
         job.Dictionaries.push_back({path, true});
+    if (job.Dictionaries.empty()) {
+        ReportError("lexidic fill: " + (options.folder.empty() ? std::string("the dictionary folders") : options.folder) +
+                    ": no dictionaries (*.dic) to fill from");
+        return ExitFailure;
+    }
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
     job.Scores = options.scores;

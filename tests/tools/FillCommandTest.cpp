@@ -77,6 +77,7 @@ TEST_F(FillCommandTest, KeepsTheCluesAndEveryOtherByteOfTheFile) {
 }
 
 TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
+    std::filesystem::create_directory(dir.file("Empty"));
     const struct {
         std::vector<std::string> rows;
         std::vector<std::string> extra;
@@ -88,6 +89,10 @@ TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
         {{"...", "###", "..."}, {"--dir", "/nonexistent-folder"}, 1, "no dictionary folder"},
         {{"...", "###", "..."}, {"--seconds", "0"}, 2, "usage"},
         {{"...", "###", "..."}, {"--seed"}, 2, "usage"},
+        {{"...", "###", "..."}, {"--dir", dir.file("Empty")}, 1, "Empty: no dictionaries (*.dic) to fill from"},
+        {{"...", "###", "..."}, {"--min-score", "101"}, 2, "--min-score 101: not N or N,LENGTH:N"},
+        {{"...", "###", "..."}, {"--min-score", "30,1:50"}, 2, "--min-score 30,1:50: not N"},
+        {{"...", "###", "..."}, {"--min-score", "1e2"}, 2, "--min-score 1e2: not N"},
     };
     for (const auto& c : cases) {
         Crossword(c.rows);

@@ -111,6 +111,7 @@ TEST_F(WriteRuleCommandTest, CluesFillNeverLosesTheBytesOfItsInputItCannotRead) 
                                   "--library", Library()});
     EXPECT_EQ(inPlace.status, 1) << inPlace.err;
     EXPECT_NE(inPlace.err.find("cannot read"), std::string::npos) << inPlace.err;
+    EXPECT_NE(inPlace.err.find("newer version"), std::string::npos) << inPlace.err;
     EXPECT_EQ(ReadFileBytes(dir.file("in.crf")), image);
 
     const TToolRun elsewhere = Run({"clues", "fill", dir.file("in.crf"), dir.file("out.crf"), "--dir",
