@@ -62,6 +62,19 @@ TEST_F(CluesCommandTest, FillsACrosswordsEmptyCluesFromTheLibraryFirst) {
     EXPECT_EQ(alone.out, "slots without a clue: 2\nfilled: 1\nКОТ\tМурлыка\n");
 }
 
+// A dictionary that cannot be read is named once, however many slots ask it.
+TEST_F(CluesCommandTest, AnUnreadableDictionaryIsNamedOnce) {
+    std::filesystem::create_directories(dir.file("Dictions/sub.dic"));
+    WriteFileBytes(dir.file("Dictions/a.dic"), BuildArchive({{"3.dic", W("кот мурлыка\nкит великан\nток ампер\n"), coLZH5}}));
+    ASSERT_TRUE(WritePuzzleFile(dir.file("in.crf"), GridOf({"КОТ", "И#О", "ТОК"}), TClues()));
+    const TToolRun filled = Clues({"fill", dir.file("in.crf"), dir.file("out.crf"), "--dir", dir.file("Dictions")});
+    ASSERT_EQ(filled.status, 0) << filled.err;
+    EXPECT_EQ(filled.out, "slots without a clue: 4\nfilled: 4\n");
+    const std::size_t first = filled.err.find("sub.dic");
+    ASSERT_NE(first, std::string::npos) << filled.err;
+    EXPECT_EQ(filled.err.find("sub.dic", first + 1), std::string::npos) << filled.err;
+}
+
 TEST_F(CluesCommandTest, RefusesADamagedLibraryAndBadUsage) {
     WriteFileBytes(dir.file("clues.sqlite"), std::string(4096, 'x'));
     const TToolRun damaged = Clues({"find", "кот"});
