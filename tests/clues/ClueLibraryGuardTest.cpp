@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "clues/ClueLibrary.h"
@@ -204,6 +205,52 @@ TEST(ClueLibraryGuard, AReaderNeedsNoRightToWriteAndCreatesNothing) {
     EXPECT_TRUE(library->All(all, error)) << error;
     EXPECT_EQ(all.size(), 1u);
     EXPECT_EQ(FolderEntryNames(dir.file("lib")), files);
+}
+
+// A full disk is told as such, not as a damaged or busy library, and nothing of the library
+// is lost: the clues written before stay and the next write after space is freed goes in.
+TEST(ClueLibraryGuard, AFullDiskIsToldAsSuchAndCostsNothingWritten) {
+    TempDir dir;
+    const std::string outcome = RunInChild([&]() -> std::string {
+        if (std::string err = EnterPrivateMounts(); !err.empty())
+            return "SKIP: " + err;
+        if (std::string err = MountSmallTmpfs(dir.path().string(), 512 * 1024); !err.empty())
+            return "SKIP: " + err;
+        std::string error;
+        auto library = TClueLibrary::Open(dir.file("clues.sqlite"), error);
+        if (!library)
+            return "not opened: " + error;
+        if (!library->Use({"КОТ", "Мурлыка"}, "a.crf", 1, error))
+            return "the first clue was refused: " + error;
+        {
+            std::FILE* filler = std::fopen(dir.file("filler").c_str(), "wb");
+            const std::string block(4096, 'f');
+            for (int i = 0; i < 1024 && std::fwrite(block.data(), 1, block.size(), filler) == block.size(); ++i)
+                std::fflush(filler);
+            while (std::fputc('f', filler) != EOF && std::fflush(filler) == 0) {
+            }
+            std::fclose(filler);
+        }
+        std::vector<TClueEntry> many;
+        for (int i = 0; i < 2000; ++i)
+            many.push_back({"КИТ", std::string(500, 'a') + std::to_string(i)});
+        if (library->Import(many, "big.txt", 2, error, nullptr, many.size(), 0))
+            return "an import onto a full disk reported success";
+        if (error.find("на диске нет места") == std::string::npos)
+            return "the message does not tell the full disk: " + error;
+        if (library->Busy())
+            return "a full disk was taken for a busy library";
+        std::filesystem::remove(dir.file("filler"));
+        std::vector<TLibraryClue> clues;
+        if (!library->Find("КОТ", clues, error) || clues.size() != 1)
+            return "the clue written before is gone: " + error;
+        if (!library->Use({"КИТ", "Великан"}, "a.crf", 3, error))
+            return "no write after space was freed: " + error;
+        return "";
+    });
+    if (IsSkip(outcome))
+        GTEST_SKIP() << "no small file system can be mounted here (" << outcome.substr(6) << ")";
+    EXPECT_EQ(outcome, "");
 }
 
 }  // namespace
