@@ -188,9 +188,13 @@ int Fill(const TCluesOptions& options) {
     if (sources.Dictionaries.empty())
         ReportError("lexidic clues: " + (options.folder.empty() ? std::string("the dictionary folders") : options.folder) +
                     ": no dictionaries (*.dic); only the library gives clues");
-    // A dictionary that cannot be read is named once, not once for every slot that asks it.
+    // A dictionary that cannot be read is named once and asked no more, not read again and
+    // named again for every slot; the search reads the ticks as it goes.
     std::set<std::string> told;
-    sources.Message = [&told](const std::string& text) {
+    sources.Message = [&told, &sources](const std::string& text) {
+        for (TDictionaryFile& dictionary : sources.Dictionaries)
+            if (text == UnreadableDictionaryMessage(dictionary.Path) || text == MissingDictionaryMessage(dictionary.Path))
+                dictionary.Checked = false;
         if (told.insert(text).second)
             ReportError("lexidic clues: " + Cp1251ToUtf8(text));
     };
