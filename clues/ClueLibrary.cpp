@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "basics/UserFolders.h"
 
@@ -217,6 +219,30 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// Creates the library in an empty database or stamps one of ours made before the stamp, judged
+// again inside the write, since another program may have made it in the meantime. Ours when
+// done; Foreign or Newer as judged then; Empty (with the error, and `busy` when another
+// program held it) when the write failed. A database that is not made ours is left as it was.
+TKindVerdict MakeOurs(sqlite3* db, std::string& error, const std::string& what, bool& busy) {
+    if (!Run(db, "BEGIN IMMEDIATE", error, what)) {
+        busy = IsBusy(db);
+        return TKindVerdict::Empty;
+    }
+    TLibraryKind kind;
+    const TKindVerdict verdict = ReadKind(db, kind) ? Judge(kind) : TKindVerdict::Foreign;
+    std::string sql;
+    if (verdict == TKindVerdict::Empty)
+        sql = std::string(kSchema) + StampSql();
+    else if (verdict == TKindVerdict::Unstamped)
+        sql = StampSql();
+    if (verdict == TKindVerdict::Foreign || verdict == TKindVerdict::Newer || !Run(db, sql + "COMMIT;", error, what)) {
+        busy = IsBusy(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return verdict == TKindVerdict::Foreign || verdict == TKindVerdict::Newer ? verdict : TKindVerdict::Empty;
+    }
+    return TKindVerdict::Ours;
+}
+
 // A library that does not exist yet, for a reader: empty, in memory, changing no file.
 sqlite3* EmptyLibrary() {
     sqlite3* db = nullptr;
@@ -262,6 +288,7 @@ std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::s
     sqlite3_busy_timeout(db, busyMilliseconds);
     const std::string what = "Библиотека определений " + path;
     const std::string foreign = "Файл " + path + " — не библиотека определений Lexigrid; он не изменён";
+    const std::string newer = "Библиотека определений " + path + " сделана более новой версией программы";
     TLibraryKind kind;
     bool known = ReadKind(db, kind);
     // In a folder the user may not write, a WAL library closed cleanly (its log folded back
@@ -282,7 +309,7 @@ std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::s
     if (verdict == TKindVerdict::Foreign)
         return refuse(foreign);
     if (verdict == TKindVerdict::Newer)
-        return refuse("Библиотека определений " + path + " сделана более новой версией программы");
+        return refuse(newer);
     if (readOnly) {
         if (verdict == TKindVerdict::Empty) {
             sqlite3* empty = EmptyLibrary();
@@ -292,29 +319,14 @@ std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::s
         }
         return library;
     }
-    // Creating or stamping first, judged again inside the write, since another program may
-    // have made the library in the meantime; a refused file is left as it was.
     if (verdict != TKindVerdict::Ours) {
-        if (!Run(db, "BEGIN IMMEDIATE", error, what)) {
-            wasBusy = IsBusy(db);
+        verdict = MakeOurs(db, error, what, wasBusy);
+        if (verdict == TKindVerdict::Foreign)
+            return refuse(foreign);
+        if (verdict == TKindVerdict::Newer)
+            return refuse(newer);
+        if (verdict != TKindVerdict::Ours)
             return refuse(error);
-        }
-        kind = {};
-        verdict = ReadKind(db, kind) ? Judge(kind) : TKindVerdict::Foreign;
-        std::string sql;
-        if (verdict == TKindVerdict::Empty)
-            sql = std::string(kSchema) + StampSql();
-        else if (verdict == TKindVerdict::Unstamped)
-            sql = StampSql();
-        if (verdict == TKindVerdict::Foreign || verdict == TKindVerdict::Newer || !Run(db, sql + "COMMIT;", error, what)) {
-            wasBusy = IsBusy(db);
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (verdict == TKindVerdict::Foreign)
-                return refuse(foreign);
-            if (verdict == TKindVerdict::Newer)
-                return refuse("Библиотека определений " + path + " сделана более новой версией программы");
-            return refuse(error);
-        }
     }
     // WAL lets a second program read and write beside this one; with it, synchronous NORMAL
     // still never leaves a damaged database after a crash, only loses the last commit.
