@@ -5,6 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractButton>
+#include <QMessageBox>
+
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
 #include "puzzle/PuzzleFile.h"
@@ -78,9 +81,42 @@ TEST(ProtectedSave, SaveNeverReplacesADatabaseOrADictionary) {
                                                                        QTest::keyClick(box, Qt::Key_Return);
                                                                    }}}));
         EXPECT_FALSE(saved);
-        EXPECT_TRUE(told.contains(QStringLiteral("не файл кроссворда"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("база данных или словарь"))) << told.toStdString();
         EXPECT_EQ(ReadFileBytes(file), before);
         EXPECT_TRUE(Doc().IsModified());
+    }
+}
+
+// Export writes beside the crossword, never over it nor over a database; the dialog's own
+// question about an existing file is answered yes, as a user in a hurry would.
+TEST(ProtectedSave, ExportNeverReplacesTheCrosswordItselfOrADatabase) {
+    TempDir dir;
+    mainwindow_test::SetGrid({"КОТ"});
+    const std::string crossword = dir.file("a.crf");
+    SaveAt(QString::fromStdString(crossword));
+    WriteFileBytes(dir.file("lib.pdf"), std::string("SQLite format 3\0", 16) + std::string(84, '\0'));
+    const Step replaceAnyway = {"the dialog's question", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                                [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); }};
+    const struct {
+        const char* name;
+        std::string path;
+        const char* told;
+    } cases[] = {
+        {"a.crf", crossword, "сам кроссворд"},
+        {"lib.pdf", dir.file("lib.pdf"), "база данных или словарь"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadFileBytes(c.path);
+        QString told;
+        EXPECT_TRUE(RunAnswering([] { fmMain->mmExportClick(); },
+                                 {TypeFileName(QString::fromStdString(dir.path().string()), QString::fromUtf8(c.name)),
+                                  replaceAnyway, {"the refusal", Is(fmMessage), [&told](QWidget* box) {
+                                                      told = fmMessage->lb->text();
+                                                      QTest::keyClick(box, Qt::Key_Return);
+                                                  }}}));
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_EQ(ReadFileBytes(c.path), before);
     }
 }
 
