@@ -130,6 +130,18 @@ TEST_F(WriteRuleCommandTest, CluesFillNeverLosesTheBytesOfItsInputItCannotRead) 
     EXPECT_EQ(nothing.status, 0) << nothing.err;
     EXPECT_NE(nothing.out.find("filled: 0"), std::string::npos) << nothing.out;
     EXPECT_EQ(ReadFileBytes(dir.file("full.crf")), PuzzleImage(GridOf({"###", "###", "###"}), TClues()) + later);
+
+    // Bytes another program put after a sound clue section go back too when nothing is filled.
+    const TGridCells clued = GridOf({"КОТ", "###", "###"});
+    TClues given;
+    ASSERT_TRUE(given.SetText(clued, 0, 0, D::Across, "Своё"));
+    const std::string withTail = PuzzleImage(clued, given) + "OtherApp\x01";
+    WriteFileBytes(dir.file("clued.crf"), withTail);
+    const TToolRun kept = Run({"clues", "fill", dir.file("clued.crf"), dir.file("clued.crf"), "--dir",
+                               dir.file("Dictions"), "--library", Library()});
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_NE(kept.out.find("filled: 0"), std::string::npos) << kept.out;
+    EXPECT_EQ(ReadFileBytes(dir.file("clued.crf")), withTail);
 }
 
 // A file longer than a crossword file can be is read only in part: a command never writes
