@@ -12,6 +12,7 @@
 #include "printing/PuzzleExport.h"
 #include "puzzle/CrosswordDocument.h"
 #include "puzzle/IpuzImport.h"
+#include "puzzle/WriteTarget.h"
 
 namespace {
 
@@ -30,31 +31,39 @@ int Fail(int code, const std::string& message) {
 bool IsExportCommand(int argc, char** argv) { return argc >= 2 && std::strcmp(argv[1], "--export") == 0; }
 
 int RunExportCommand(int argc, char** argv) {
-    if (argc != 4)
-        return Fail(kBadUsage, "usage: lexigrid --export OUT.{pdf,svg,ipuz,txt,html} FILE.crf|FILE.ipuz");
-    const QString out = QString::fromLocal8Bit(argv[2]);
+    const bool force = argc == 5 && std::strcmp(argv[2], "--force") == 0;
+    if (argc != 4 && !force)
+        return Fail(kBadUsage, "usage: lexigrid --export [--force] OUT.{pdf,svg,ipuz,txt,html} FILE.crf|FILE.ipuz");
+    const char* outName = argv[force ? 3 : 2];
+    const char* sourceName = argv[force ? 4 : 3];
+    const QString out = QString::fromLocal8Bit(outName);
     const std::optional<TExportFormat> format = ExportFormatOf(out);
     if (!format)
-        return Fail(kBadUsage, "the export format is taken from OUT's extension: .pdf, .svg, .ipuz or .txt");
+        return Fail(kBadUsage, "the export format is taken from OUT's extension: .pdf, .svg, .ipuz, .txt or .html");
+    // An export never holds all of its source, so it never replaces it.
+    const TTargetVerdict verdict = CheckWriteTarget({outName, sourceName, false, false, force});
+    if (verdict != TTargetVerdict::Writable)
+        return Fail(verdict == TTargetVerdict::WriteProtected ? kNotWritten : kBadUsage,
+                    std::string(outName) + ": " + WriteTargetReason(verdict));
 
     // No window is shown: the offscreen platform paints without a display.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     int appArgc = 1;
     QGuiApplication app(appArgc, argv);
 
-    const QString source = QString::fromLocal8Bit(argv[3]);
+    const QString source = QString::fromLocal8Bit(sourceName);
     TCrosswordDocument document;
-    if (IsIpuzFileName(argv[3])) {
-        TIpuzImport read = ReadIpuzFile(argv[3]);
+    if (IsIpuzFileName(sourceName)) {
+        TIpuzImport read = ReadIpuzFile(sourceName);
         if (read.Read == TIpuzRead::CannotOpen)
             return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
         if (read.Read == TIpuzRead::Refused)
             return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString() + ": " + read.Reason);
         if (!read.Lost.empty())
             std::fprintf(stderr, "lexigrid: %s\n", LostMessage(read.Lost).c_str());
-        document.Import(std::move(read.Cells), std::move(read.Clues), argv[3]);
+        document.Import(std::move(read.Cells), std::move(read.Clues), sourceName);
     } else {
-        const TPuzzleRead read = document.Load(argv[3]);
+        const TPuzzleRead read = document.Load(sourceName);
         switch (read.Grid) {
         case TCrosswordRead::CannotOpen:
             return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString());
@@ -65,6 +74,8 @@ int RunExportCommand(int argc, char** argv) {
         }
         if (read.Clues == TClueSectionRead::Damaged)
             std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
+        if (read.Clues == TClueSectionRead::Newer)
+            std::fprintf(stderr, "lexigrid: %s\n", kNewerCluesMessage);
     }
     // The author is the one the settings window names, as for an export from the window.
     if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PuzzleTitle(source), ReadOptions().Author))

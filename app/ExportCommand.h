@@ -4,8 +4,9 @@
 // .html), without a window and without a display. FILE may be an ipuz crossword; what it held
 // that a crossword cannot is named on standard error and the rest is exported. Exit codes:
 // 0 written; 1 the crossword could not be read (its message on standard error, nothing
-// written); 2 bad usage; 3 OUT could not be written. A damaged clue section is reported on
-// standard error and the grid is exported.
+// written); 2 bad usage, OUT being FILE itself or a file that is not ours to replace (a
+// database, a dictionary); 3 OUT could not be written, or is read-only and --force was not
+// given. A damaged clue section is reported on standard error and the grid is exported.
 
 // True when the arguments ask for the export mode (the first one is --export).
 bool IsExportCommand(int argc, char** argv);

@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <set>
+#include <thread>
+#include <tuple>
 
 #include "basics/UserFolders.h"
 
@@ -15,8 +20,42 @@ constexpr const char* kSchema =
     "CREATE TABLE use(clue INTEGER NOT NULL REFERENCES clue(id), crossword TEXT NOT NULL, used_at INTEGER NOT NULL);"
     "PRAGMA user_version = 1;";
 
+const std::set<std::string> kTables = {"clue", "use"};
+
+// What went wrong, in the user's words, then SQLite's own text for whoever looks deeper.
 std::string Message(sqlite3* db, const std::string& what) {
-    return what + ": " + (db ? sqlite3_errmsg(db) : "нет памяти");
+    if (!db)
+        return what + ": нет памяти";
+    std::string reason;
+    switch (sqlite3_errcode(db) & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        reason = "занята другой программой";
+        break;
+    case SQLITE_FULL:
+        reason = "на диске нет места";
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        reason = "нет права записи";
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        reason = "повреждена";
+        break;
+    case SQLITE_CANTOPEN:
+        reason = "не открывается";
+        break;
+    default:
+        reason = "ошибка";
+        break;
+    }
+    return what + ": " + reason + " (" + sqlite3_errmsg(db) + ")";
+}
+
+bool IsBusy(sqlite3* db) {
+    const int code = sqlite3_errcode(db) & 0xFF;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 // A prepared statement released on every path.
@@ -40,12 +79,57 @@ std::string Column(sqlite3_stmt* statement, int at) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, at))) : std::string();
 }
 
-bool Run(sqlite3* db, const char* sql, std::string& error, const char* what) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+bool Run(sqlite3* db, const std::string& sql, std::string& error, const std::string& what) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     error = Message(db, what);
     return false;
 }
+
+bool Integer(sqlite3* db, const char* sql, std::int64_t& value) {
+    TStatement query(db, sql);
+    if (!query || sqlite3_step(query.get()) != SQLITE_ROW)
+        return false;
+    value = sqlite3_column_int64(query.get(), 0);
+    return true;
+}
+
+// The header and tables of an open database, as far as telling ours from another's needs.
+struct TLibraryKind {
+    std::int64_t ApplicationId = 0;
+    std::int64_t Version = 0;
+    std::set<std::string> Tables;
+};
+
+bool ReadKind(sqlite3* db, TLibraryKind& kind) {
+    if (!Integer(db, "PRAGMA application_id", kind.ApplicationId) || !Integer(db, "PRAGMA user_version", kind.Version))
+        return false;
+    TStatement query(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (!query)
+        return false;
+    int step = SQLITE_ROW;
+    // Bounded by what the database holds; a clue library has two tables.
+    while ((step = sqlite3_step(query.get())) == SQLITE_ROW && kind.Tables.size() <= kTables.size())
+        kind.Tables.insert(Column(query.get(), 0));
+    return step == SQLITE_DONE || step == SQLITE_ROW;
+}
+
+enum class TKindVerdict { Ours, Empty, Unstamped, Newer, Foreign };
+
+TKindVerdict Judge(const TLibraryKind& kind) {
+    if (kind.ApplicationId == kClueLibraryApplicationId)
+        return kind.Version > kClueLibrarySchema ? TKindVerdict::Newer : TKindVerdict::Ours;
+    if (kind.ApplicationId != 0)
+        return TKindVerdict::Foreign;
+    if (kind.Tables.empty() && kind.Version == 0)
+        return TKindVerdict::Empty;
+    // Made by this program before it stamped its libraries.
+    if (kind.Tables == kTables && kind.Version >= 1 && kind.Version <= kClueLibrarySchema)
+        return TKindVerdict::Unstamped;
+    return TKindVerdict::Foreign;
+}
+
+std::string StampSql() { return "PRAGMA application_id = " + std::to_string(kClueLibraryApplicationId) + ";"; }
 
 // The answer as the library keys it: capitals, checked as a list's line is.
 bool Key(const std::string& answer, std::string& key, std::string& error) {
@@ -59,106 +143,254 @@ bool Key(const std::string& answer, std::string& key, std::string& error) {
     return true;
 }
 
+// Writes `count` uses, each given by at(i) as (entry, crossword, time), in one transaction.
+template <typename TAt>
+bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error) {
+    if (!Run(db, "BEGIN IMMEDIATE", error, "Библиотека определений"))
+        return false;
+    const auto fail = [db](std::string& error, std::string message) {
+        error = std::move(message);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    // Prepared once for the whole batch: an import spends its time writing, not parsing the
+    // same statements again.
+    TStatement upsert(db,
+                      "INSERT INTO clue(answer, text, uses, last_used) VALUES(?1, ?2, 1, ?3)"
+                      " ON CONFLICT(answer, text) DO UPDATE SET uses = uses + 1, last_used = max(last_used, ?3)"
+                      " RETURNING id");
+    TStatement use(db, "INSERT INTO use(clue, crossword, used_at) VALUES(?1, ?2, ?3)");
+    const std::string notWritten = "Определение не записано в библиотеку";
+    if (!upsert || !use)
+        return fail(error, Message(db, notWritten));
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [entry, crossword, when] = at(i);
+        upsert.Bind(1, entry.Answer);
+        upsert.Bind(2, entry.Text);
+        upsert.Bind(3, when);
+        if (sqlite3_step(upsert.get()) != SQLITE_ROW)
+            return fail(error, Message(db, notWritten));
+        const std::int64_t id = sqlite3_column_int64(upsert.get(), 0);
+        // A statement left on its returned row would keep the transaction from committing.
+        sqlite3_reset(upsert.get());
+        use.Bind(1, id);
+        use.Bind(2, crossword);
+        use.Bind(3, when);
+        if (sqlite3_step(use.get()) != SQLITE_DONE)
+            return fail(error, Message(db, notWritten));
+        sqlite3_reset(use.get());
+    }
+    if (!Run(db, "COMMIT", error, "Библиотека определений не сохранила изменения")) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
+// The uses checked as a list's lines are, so that the database holds only clues a list can carry.
+bool CheckEntries(const std::vector<TClueEntry>& entries, std::vector<TClueEntry>& checked, std::string& error) {
+    checked.clear();
+    checked.reserve(entries.size());
+    for (const TClueEntry& entry : entries) {
+        std::string reason;
+        if (!MakeClueEntry(entry.Answer, entry.Text, checked.emplace_back(), reason)) {
+            error = "«" + entry.Answer + "»: " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The file as an SQLite URI that reads it as it stands, without the shared-memory file a WAL
+// database otherwise needs beside it.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    const char* hex = "0123456789ABCDEF";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || c == '?' || c == '#' || byte < 0x20) {
+            uri += '%';
+            uri += hex[byte >> 4];
+            uri += hex[byte & 0x0F];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Creates the library in an empty database or stamps one of ours made before the stamp, judged
+// again inside the write, since another program may have made it in the meantime. Ours when
+// done; Foreign or Newer as judged then; Empty (with the error, and `busy` when another
+// program held it) when the write failed. A database that is not made ours is left as it was.
+TKindVerdict MakeOurs(sqlite3* db, std::string& error, const std::string& what, bool& busy) {
+    if (!Run(db, "BEGIN IMMEDIATE", error, what)) {
+        busy = IsBusy(db);
+        return TKindVerdict::Empty;
+    }
+    TLibraryKind kind;
+    const TKindVerdict verdict = ReadKind(db, kind) ? Judge(kind) : TKindVerdict::Foreign;
+    std::string sql;
+    if (verdict == TKindVerdict::Empty)
+        sql = std::string(kSchema) + StampSql();
+    else if (verdict == TKindVerdict::Unstamped)
+        sql = StampSql();
+    if (verdict == TKindVerdict::Foreign || verdict == TKindVerdict::Newer || !Run(db, sql + "COMMIT;", error, what)) {
+        busy = IsBusy(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return verdict == TKindVerdict::Foreign || verdict == TKindVerdict::Newer ? verdict : TKindVerdict::Empty;
+    }
+    return TKindVerdict::Ours;
+}
+
+// A library that does not exist yet, for a reader: empty, in memory, changing no file.
+sqlite3* EmptyLibrary() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK ||
+        sqlite3_exec(db, (std::string(kSchema) + StampSql()).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
 }  // namespace
 
 std::string ClueLibraryPath() { return DataHomeFolder() + "/lexigrid/clues.sqlite"; }
 
-std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::string& error, int busyMilliseconds) {
+std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::string& error, int busyMilliseconds,
+                                                 TLibraryAccess access, bool* busy) {
+    const bool readOnly = access == TLibraryAccess::ReadOnly;
+    bool wasBusy = false;
+    const auto refuse = [&](std::string message) -> std::unique_ptr<TClueLibrary> {
+        error = std::move(message);
+        if (busy)
+            *busy = wasBusy;
+        return nullptr;
+    };
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    if (readOnly && !std::filesystem::exists(path, ignored)) {
+        sqlite3* db = EmptyLibrary();
+        if (!db)
+            return refuse("Библиотека определений: нет памяти");
+        return std::unique_ptr<TClueLibrary>(new TClueLibrary(db, path));
+    }
+    if (!readOnly)
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
-        error = Message(db, "Библиотека определений " + path + " не открывается");
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string message = Message(db, "Библиотека определений " + path);
         sqlite3_close(db);
-        return nullptr;
+        return refuse(message);
     }
-    std::unique_ptr<TClueLibrary> library(new TClueLibrary(db));
+    std::unique_ptr<TClueLibrary> library(new TClueLibrary(db, path));
     sqlite3_busy_timeout(db, busyMilliseconds);
-    const std::string what = "Библиотека определений " + path + " повреждена или занята";
-    int version = -1;
-    {
-        TStatement query(db, "PRAGMA user_version");
-        if (!query || sqlite3_step(query.get()) != SQLITE_ROW) {
-            error = Message(db, what);
-            return nullptr;
-        }
-        version = sqlite3_column_int(query.get(), 0);
+    const std::string what = "Библиотека определений " + path;
+    const std::string foreign = "Файл " + path + " — не библиотека определений Lexigrid; он не изменён";
+    const std::string newer = "Библиотека определений " + path + " сделана более новой версией программы";
+    TLibraryKind kind;
+    bool known = ReadKind(db, kind);
+    // In a folder the user may not write, a WAL library closed cleanly (its log folded back
+    // into it, so nothing is lost by reading it as it stands) cannot make its shared-memory
+    // file; read it as it stands.
+    if (!known && readOnly && (sqlite3_errcode(db) & 0xFF) == SQLITE_CANTOPEN) {
+        sqlite3* immutable = nullptr;
+        sqlite3_open_v2(ImmutableUri(path).c_str(), &immutable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
+        library.reset(new TClueLibrary(immutable, path));
+        db = immutable;
+        known = db && ReadKind(db, kind);
     }
-    if (version > kClueLibrarySchema) {
-        error = "Библиотека определений " + path + " сделана более новой версией программы";
-        return nullptr;
+    if (!known) {
+        wasBusy = db && IsBusy(db);
+        return refuse(Message(db, what));
+    }
+    TKindVerdict verdict = Judge(kind);
+    if (verdict == TKindVerdict::Foreign)
+        return refuse(foreign);
+    if (verdict == TKindVerdict::Newer)
+        return refuse(newer);
+    if (readOnly) {
+        if (verdict == TKindVerdict::Empty) {
+            sqlite3* empty = EmptyLibrary();
+            if (!empty)
+                return refuse("Библиотека определений: нет памяти");
+            return std::unique_ptr<TClueLibrary>(new TClueLibrary(empty, path));
+        }
+        return library;
+    }
+    if (verdict != TKindVerdict::Ours) {
+        verdict = MakeOurs(db, error, what, wasBusy);
+        if (verdict == TKindVerdict::Foreign)
+            return refuse(foreign);
+        if (verdict == TKindVerdict::Newer)
+            return refuse(newer);
+        if (verdict != TKindVerdict::Ours)
+            return refuse(error);
     }
     // WAL lets a second program read and write beside this one; with it, synchronous NORMAL
     // still never leaves a damaged database after a crash, only loses the last commit.
-    if (!Run(db, "PRAGMA journal_mode = WAL", error, what.c_str()) || !Run(db, "PRAGMA synchronous = NORMAL", error, what.c_str()))
-        return nullptr;
-    if (version == 0 && !Run(db, (std::string("BEGIN IMMEDIATE;") + kSchema + "COMMIT;").c_str(), error, what.c_str())) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return nullptr;
+    if (!Run(db, "PRAGMA journal_mode = WAL", error, what) || !Run(db, "PRAGMA synchronous = NORMAL", error, what)) {
+        wasBusy = IsBusy(db);
+        return refuse(error);
     }
     return library;
 }
 
 TClueLibrary::~TClueLibrary() { sqlite3_close(db_); }
 
-bool TClueLibrary::Use(const TClueEntry& entry, const std::string& crossword, std::int64_t when, std::string& error) {
-    return Import({entry}, crossword, when, error);
+bool TClueLibrary::Done(bool ok) {
+    busy_ = !ok && IsBusy(db_);
+    return ok;
 }
 
-bool TClueLibrary::Import(const std::vector<TClueEntry>& entries, const std::string& source, std::int64_t when, std::string& error) {
-    if (!Run(db_, "BEGIN IMMEDIATE", error, "Библиотека определений занята"))
-        return false;
-    const auto fail = [this](std::string& error, std::string message) {
-        error = std::move(message);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    };
-    // Prepared once for the whole list: an import of 100,000 clues spends its time writing,
-    // not parsing the same statements again.
-    TStatement upsert(db_,
-                      "INSERT INTO clue(answer, text, uses, last_used) VALUES(?1, ?2, 1, ?3)"
-                      " ON CONFLICT(answer, text) DO UPDATE SET uses = uses + 1, last_used = max(last_used, ?3)"
-                      " RETURNING id");
-    TStatement use(db_, "INSERT INTO use(clue, crossword, used_at) VALUES(?1, ?2, ?3)");
-    if (!upsert || !use)
-        return fail(error, Message(db_, "Определение не записано в библиотеку"));
-    for (const TClueEntry& entry : entries) {
-        TClueEntry checked;
-        std::string reason;
-        if (!MakeClueEntry(entry.Answer, entry.Text, checked, reason))
-            return fail(error, "«" + entry.Answer + "»: " + reason);
-        upsert.Bind(1, checked.Answer);
-        upsert.Bind(2, checked.Text);
-        upsert.Bind(3, when);
-        if (sqlite3_step(upsert.get()) != SQLITE_ROW)
-            return fail(error, Message(db_, "Определение не записано в библиотеку"));
-        const std::int64_t id = sqlite3_column_int64(upsert.get(), 0);
-        // A statement left on its returned row would keep the transaction from committing.
-        sqlite3_reset(upsert.get());
-        use.Bind(1, id);
-        use.Bind(2, source);
-        use.Bind(3, when);
-        if (sqlite3_step(use.get()) != SQLITE_DONE)
-            return fail(error, Message(db_, "Определение не записано в библиотеку"));
-        sqlite3_reset(use.get());
+bool TClueLibrary::Use(const TClueEntry& entry, const std::string& crossword, std::int64_t when, std::string& error) {
+    return Record({{entry, crossword, when}}, error);
+}
+
+bool TClueLibrary::Record(const std::vector<TClueUse>& uses, std::string& error) {
+    std::vector<TClueEntry> entries;
+    entries.reserve(uses.size());
+    for (const TClueUse& use : uses)
+        entries.push_back(use.Entry);
+    std::vector<TClueEntry> checked;
+    if (!CheckEntries(entries, checked, error))
+        return Done(false);
+    const auto at = [&](std::size_t i) { return std::tie(checked[i], uses[i].Crossword, uses[i].When); };
+    return Done(WriteUses(db_, uses.size(), at, error));
+}
+
+bool TClueLibrary::Import(const std::vector<TClueEntry>& entries, const std::string& source, std::int64_t when,
+                          std::string& error, std::size_t* stored, std::size_t batch, int pauseMilliseconds) {
+    if (stored)
+        *stored = 0;
+    std::vector<TClueEntry> checked;
+    if (!CheckEntries(entries, checked, error))
+        return Done(false);
+    batch = std::max<std::size_t>(batch, 1);
+    for (std::size_t begin = 0; begin < checked.size(); begin += batch) {
+        if (begin > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
+        const std::size_t count = std::min(batch, checked.size() - begin);
+        const auto at = [&](std::size_t i) { return std::tie(checked[begin + i], source, when); };
+        if (!WriteUses(db_, count, at, error))
+            return Done(false);
+        if (stored)
+            *stored = begin + count;
     }
-    if (!Run(db_, "COMMIT", error, "Библиотека определений не сохранила изменения")) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    }
-    return true;
+    return Done(true);
 }
 
 bool TClueLibrary::Find(const std::string& answer, std::vector<TLibraryClue>& clues, std::string& error) {
     clues.clear();
     std::string key;
     if (!Key(answer, key, error))
-        return false;
+        return Done(false);
     TStatement query(db_, "SELECT text, uses, last_used FROM clue WHERE answer = ?1"
                           " ORDER BY last_used DESC, uses DESC, id DESC LIMIT ?2");
     if (!query) {
         error = Message(db_, "Библиотека определений не читается");
-        return false;
+        return Done(false);
     }
     query.Bind(1, key);
     query.Bind(2, static_cast<std::int64_t>(kMaxLibraryOffers));
@@ -167,9 +399,9 @@ bool TClueLibrary::Find(const std::string& answer, std::vector<TLibraryClue>& cl
         clues.push_back({Column(query.get(), 0), sqlite3_column_int64(query.get(), 1), sqlite3_column_int64(query.get(), 2)});
     if (step != SQLITE_DONE) {
         error = Message(db_, "Библиотека определений не читается");
-        return false;
+        return Done(false);
     }
-    return true;
+    return Done(true);
 }
 
 bool TClueLibrary::All(std::vector<TClueEntry>& entries, std::string& error) {
@@ -177,16 +409,16 @@ bool TClueLibrary::All(std::vector<TClueEntry>& entries, std::string& error) {
     TStatement query(db_, "SELECT answer, text FROM clue ORDER BY answer, last_used DESC, uses DESC, id DESC");
     if (!query) {
         error = Message(db_, "Библиотека определений не читается");
-        return false;
+        return Done(false);
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(query.get())) == SQLITE_ROW)
         entries.push_back({Column(query.get(), 0), Column(query.get(), 1)});
     if (step != SQLITE_DONE) {
         error = Message(db_, "Библиотека определений не читается");
-        return false;
+        return Done(false);
     }
-    return true;
+    return Done(true);
 }
 
 bool TClueLibrary::Answers(std::vector<std::string>& answers, std::string& error) {

@@ -1,8 +1,9 @@
 #pragma once
 // Clue lists as text, the way authors trade them: one clue a line, the answer, a tab, the
-// clue ("КОТ<Tab>Домашний мурлыка"). Read in UTF-8 or Windows-1251 (a file that is not valid
-// UTF-8 is taken as Windows-1251), written in UTF-8. A line that is no clue is reported with
-// its number and the reason, and the rest of the list is read.
+// clue ("КОТ<Tab>Домашний мурлыка"). Read in UTF-8 or Windows-1251, decided line by line (a
+// line that is not valid UTF-8 is Windows-1251, unless it is mostly UTF-8 with a character
+// cut or damaged: then it is a bad line, its byte named), written in UTF-8. A line that is no
+// clue is reported with its number and the reason, and the rest of the list is read.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ struct TClueList {
     bool TooLarge = false;               // the bytes were past kMaxClueListBytes: nothing read
 };
 
-TClueList ReadClueList(std::string_view bytes);
+// `firstLine` is the number of the first line, for a list read in pieces of whole lines.
+TClueList ReadClueList(std::string_view bytes, std::size_t firstLine = 1);
 
 // The entries as lines ending in LF, UTF-8. An entry that could not be read back the same
 // (an answer or text outside the limits, a tab or line break in its text) is left out.

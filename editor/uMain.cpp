@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/uMessage.h"
+#include "editor/uClueLibrary.h"
 #include "editor/core/Caption.h"
 #include "basics/CellKinds.h"
 #include "basics/GridRules.h"
@@ -498,10 +499,13 @@ void TfmMain::resizeEvent(QResizeEvent* e) {
 }
 
 void TfmMain::closeEvent(QCloseEvent* e) {
-    if (FormCloseQuery())
+    if (FormCloseQuery()) {
+        // Clues the author wrote while another program held the library go in now.
+        FinishSessionClueLibrary();
         e->accept();
-    else
+    } else {
         e->ignore();
+    }
 }
 
 void TfmMain::SGKeyDown(int& key, Qt::KeyboardModifiers shift) {

@@ -209,6 +209,10 @@ public:
     bool LoadCrossword(const QString& fileName, TLoadedName name = TLoadedName::SaveHere);
     bool LoadIpuz(const QString& fileName);
     bool SaveCrosswordAs();
+    // The one write rule for the window's writes (Save and Export): false, after telling the
+    // user, for the crossword's own file when what is written is an export of it, for a
+    // database or a dictionary; a read-only file only when the user says yes.
+    bool MayWriteFile(const QString& fileName, bool exported);
     // A crossword of block cells, as New and a fresh start make it; Save asks for a name.
     void NewCrossword(int cols, int rows, const std::string& fileName = kUntitledCrosswordName);
     // Open's steps after its dialog: the save prompt, then the file. Unreadable: the loader

@@ -14,7 +14,6 @@
 #include <QFileSystemModel>
 
 #include "dialogs/uMessage.h"
-#include "editor/core/WriteProtection.h"
 #include "puzzle/CrosswordFile.h"
 #include "editor/uMain.h"
 #include "editor/uNew.h"
@@ -22,6 +21,7 @@
 #include "platform/StringGrid.h"
 #include "puzzle/IpuzImport.h"
 #include "puzzle/PuzzleFile.h"
+#include "puzzle/WriteTarget.h"
 
 namespace {
 
@@ -47,6 +47,8 @@ void ReportUnreadTail(const TPuzzleRead& read) {
     QStringList parts;
     if (read.Clues == TClueSectionRead::Damaged)
         parts << QString::fromUtf8(kDamagedCluesMessage);
+    if (read.Clues == TClueSectionRead::Newer)
+        parts << QString::fromUtf8(kNewerCluesMessage);
     if (read.Tail.Any())
         parts << QString::fromUtf8(read.Tail.CutShort ? kUnreadTailLostMessage : kUnreadTailKeptMessage);
     if (!parts.isEmpty())
@@ -110,7 +112,7 @@ bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
         LastSaveName = CrosswordNameBeside(fileName);
         return false;
     }
-    if (IsWriteProtected(LocalPath(fileName)) && !ReplaceProtectedFile(fileName))
+    if (!MayWriteFile(fileName, false))
         return false;
     const TUnreadTail& tail = document_.Tail();
     const bool tailDropped = tail.Any() && !tail.KeptWith(document_.Clues().All());
@@ -122,6 +124,28 @@ bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
         ShowMessage(QString::fromUtf8(kUnreadTailDroppedMessage));
     RememberRecentFile(fileName);
     return true;
+}
+
+bool TfmMain::MayWriteFile(const QString& fileName, bool exported) {
+    // Save As replaces any other file without a question, as the file dialogs always have;
+    // the crossword check of the command line stays out of the window.
+    const TTargetVerdict verdict = CheckWriteTarget({LocalPath(fileName), document_.FileName(), !exported, false, false});
+    const QString name = QFileInfo(fileName).fileName();
+    switch (verdict) {
+    case TTargetVerdict::Writable:
+        return true;
+    case TTargetVerdict::WriteProtected:
+        return ReplaceProtectedFile(fileName);
+    case TTargetVerdict::SameAsSource:
+        ShowMessage(QStringLiteral("Файл ") + name +
+                    QStringLiteral(" — сам кроссворд; экспорт не заменяет его. Выберите другое имя."));
+        return false;
+    case TTargetVerdict::NotOurs:
+        ShowMessage(QStringLiteral("Файл ") + name +
+                    QStringLiteral(" — база данных или словарь; он не заменён. Выберите другое имя."));
+        return false;
+    }
+    return false;
 }
 
 bool TfmMain::LoadIpuz(const QString& fileName) {

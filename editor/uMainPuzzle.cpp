@@ -172,6 +172,8 @@ void TfmMain::mmExportClick() {
         return;
     const QString chosen = dialog.selectedFiles().first();
     LastExportName = chosen;
+    if (!MayWriteFile(chosen, true))
+        return;
     TExportFormat format = ExportChoices().front().format;
     for (const TExportChoice& choice : ExportChoices())
         if (choice.filter == dialog.selectedNameFilter())

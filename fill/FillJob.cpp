@@ -36,10 +36,19 @@ TFillJobResult RunFillJob(const TFillJob& job) {
 }
 
 std::string SlotDescription(const TGridCells& grid, const TSlot& slot, bool russian) {
-    std::string pattern = SlotPattern(grid, slot);
-    for (char& c : pattern) {
-        if (c == ' ')
-            c = '?';
+    // A cell may hold any byte; a control character (a NUL among them) is shown by its code,
+    // never sent raw to a terminal or a message box.
+    std::string pattern;
+    for (const char c : SlotPattern(grid, slot)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            pattern += '?';
+        } else if (byte < 0x20 || byte == 0x7F) {
+            const char* hex = "0123456789ABCDEF";
+            pattern += std::string("\\x") + hex[byte >> 4] + hex[byte & 0x0F];
+        } else {
+            pattern += c;
+        }
     }
     const bool across = slot.Direction == TSlotDirection::Across;
     const std::string col = std::to_string(slot.Col + 1);

@@ -35,7 +35,8 @@ struct TFillJobResult {
 TFillJobResult RunFillJob(const TFillJob& job);
 
 // The slot's place and pattern for people: "across at column 3, row 1: К??Т" (columns and rows
-// counted from 1, '?' for an empty cell), in cp1251; `russian` gives it in Russian.
+// counted from 1, '?' for an empty cell, "\x00" for a control character), in cp1251; `russian`
+// gives it in Russian.
 std::string SlotDescription(const TGridCells& grid, const TSlot& slot, bool russian);
 
 // For a fill that needed words below the minimum score: which slots, in Russian (cp1251), one

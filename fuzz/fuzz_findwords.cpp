@@ -49,6 +49,13 @@ enum TGroup : unsigned {
 };
 constexpr unsigned kNoFileGroups = grMissing | grFolder;
 
+// The lines of a member of length n as the search takes them: a line whose word is longer is
+// damage in a member and is not offered.
+std::vector<std::string> MemberEntries(std::vector<std::string> lines, int n) {
+    std::erase_if(lines, [n](const std::string& line) { return EntryWord(line).size() > static_cast<std::size_t>(n); });
+    return lines;
+}
+
 struct TFuzzDictionary {
     TFuzzDictionary(std::string path, unsigned group) : Path(std::move(path)), Group(group) {}
 
@@ -150,7 +157,7 @@ TFuzzDictionary SoundArchive(const std::string& name, unsigned group, TCompressi
         texts[5] += extra;
     }
     for (const auto& [n, text] : texts)
-        dictionary.Lines[n] = ReferenceLines(text);
+        dictionary.Lines[n] = MemberEntries(ReferenceLines(text), n);
     WriteBytes(dictionary.Path, BuildArchive(members));
     return dictionary;
 }
@@ -185,7 +192,7 @@ std::vector<std::string> PlainReading(const std::string& path, int n) {
     TMemoryStream member;
     try {
         TCompress().ExpandStreamFromArchive(path, member, std::to_string(n) + ".dic");
-        return ReferenceLines(member.Bytes());
+        return MemberEntries(ReferenceLines(member.Bytes()), n);
     } catch (const Exception&) {
     }
     std::vector<std::string> lines = ReferenceLines(ReadBytes(path));

@@ -91,8 +91,13 @@ void TIniFile::Load() {
         return;
     }
     qint64 textBytes = 0;
+    bool first = true;
     while (!file.atEnd()) {
         QByteArray bytes = file.readLine(MaxLineBytes + 3);
+        // The byte order mark an editor may put first is no part of the first section's name.
+        if (first && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        first = false;
         if (!bytes.endsWith('\n') && !file.atEnd()) {
             SkipRestOfLine(file);
             continue;

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -86,13 +87,16 @@ public:
 
     void Paint(const QString& text, bool heading) {
         painter_.setFont(heading ? headingFont_ : clueFont_);
-        const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        const QRectF need = painter_.boundingRect(QRectF(0, 0, width_, page_.height()), flags, text);
+        // A word wider than the column (a long clue without spaces) is broken where it meets
+        // the edge, so that every letter reaches the page.
+        QTextOption flags(Qt::AlignLeft | Qt::AlignTop);
+        flags.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QRectF need = painter_.boundingRect(QRectF(0, 0, width_, page_.height()), text, flags);
         const qreal height = need.height() + (heading ? need.height() * 0.4 : need.height() * 0.15);
         if (y_ > top_ && y_ + height > page_.bottom())
             NextColumn();
         const QRectF box(page_.left() + column_ * (width_ + gap_), y_, width_, need.height());
-        painter_.drawText(box, flags, text);
+        painter_.drawText(box, text, flags);
         y_ += height;
     }
 

@@ -93,8 +93,12 @@ TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& 
     TReader header(trailer.substr(tagBytes));
     std::uint32_t version = 0;
     std::uint32_t length = 0;
-    if (tagBytes < kClueSectionTag.size() || !header.Take(2, version) || version != kClueSectionVersion ||
-        !header.Take(4, length) || length > kMaxClueSectionBytes - kClueSectionHeaderBytes ||
+    if (tagBytes < kClueSectionTag.size() || !header.Take(2, version))
+        return TClueSectionRead::Damaged;
+    // A later version may lay its section out otherwise: nothing more of it is judged.
+    if (version > kClueSectionVersion)
+        return TClueSectionRead::Newer;
+    if (version != kClueSectionVersion || !header.Take(4, length) || length > kMaxClueSectionBytes - kClueSectionHeaderBytes ||
         trailer.size() - kClueSectionHeaderBytes < length)
         return TClueSectionRead::Damaged;
 

@@ -30,6 +30,7 @@ enum class TClueSectionRead {
     None,     // no section: the file ends with its cells or holds other bytes after them
     Loaded,   // the clues were read
     Damaged,  // a section is there but its version, a length, a position or a text is wrong
+    Newer,    // a sound tag and a later version than this one reads: left unread, not damaged
 };
 
 // The section of the clues; empty when there are none.

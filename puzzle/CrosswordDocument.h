@@ -50,6 +50,9 @@ public:
     const TClues& Clues() const { return clues_; }
     // The file's bytes after the cells that were not all read, with the clues read beside them.
     const TUnreadTail& Tail() const { return tail_; }
+    // Whether a save now writes back every byte of the file it was read from: false once the
+    // clues changed beside unread bytes, or when the file went on past what was read.
+    bool KeepsEveryByteRead() const { return !tail_.Any() || tail_.KeptWith(clues_.All()); }
     const std::string& FileName() const { return fileName_; }
     // True when FileName is where the crossword was opened from or saved to.
     bool SavesWithoutAsking() const { return savesWithoutAsking_; }

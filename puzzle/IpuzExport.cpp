@@ -58,6 +58,7 @@ std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const st
     std::string out = "{\n";
     out += "  \"version\": \"http://ipuz.org/v2\",\n";
     out += "  \"kind\": [\"http://ipuz.org/crossword#1\"],\n";
+    out += "  \"origin\": " + JsonString(kIpuzOrigin) + ",\n";
     out += "  \"title\": " + JsonString(titleUtf8) + ",\n";
     out += "  \"dimensions\": {\"width\": " + std::to_string(cells.ColCount()) +
            ", \"height\": " + std::to_string(cells.RowCount()) + "},\n";

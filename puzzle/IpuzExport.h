@@ -9,6 +9,10 @@
 #include "basics/GridCells.h"
 #include "puzzle/PuzzleView.h"
 
+// The "origin" the export writes, by which the import knows a file of ours: its title is the
+// name of the file it was exported from, which Lexigrid keeps as the file's own name.
+inline constexpr const char* kIpuzOrigin = "Lexigrid";
+
 std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8);
 
 // The text as a JSON string literal, quotes included; control characters escaped.

@@ -11,6 +11,7 @@
 #include "basics/JsonReader.h"
 #include "basics/Letters.h"
 #include "puzzle/CrosswordFile.h"
+#include "puzzle/IpuzExport.h"
 #include "puzzle/Numbering.h"
 
 namespace {
@@ -70,9 +71,18 @@ bool IsCrosswordKind(const TJsonValue& root) {
 
 int Dimension(const TJsonValue& dimensions, const char* name) {
     const TJsonValue* value = dimensions.Member(name);
-    const std::optional<long> side = value ? value->Integer() : std::nullopt;
-    if (!side || *side < 1)
+    if (value == nullptr || value->IsNull())
         Refuse(std::string("размеры сетки (dimensions.") + name + ") не указаны");
+    const std::optional<long> side = value->Integer();
+    if (!side || *side < 1) {
+        // The value as the file wrote it, so that the user sees what to mend.
+        std::size_t cut = std::min<std::size_t>(value->Text.size(), 40);
+        while (cut > 0 && cut < value->Text.size() && (static_cast<unsigned char>(value->Text[cut]) & 0xC0) == 0x80)
+            --cut;
+        const std::string text = value->Text.substr(0, cut);
+        const std::string shown = value->IsString() ? "\"" + text + "\"" : value->IsNumber() ? text : std::string("не число");
+        Refuse(std::string("размер сетки (dimensions.") + name + ") должен быть целым числом от 1, а не " + shown);
+    }
     return static_cast<int>(*side);
 }
 
@@ -295,10 +305,13 @@ void NoteRenumbering(const TIpuzImport& out, const TCellsRead& read, TLosses& lo
         }
 }
 
-// The title counts as kept when it is the file's own name, as our export writes it.
+// The title counts as kept when it is the file's own name, or the file is our export, whose
+// title is the name of the crossword file it came from.
 void NoteDetails(const TJsonValue& root, std::string_view fileTitle, TLosses& losses) {
+    const TJsonValue* origin = root.Member("origin");
+    const bool ours = origin && origin->IsString() && origin->Text == kIpuzOrigin;
     if (const TJsonValue* title = root.Member("title"); title && title->IsString() && !title->Text.empty() &&
-                                                        title->Text != fileTitle)
+                                                        title->Text != fileTitle && !ours)
         losses.Note("сведения о кроссворде (title)", std::string());
     for (const char* name : {"author", "copyright", "publisher", "notes", "intro", "explanation"})
         if (const TJsonValue* value = root.Member(name); value && value->IsString() && !value->Text.empty())
@@ -306,6 +319,9 @@ void NoteDetails(const TJsonValue& root, std::string_view fileTitle, TLosses& lo
 }
 
 void Parse(std::string_view text, std::string_view fileTitle, TIpuzImport& out) {
+    // Editors on some systems begin a UTF-8 file with a byte order mark; JSON has no place for it.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     // Some sites serve ipuz wrapped as a script call; the JSON is inside.
     const std::size_t open = text.find_first_not_of(" \t\r\n");
     if (open != std::string_view::npos && text.substr(open, 5) == "ipuz(") {
@@ -330,11 +346,13 @@ void Parse(std::string_view text, std::string_view fileTitle, TIpuzImport& out) 
     if (cols > kMaxGridSide || rows > kMaxGridSide)
         Refuse("сетка " + std::to_string(cols) + "×" + std::to_string(rows) + " больше наибольшей, " +
                std::to_string(kMaxGridSide) + "×" + std::to_string(kMaxGridSide));
+    // A mark that is no string or number (null, a list) names nothing: the usual one stands, so
+    // that it cannot turn cells of no text into blocks.
     TMarks marks;
-    if (const TJsonValue* block = root.Member("block"))
-        marks.Block = ScalarText(*block);
-    if (const TJsonValue* empty = root.Member("empty"))
-        marks.Empty = ScalarText(*empty);
+    if (const TJsonValue* block = root.Member("block"); block && (block->IsString() || block->IsNumber()))
+        marks.Block = block->Text;
+    if (const TJsonValue* empty = root.Member("empty"); empty && (empty->IsString() || empty->IsNumber()))
+        marks.Empty = empty->Text;
 
     TLosses losses;
     out.Cells = TGridCells(cols, rows);

@@ -32,6 +32,10 @@ TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& cl
 bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues,
                      const TUnreadTail& tail = {});
 
+// The message for a clue section of a later version, UTF-8.
+inline constexpr const char* kNewerCluesMessage =
+    "Определения кроссворда записаны более новой версией Lexigrid и не загружены; сетка открыта.";
+
 // The message for a damaged clue section, UTF-8.
 inline constexpr const char* kDamagedCluesMessage =
     "Определения кроссворда в файле испорчены и не загружены; сетка открыта.";

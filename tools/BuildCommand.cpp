@@ -19,6 +19,7 @@
 #include "basics/Cp1251.h"
 #include "search/core/Entry.h"
 #include "search/core/EntryScores.h"
+#include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
 
@@ -102,6 +103,20 @@ std::pair<std::string_view, std::optional<int>> SplitScore(std::string_view line
     return {line.substr(0, tab), score};
 }
 
+// Whether what follows the line's last tab was meant as a score though it is none ("101",
+// "-1", " 40", "1e2", "4.5"): such a line is told, not built with the attempt in its
+// definition. Words after the tab stay part of the definition.
+bool LooksLikeAScore(std::string_view line) {
+    const std::size_t tab = line.rfind('\t');
+    if (tab == std::string_view::npos)
+        return false;
+    std::string_view tail = line.substr(tab + 1);
+    while (!tail.empty() && (tail.front() == ' ' || tail.back() == ' '))
+        tail = tail.front() == ' ' ? tail.substr(1) : tail.substr(0, tail.size() - 1);
+    return !tail.empty() && tail.find_first_not_of("0123456789+-.eE") == std::string_view::npos &&
+           tail.find_first_of("0123456789") != std::string_view::npos;
+}
+
 void AddFile(const std::string& path, std::string_view text, bool utf8, TEntries& entries) {
     if (utf8 && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
@@ -123,7 +138,16 @@ void AddFile(const std::string& path, std::string_view text, bool utf8, TEntries
             skip("characters outside Windows-1251 or malformed UTF-8");
             continue;
         }
+        if (line.size() > kMaxEntryLineBytes) {
+            skip("longer than " + std::to_string(kMaxEntryLineBytes) + " bytes, which the search never reads");
+            continue;
+        }
         const auto [entry, score] = SplitScore(line);
+        if (!score && LooksLikeAScore(line)) {
+            skip("the score after the last tab is no whole number 0-" + std::to_string(kMaxScore) + ": \"" +
+                 line.substr(line.rfind('\t') + 1, 20) + "\"");
+            continue;
+        }
         const std::string word = EntryWord(entry);
         if (word.empty()) {
             skip("the line does not begin with a Cyrillic letter");

@@ -1,7 +1,7 @@
 // lexidic clues find WORD [--library FILE]
 // lexidic clues import LIST [--library FILE]
-// lexidic clues export LIST [--library FILE]
-// lexidic clues fill IN.crf OUT.crf [--dir DIR] [--library FILE | --no-library] [--list]
+// lexidic clues export LIST [--library FILE] [--force]
+// lexidic clues fill IN.crf OUT.crf [--dir DIR] [--library FILE | --no-library] [--list] [--force]
 // lexidic clues check COLLECTION --dir DIR   (CollectionCheck.h)
 // The author's clue library (by default the program's, in the user's data folder) from the
 // command line: the clues of a word, most recent first, one a line; a clue list (one
@@ -9,14 +9,17 @@
 // standard error as LIST:LINE: reason; every clue written out as such a list (UTF-8); and a
 // crossword's empty clues filled as "Заполнить из словарей" fills them (the library first,
 // then the dictionaries' definitions phrased as clues), with --list also printing the clues
-// given as a clue list.
+// given as a clue list. find and export only read the library, so they work where the user
+// may not write it; the others wait for another program's write as long as a user would.
+// A crossword and a list are written by the rule of every write (puzzle/WriteTarget.h): never
+// over the library, a dictionary or another program's database, never over IN when bytes of
+// IN would be lost, never over a read-only file without --force.
 // Exit 0 done (bad lines of an import reported, the good ones kept); 1 the library, a file or
 // a folder could not be read or written; 2 usage.
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "basics/Cp1251.h"
@@ -24,11 +27,14 @@
 #include "clues/ClueCollection.h"
 #include "clues/ClueLibrary.h"
 #include "clues/ClueList.h"
+#include "clues/ClueListFile.h"
+#include "puzzle/CrosswordDocument.h"
 #include "puzzle/SafeSave.h"
-#include "puzzle/PuzzleFile.h"
+#include "puzzle/WriteTarget.h"
 #include "search/core/DictionaryFolders.h"
 #include "tools/CollectionCheck.h"
 #include "tools/Commands.h"
+#include "tools/CrosswordFiles.h"
 #include "tools/ToolOutput.h"
 
 namespace {
@@ -39,6 +45,7 @@ struct TCluesOptions {
     std::string library = ClueLibraryPath();
     bool noLibrary = false;
     bool list = false;
+    bool force = false;
     std::string folder;
 };
 
@@ -53,6 +60,8 @@ bool ParseOptions(const TArgs& args, TCluesOptions& options) {
             options.noLibrary = true;
         else if (args[i] == "--list")
             options.list = true;
+        else if (args[i] == "--force")
+            options.force = true;
         else if (args[i] == "--dir" && i + 1 < args.size())
             options.folder = args[++i];
         else if (!args[i].empty() && args[i][0] != '-')
@@ -62,9 +71,11 @@ bool ParseOptions(const TArgs& args, TCluesOptions& options) {
     }
     const std::size_t files = options.action == "fill" ? 2 : 1;
     if (options.action == "check")
-        return options.files.size() == 1 && !options.folder.empty() && !options.noLibrary && !options.list;
+        return options.files.size() == 1 && !options.folder.empty() && !options.noLibrary && !options.list &&
+               !options.force;
     const bool fillOnly = options.noLibrary || options.list || !options.folder.empty();
-    return options.files.size() == files && (options.action == "fill" || !fillOnly) &&
+    const bool writes = options.action == "fill" || options.action == "export";
+    return options.files.size() == files && (options.action == "fill" || !fillOnly) && (writes || !options.force) &&
            (options.action == "find" || options.action == "import" || options.action == "export" || options.action == "fill");
 }
 
@@ -72,27 +83,16 @@ std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<TClueLibrary> OpenLibrary(const std::string& path) {
+std::unique_ptr<TClueLibrary> OpenLibrary(const std::string& path, TLibraryAccess access = TLibraryAccess::ReadWrite) {
     std::string error;
-    std::unique_ptr<TClueLibrary> library = TClueLibrary::Open(path, error);
+    std::unique_ptr<TClueLibrary> library = TClueLibrary::Open(path, error, kCommandBusyMilliseconds, access);
     if (!library)
         ReportError("lexidic clues: " + error);
     return library;
 }
 
-// At most the largest list and a byte more, so that a larger file is told apart.
-bool ReadListFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.resize(kMaxClueListBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
-}
-
 int Find(const TCluesOptions& options) {
-    const std::unique_ptr<TClueLibrary> library = OpenLibrary(options.library);
+    const std::unique_ptr<TClueLibrary> library = OpenLibrary(options.library, TLibraryAccess::ReadOnly);
     std::vector<TLibraryClue> clues;
     std::string error;
     if (!library || !library->Find(options.files[0], clues, error)) {
@@ -108,34 +108,54 @@ int Find(const TCluesOptions& options) {
 
 int Import(const TCluesOptions& options) {
     const std::string& path = options.files[0];
-    std::string bytes;
-    if (!ReadListFile(path, bytes)) {
-        ReportError("lexidic clues: " + path + ": cannot read the file");
-        return ExitFailure;
-    }
-    const TClueList list = ReadClueList(bytes);
-    if (list.TooLarge) {
-        ReportError("lexidic clues: " + path + ": larger than " + std::to_string(kMaxClueListBytes) + " bytes");
-        return ExitFailure;
-    }
-    for (const TClueListError& bad : list.Errors)
-        ReportError(path + ":" + std::to_string(bad.Line) + ": " + bad.Reason);
-    if (list.BadLines > list.Errors.size())
-        ReportError(path + ": " + std::to_string(list.BadLines - list.Errors.size()) + " more bad lines");
-    const std::unique_ptr<TClueLibrary> library = OpenLibrary(options.library);
+    const std::string source = std::filesystem::absolute(path).string();
+    std::unique_ptr<TClueLibrary> library;
+    std::size_t imported = 0, badLines = 0, named = 0;
     std::string error;
-    if (!library || !library->Import(list.Entries, std::filesystem::absolute(path).string(), Now(), error)) {
-        if (library)
-            ReportError("lexidic clues: " + error);
+    bool failed = false;
+    // The library opens with the first piece, so that a list that cannot be read leaves it alone.
+    const auto take = [&](const TClueList& piece) {
+        for (const TClueListError& bad : piece.Errors) {
+            if (named == kMaxReportedClueListErrors)
+                break;
+            ReportError(path + ":" + std::to_string(bad.Line) + ": " + bad.Reason);
+            ++named;
+        }
+        badLines += piece.BadLines;
+        if (piece.Entries.empty())
+            return true;
+        if (!library && !(library = OpenLibrary(options.library)))
+            return !(failed = true);
+        std::size_t stored = 0;
+        const bool ok = library->Import(piece.Entries, source, Now(), error, &stored);
+        imported += stored;
+        if (!ok) {
+            ReportError("lexidic clues: " + error + "; imported before: " + std::to_string(imported));
+            failed = true;
+        }
+        return ok;
+    };
+    if (!ReadClueListFile(path, take)) {
+        if (!failed)
+            ReportError("lexidic clues: " + path + ": cannot read the file");
         return ExitFailure;
     }
-    return WriteStdout("imported: " + std::to_string(list.Entries.size()) + "\nbad lines: " + std::to_string(list.BadLines) + "\n")
-               ? ExitOk
-               : ExitFailure;
+    if (badLines > named)
+        ReportError(path + ": " + std::to_string(badLines - named) + " more bad lines");
+    if (!library && !OpenLibrary(options.library))
+        return ExitFailure;  // an empty list still says whether the library is there
+    return WriteStdout("imported: " + std::to_string(imported) + "\nbad lines: " + std::to_string(badLines) + "\n") ? ExitOk
+                                                                                                                 : ExitFailure;
 }
 
 int Export(const TCluesOptions& options) {
-    const std::unique_ptr<TClueLibrary> library = OpenLibrary(options.library);
+    const std::string& out = options.files[0];
+    const TTargetVerdict verdict = CheckWriteTarget({out, options.library, false, false, options.force});
+    if (verdict != TTargetVerdict::Writable) {
+        ReportError("lexidic clues: " + out + ": " + WriteTargetReason(verdict));
+        return ExitFailure;
+    }
+    const std::unique_ptr<TClueLibrary> library = OpenLibrary(options.library, TLibraryAccess::ReadOnly);
     std::vector<TClueEntry> entries;
     std::string error;
     if (!library || !library->All(entries, error)) {
@@ -143,7 +163,7 @@ int Export(const TCluesOptions& options) {
             ReportError("lexidic clues: " + error);
         return ExitFailure;
     }
-    if (!SaveFileSafely(options.files[0], WriteClueList(entries))) {
+    if (!SaveFileSafely(out, WriteClueList(entries))) {
         ReportError("lexidic clues: " + options.files[0] + ": cannot write the file");
         return ExitFailure;
     }
@@ -151,15 +171,13 @@ int Export(const TCluesOptions& options) {
 }
 
 int Fill(const TCluesOptions& options) {
-    TGridCells grid(1, 1);
-    TClues clues;
-    const TPuzzleRead read = ReadPuzzleFile(options.files[0], grid, clues);
-    if (read.Grid != TCrosswordRead::Loaded) {
-        ReportError("lexidic clues: " + options.files[0] + ": not a crossword file or damaged");
+    const std::string& in = options.files[0];
+    const std::string& out = options.files[1];
+    TCrosswordDocument document;
+    if (!LoadCrosswordFile("lexidic clues", in, document) || !MayWriteCrosswordFile("lexidic clues", document, in, out, options.force))
         return ExitFailure;
-    }
     std::unique_ptr<TClueLibrary> library;
-    if (!options.noLibrary && !(library = OpenLibrary(options.library)))
+    if (!options.noLibrary && !(library = OpenLibrary(options.library, TLibraryAccess::ReadOnly)))
         return ExitFailure;
     std::error_code error;
     if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, error)) {
@@ -174,12 +192,26 @@ int Fill(const TCluesOptions& options) {
                                : std::vector<std::string>{options.folder};
     for (const std::string& path : DictionaryPaths(folders))
         sources.Dictionaries.push_back({path, true});
-    sources.Message = [](const std::string& text) { ReportError("lexidic clues: " + Cp1251ToUtf8(text)); };
-    const TClueFill fill = FillEmptyClues(grid, clues, sources);
-    if (!WritePuzzleFile(options.files[1], grid, clues)) {
-        ReportError("lexidic clues: " + options.files[1] + ": cannot write the file");
-        return ExitFailure;
+    if (sources.Dictionaries.empty())
+        ReportError("lexidic clues: " + (options.folder.empty() ? std::string("the dictionary folders") : options.folder) +
+                    ": no dictionaries (*.dic); only the library gives clues");
+    // A dictionary that cannot be read is named once and asked no more, not read again and
+    // named again for every slot; the search reads the ticks as it goes.
+    std::set<std::string> told;
+    sources.Message = [&told, &sources](const std::string& text) {
+        for (TDictionaryFile& dictionary : sources.Dictionaries)
+            if (text == UnreadableDictionaryMessage(dictionary.Path) || text == MissingDictionaryMessage(dictionary.Path))
+                dictionary.Checked = false;
+        if (told.insert(text).second)
+            ReportError("lexidic clues: " + Cp1251ToUtf8(text));
+    };
+    TClueFill fill;
+    {
+        TCrosswordEdit edit(document);
+        fill = FillEmptyClues(edit.Cells(), edit.Clues(), sources);
     }
+    if (!SaveCrosswordFile("lexidic clues", document, in, out, options.force))
+        return ExitFailure;
     const std::string counts =
         "slots without a clue: " + std::to_string(fill.Slots) + "\nfilled: " + std::to_string(fill.Given.size()) + "\n";
     return WriteStdout(counts + (options.list ? WriteClueList(fill.Given) : std::string())) ? ExitOk : ExitFailure;

@@ -1,8 +1,10 @@
-// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]]
+// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--force]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
 // writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
-// go with it unchanged.
+// go with it unchanged. OUT is written by the rule of every crossword write
+// (puzzle/WriteTarget.h): never over IN when bytes of IN would be lost, never over a file that
+// is no crossword file, never over a read-only file without --force.
 // The fill prefers the words of the highest scores and takes words scoring below the minimum
 // (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) only when no fill is
 // found without them, and then names their slots on standard error. A word of the program's
@@ -31,6 +33,7 @@
 #include "search/core/EntryScores.h"
 #include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
+#include "tools/CrosswordFiles.h"
 #include "tools/ToolOutput.h"
 
 namespace {
@@ -44,6 +47,7 @@ struct TFillCommandOptions {
     long seconds = 30;
     unsigned long long seed = 1;
     TScorePolicy scores{kDefaultMinFillScore, {}};
+    bool force = false;
 };
 
 bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
@@ -99,8 +103,13 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
                 return false;
             options.seed = number;
         } else if (args[i] == "--min-score" && i + 1 < args.size()) {
-            if (!ParseMinScore(args[++i], options.scores))
+            if (!ParseMinScore(args[++i], options.scores)) {
+                ReportError("lexidic fill: --min-score " + args[i] + ": not N or N,LENGTH:N,... (scores 0-100, lengths " +
+                            std::to_string(kMinWordLength) + "-" + std::to_string(kMaxWordLength) + ")");
                 return false;
+            }
+        } else if (args[i] == "--force") {
+            options.force = true;
         } else if (!args[i].empty() && args[i][0] != '-') {
             files.push_back(args[i]);
         } else {
@@ -138,17 +147,9 @@ int FillCommand(const TArgs& args) {
         return ExitUsage;
     const auto start = std::chrono::steady_clock::now();
     TCrosswordDocument document;
-    const TPuzzleRead loaded = document.Load(options.in);
-    const TCrosswordRead read = loaded.Grid;
-    if (read != TCrosswordRead::Loaded) {
-        ReportError("lexidic fill: " + options.in +
-                    (read == TCrosswordRead::CannotOpen ? ": cannot open the file" : ": not a crossword file or damaged"));
+    if (!LoadCrosswordFile("lexidic fill", options.in, document) ||
+        !MayWriteCrosswordFile("lexidic fill", document, options.in, options.out, options.force))
         return ExitFailure;
-    }
-    if (loaded.Clues == TClueSectionRead::Damaged)
-        ReportError("lexidic fill: " + options.in + ": the clues are damaged; their bytes are written back unread");
-    if (loaded.Tail.CutShort)
-        ReportError("lexidic fill: " + options.in + ": the file goes on past what a crossword file can hold; that part is not kept");
     std::error_code error;
     if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, error)) {
         ReportError("lexidic fill: " + options.folder + ": no dictionary folder");
@@ -162,11 +163,16 @@ int FillCommand(const TArgs& args) {
                                : std::vector<std::string>{options.folder};
     for (const std::string& path : DictionaryPaths(folders))
         job.Dictionaries.push_back({path, true});
-    // The library's answers count as clued; a missing library is not made for a fill.
-    std::unique_ptr<TClueLibrary> library;
+    if (job.Dictionaries.empty()) {
+        ReportError("lexidic fill: " + (options.folder.empty() ? std::string("the dictionary folders") : options.folder) +
+                    ": no dictionaries (*.dic) to fill from");
+        return ExitFailure;
+    }
+    // The library's answers count as clued; it is only read, and one that cannot be read
+    // (or none) leaves the collection and the definitions to tell.
     std::string libraryError;
-    if (std::filesystem::exists(ClueLibraryPath(), error))
-        library = TClueLibrary::Open(ClueLibraryPath(), libraryError);
+    const std::unique_ptr<TClueLibrary> library =
+        TClueLibrary::Open(ClueLibraryPath(), libraryError, kBusyMilliseconds, TLibraryAccess::ReadOnly);
     const TClueAvailability clues(&ShippedClueCollection(), library.get());
     job.Clues = FillClueCheck(clues, job.Dictionaries, options.folder.empty() ? kWorkingDictionaryFolder : options.folder);
     job.Options.Seconds = static_cast<double>(options.seconds);
@@ -198,9 +204,5 @@ int FillCommand(const TArgs& args) {
         TCrosswordEdit edit(document);
         edit.Cells() = result.Grid;
     }
-    if (!document.SaveAs(options.out)) {
-        ReportError("lexidic fill: " + options.out + ": cannot write the file");
-        return ExitFailure;
-    }
-    return ExitOk;
+    return SaveCrosswordFile("lexidic fill", document, options.in, options.out, options.force) ? ExitOk : ExitFailure;
 }

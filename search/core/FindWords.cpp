@@ -22,12 +22,25 @@ std::string Text(const char* utf8) {
 // Adds the fitting entry lines of one dictionary to the store: those of its member for the
 // pattern's length, or, when the member cannot be expanded, those of the whole file read as
 // plain text without its first line.
+//
+// The member of a length holds words of that length: a line of it whose word is longer is
+// damage, not an entry, and is not offered (its first letters would otherwise go into the slot
+// as a word nobody wrote). The plain text holds every length, so a longer word fits there by
+// its first letters.
 TDictionaryRead CollectFromDictionary(const std::string& path, std::string_view pattern, TFoundLineStore& store) {
     const TFoundLineStore::TMark mark = store.Mark();
+    bool member = true;
     return ReadDictionaryLines(
         path, std::to_string(pattern.size()) + ".dic",
-        [&](std::string_view line) { return !FitsPattern(pattern, line) || store.Add(line); },
-        [&] { store.Restore(mark); });
+        [&](std::string_view line) {
+            if (!FitsPattern(pattern, line) || (member && EntryWord(line).size() > pattern.size()))
+                return true;
+            return store.Add(line);
+        },
+        [&] {
+            member = false;
+            store.Restore(mark);
+        });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -84,6 +86,29 @@ TEST(ExportCommand, PdfTextHoldsBothHeadingsEveryNumberAndTheClues) {
     EXPECT_GT(embedded, 0) << fonts.out;
 }
 
+// A clue wider than its column without a place to break (a long word, a web address) is
+// broken at the edge: every letter reaches the page.
+TEST(ExportCommand, PdfHoldsEveryLetterOfALongClueWithoutSpaces) {
+    if (!HasTool("pdftotext"))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    TempDir dir;
+    std::string word;
+    for (int i = 0; i < 300; ++i)
+        word += i % 10 == 9 ? "я" : "а";
+    const TGridCells grid = GridOf({"КОТ"});
+    TClues clues;
+    ASSERT_TRUE(clues.SetText(grid, 0, 0, D::Across, word));
+    ASSERT_TRUE(WritePuzzleFile(dir.file("long.crf"), grid, clues));
+    ASSERT_EQ(Lexigrid({"--export", dir.file("long.pdf"), dir.file("long.crf")}).status, 0);
+    const TToolRun text = RunTool("pdftotext", {"-f", "1", "-l", "1", dir.file("long.pdf"), "-"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    std::string joined;
+    for (const char c : text.out)
+        if (c != '\n' && c != ' ' && c != '\f' && c != '-')
+            joined += c;
+    EXPECT_NE(joined.find(word), std::string::npos) << text.out;
+}
+
 TEST(ExportCommand, RefusesBadInputWithItsExitCodeAndWritesNothing) {
     TempDir dir;
     const std::string crossword = WriteSample(dir);
@@ -110,6 +135,46 @@ TEST(ExportCommand, RefusesBadInputWithItsExitCodeAndWritesNothing) {
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_EQ(FolderEntryNames(dir.path()), (std::set<std::string>{"bad.crf", "осень.crf"}));
+}
+
+// An export never holds all of its source, so it never replaces it, nor a file not ours; a
+// read-only file only with --force.
+TEST(ExportCommand, NeverWritesOverItsSourceAFileNotOursOrAReadOnlyFileUnforced) {
+    TempDir dir;
+    const std::string crossword = WriteSample(dir);
+    ASSERT_EQ(Lexigrid({"--export", dir.file("s.ipuz"), crossword}).status, 0);
+    std::filesystem::create_symlink(dir.file("s.ipuz"), dir.file("link.ipuz"));
+    WriteFileBytes(dir.file("library.txt"), std::string("SQLite format 3\0", 16) + std::string(84, '\0'));
+    WriteFileBytes(dir.file("ro.txt"), "old\n");
+    ASSERT_EQ(::chmod(dir.file("ro.txt").c_str(), 0444), 0);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string untouched;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"its own ipuz", {"--export", dir.file("s.ipuz"), dir.file("s.ipuz")}, dir.file("s.ipuz"), 2, "file being read"},
+        {"its own ipuz by a link", {"--export", dir.file("link.ipuz"), dir.file("s.ipuz")}, dir.file("s.ipuz"), 2, "file being read"},
+        {"its own crossword", {"--export", crossword + ".txt", crossword}, crossword, 0, ""},
+        {"a database", {"--export", dir.file("library.txt"), crossword}, dir.file("library.txt"), 2, "not a file"},
+        {"a read-only file", {"--export", dir.file("ro.txt"), crossword}, dir.file("ro.txt"), 3, "--force"},
+        {"a forced export of its own source", {"--export", "--force", dir.file("s.ipuz"), dir.file("s.ipuz")}, dir.file("s.ipuz"), 2,
+         "file being read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadFileBytes(c.untouched);
+        const TToolRun run = Lexigrid(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFileBytes(c.untouched), before);
+    }
+    const TToolRun forced = Lexigrid({"--export", "--force", dir.file("ro.txt"), crossword});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_NE(ReadFileBytes(dir.file("ro.txt")).find("Мурлыка"), std::string::npos);
+    const TToolRun unknown = Lexigrid({"--export", dir.file("out.doc"), crossword});
+    EXPECT_NE(unknown.err.find(".html"), std::string::npos) << unknown.err;
 }
 
 TEST(ExportCommand, ADamagedClueSectionIsReportedAndTheGridExported) {

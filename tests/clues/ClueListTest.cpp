@@ -25,6 +25,44 @@ TEST(ClueList, ReadsUtf8AndCp1251Alike) {
     }
 }
 
+// Each line's encoding is its own: a list that mixes them reads whole, and one damaged UTF-8
+// character costs its line only, named with the byte.
+TEST(ClueList, DecidesTheEncodingOfEachLine) {
+    std::string longList;
+    for (int i = 0; i < 2000; ++i)
+        longList += "кот\tДомашний мурлыка " + std::to_string(i) + "\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t entries;
+        std::vector<std::pair<std::size_t, std::string>> bad;  // line, reason
+    } cases[] = {
+        {"a character cut at the end", longList + "кит\tМорской велика\xD0", 2000,
+         {{2001, "испорченный символ UTF-8 в байте 35 строки"}}},
+        {"a stray byte inside", "кот\tДом\xFFашний\nкит\tВеликан\n", 1, {{1, "испорченный символ UTF-8 в байте 14 строки"}}},
+        {"UTF-8, then cp1251, then UTF-8",
+         "кот\tМурлыка\n" + W("кит\tМорской великан") + "\nёж\tКолючий\n", 3, {}},
+        {"cp1251 with Ё after a capital", W("ЛЁД\tЗамёрзшая вода\nЁЖ\tКолючий\n"), 2, {}},
+        // One line in both cannot be read either way: it is named.
+        {"a cp1251 answer beside a UTF-8 clue", W("кот\t") + "Мурлыка\n", 0, {{1, "испорченный символ UTF-8 в байте 1 строки"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TClueList list = ReadClueList(c.bytes);
+        EXPECT_EQ(list.Entries.size(), c.entries);
+        ASSERT_EQ(list.Errors.size(), c.bad.size());
+        for (std::size_t i = 0; i < c.bad.size(); ++i) {
+            EXPECT_EQ(list.Errors[i].Line, c.bad[i].first);
+            EXPECT_EQ(list.Errors[i].Reason, c.bad[i].second);
+        }
+    }
+    EXPECT_EQ(ReadClueList("кот\tМурлыка\n" + W("кит\tМорской великан")).Entries[1], (TClueEntry{"КИТ", "Морской великан"}));
+    // Line numbers go on from where a list read in pieces stopped.
+    const TClueList piece = ReadClueList("junk\nкот\tМурлыка\n", 501);
+    ASSERT_EQ(piece.Errors.size(), 1u);
+    EXPECT_EQ(piece.Errors[0].Line, 501u);
+}
+
 TEST(ClueList, NamesEveryBadLineAndKeepsTheRest) {
     const std::pair<std::string, const char*> bad[] = {
         {"кот Домашний мурлыка", "нет табуляции между словом и определением"},

@@ -1,11 +1,16 @@
 // The clue window with the author's clue library: its clues offered first and taken first by
 // the fill, every clue written or taken remembered, and a damaged library told once while the
-// crossword's own clues go on working.
+// crossword's own clues go on working; a library another program holds keeps nothing back.
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
 
 #include "clues/ClueLibrary.h"
 #include "dialogs/uMessage.h"
@@ -119,6 +124,45 @@ TEST_F(ClueWindowLibrary, ADamagedLibraryIsToldOnceAndTheClueIsStillKept) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Усатый");
     EXPECT_EQ(ReadFileBytes(ClueLibraryPath()), std::string(8192, 'x'));
+}
+
+TEST_F(ClueWindowLibrary, AClueWrittenWhileAnotherProgramHoldsTheLibraryIsWrittenLater) {
+    ASSERT_TRUE(Library());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(ClueLibraryPath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    TfmClues window(Doc(), fmMain);
+    QAbstractItemModel* across = window.tbAcross->model();
+    // No message: nothing is lost, the clue waits.
+    EXPECT_TRUE(modal_script::RunAnswering(
+        [&] { ASSERT_TRUE(across->setData(across->index(0, 2), QString::fromUtf8("Мурлыка"))); }, {}));
+    EXPECT_EQ(PendingClueCount(), 1u);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    // Tried again by itself a little later.
+    for (int i = 0; i < 100 && PendingClueCount() > 0; ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(PendingClueCount(), 0u);
+    EXPECT_EQ(LibraryClues("КОТ"), std::vector<std::string>{"Мурлыка"});
+}
+
+TEST_F(ClueWindowLibrary, WhatStillWaitsIsWrittenWhenTheSessionEnds) {
+    ASSERT_TRUE(Library());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(ClueLibraryPath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    RememberClue("КОТ", "Усатый", "a.crf");
+    EXPECT_EQ(PendingClueCount(), 1u);
+    // The other program ends its write while the end of the session waits for it.
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    FinishSessionClueLibrary();
+    release.join();
+    EXPECT_EQ(PendingClueCount(), 0u);
+    EXPECT_EQ(LibraryClues("КОТ"), std::vector<std::string>{"Усатый"});
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Save over a file marked read-only asks first; "Нет" leaves the file and the document as
-// they were, "Да" replaces it and the file keeps its mode.
+// they were, "Да" replaces it and the file keeps its mode. A database or a dictionary is never
+// replaced by a crossword.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
 
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
@@ -57,6 +61,63 @@ TEST(ProtectedSave, SaveOverAReadOnlyFileAsksAndKeepsItsMode) {
     EXPECT_TRUE(RunAnswering([] { fmMain->mmSaveClick(); }, {}));
     EXPECT_EQ(ReadFileBytes(file), before);
     EXPECT_EQ(ModeOf(file), 0640u);
+}
+
+TEST(ProtectedSave, SaveNeverReplacesADatabaseOrADictionary) {
+    TempDir dir;
+    const std::string database = dir.file("clues.db");
+    WriteFileBytes(database, std::string("SQLite format 3\0", 16) + std::string(84, '\0'));
+    WriteFileBytes(dir.file("words.dic"), "кот\n");
+    mainwindow_test::SetGrid({"КОТ"});
+    for (const std::string& file : {database, dir.file("words.dic")}) {
+        SCOPED_TRACE(file);
+        const std::string before = ReadFileBytes(file);
+        SetCell(0, 0, W("Р"));
+        QString told;
+        bool saved = true;
+        const QString name = QString::fromStdString(file);
+        EXPECT_TRUE(RunAnswering([&] { saved = fmMain->SaveCrossword(name, true); }, {{"the refusal", Is(fmMessage), [&told](QWidget* box) {
+                                                                       told = fmMessage->lb->text();
+                                                                       QTest::keyClick(box, Qt::Key_Return);
+                                                                   }}}));
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(told.contains(QStringLiteral("база данных или словарь"))) << told.toStdString();
+        EXPECT_EQ(ReadFileBytes(file), before);
+        EXPECT_TRUE(Doc().IsModified());
+    }
+}
+
+// Export writes beside the crossword, never over it nor over a database; the dialog's own
+// question about an existing file is answered yes, as a user in a hurry would.
+TEST(ProtectedSave, ExportNeverReplacesTheCrosswordItselfOrADatabase) {
+    TempDir dir;
+    mainwindow_test::SetGrid({"КОТ"});
+    const std::string crossword = dir.file("a.crf");
+    SaveAt(QString::fromStdString(crossword));
+    WriteFileBytes(dir.file("lib.pdf"), std::string("SQLite format 3\0", 16) + std::string(84, '\0'));
+    const Step replaceAnyway = {"the dialog's question", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                                [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); }};
+    const struct {
+        const char* name;
+        std::string path;
+        const char* told;
+    } cases[] = {
+        {"a.crf", crossword, "сам кроссворд"},
+        {"lib.pdf", dir.file("lib.pdf"), "база данных или словарь"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadFileBytes(c.path);
+        QString told;
+        EXPECT_TRUE(RunAnswering([] { fmMain->mmExportClick(); },
+                                 {TypeFileName(QString::fromStdString(dir.path().string()), QString::fromUtf8(c.name)),
+                                  replaceAnyway, {"the refusal", Is(fmMessage), [&told](QWidget* box) {
+                                                      told = fmMessage->lb->text();
+                                                      QTest::keyClick(box, Qt::Key_Return);
+                                                  }}}));
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_EQ(ReadFileBytes(c.path), before);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,17 @@ TEST_F(IniFileDamage, LinesInWindows1251AreReadAsSuchAndKeptByTheNextWrite) {
     EXPECT_TRUE(IsUtf8Text(Text()));
 }
 
+// A byte order mark, as some editors write one first, hides no section: the first one is read
+// and kept, and the next write leaves the mark out.
+TEST_F(IniFileDamage, AByteOrderMarkBeforeTheFirstSectionIsNoPartOfIt) {
+    WriteFileBytes(Path(), "\xEF\xBB\xBF[options]\nnumbers=1\n[font]\ncolor=255\n");
+    TIniFile ini("test.ini");
+    EXPECT_EQ(ini.ReadInteger("options", "numbers", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("font", "color", 0), 255);
+    ASSERT_TRUE(ini.WriteString("options", "author", "Я"));
+    EXPECT_EQ(Text(), "[options]\nnumbers=1\nauthor=Я\n[font]\ncolor=255\n");
+}
+
 TEST_F(IniFileDamage, FileOfJunkEndingInAMegabyteLineWithoutBreakIsRepairedByTheNextWrite) {
     // Larger than a megabyte as a whole, so no size check alone decides.
     const std::string junk = BinaryJunk(64 * 1024) + "\n[font]\nname=Arial\n" + std::string(1 << 20, '\xD0');

@@ -38,6 +38,21 @@ TEST(ClueSection, OtherTrailingBytesAreNoSection) {
         EXPECT_EQ(ParseClueSection(trailer, read), TClueSectionRead::None) << trailer;
 }
 
+// A later version's section is told apart from a damaged one: what follows its version is its
+// own, so nothing of it is judged, and its bytes stay unread.
+TEST(ClueSection, ALaterVersionIsNoDamage) {
+    const std::string good = ClueSectionImage({{1, 2, D::Down, "ab"}});
+    for (const std::string& version : {std::string("\x02\x00", 2), std::string("\xFF\xFF", 2)}) {
+        std::string later = good;
+        later.replace(8, 2, version);
+        for (const std::string& image : {later, later.substr(0, 10), later + "tail"}) {
+            std::vector<TClue> read = {{0, 0, D::Across, "x"}};
+            EXPECT_EQ(ParseClueSection(image, read), TClueSectionRead::Newer);
+            EXPECT_TRUE(read.empty());
+        }
+    }
+}
+
 // Each damage, and the section cut short after every byte, costs the clues.
 TEST(ClueSection, DamagedSectionsAreRefused) {
     const std::vector<TClue> one = {{1, 2, D::Down, "ab"}};
@@ -55,7 +70,8 @@ TEST(ClueSection, DamagedSectionsAreRefused) {
     };
     const std::vector<TCase> cases = {
         {"tag cut short", "Lexi"},
-        {"unknown version", with(8, std::string("\x02\x00", 2))},
+        {"version 0", with(8, std::string("\x00\x00", 2))},
+        {"version cut short", "LexiClue\x01"},
         {"length past the end", with(10, std::string("\x20\x00\x00\x00", 4))},
         {"length over the limit", with(10, std::string("\xFF\xFF\xFF\x7F", 4))},
         {"length leaves body bytes unread", with(10, std::string("\x10\x00\x00\x00", 4)) + "x"},

@@ -114,8 +114,16 @@ TEST(IpuzImport, OurExportReadsBackAsTheSameCrosswordWithNothingLost) {
     std::sort(got.begin(), got.end(), order);
     EXPECT_EQ(got, expected);
     EXPECT_TRUE(read.Lost.empty()) << LostMessage(read.Lost);
-    // Under another file name the title is a loss the user is told of.
-    EXPECT_TRUE(Mentions(ParseIpuz(image, "другое имя").Lost, "сведения о кроссворде (title): 1"));
+    // Under another file name our export's title is still the name of the file it came from,
+    // nothing to lose; another program's title is a loss the user is told of.
+    EXPECT_TRUE(ParseIpuz(image, "другое имя").Lost.empty()) << LostMessage(ParseIpuz(image, "другое имя").Lost);
+    std::string foreign = image;
+    foreign.replace(foreign.find("\"Lexigrid\""), 10, "\"Exet\"");
+    EXPECT_TRUE(Mentions(ParseIpuz(foreign, "другое имя").Lost, "сведения о кроссворде (title): 1"));
+    // With the byte order mark some editors write first.
+    const TIpuzImport marked = ParseIpuz("\xEF\xBB\xBF" + image, "Пробный кроссворд");
+    ASSERT_EQ(marked.Read, TIpuzRead::Loaded) << marked.Reason;
+    EXPECT_EQ(RowsOf(marked.Cells), RowsOf(grid));
 }
 
 TEST(IpuzImport, HostileOrForeignFilesAreRefusedWithTheirReason) {
@@ -144,6 +152,13 @@ TEST(IpuzImport, HostileOrForeignFilesAreRefusedWithTheirReason) {
         {"{" + head + R"("dimensions": {"width": "x", "height": 1}})", "dimensions.width"},
         {"{" + head + R"("dimensions": {"width": 1.5, "height": 1}})", "dimensions.width"},
         {"{" + head + R"("dimensions": {"width": 99999999999999999999, "height": 1}})", "dimensions.width"},
+        {"{" + head + R"("dimensions": {"width": "3", "height": 1}})", "(dimensions.width) должен быть целым числом от 1, а не \"3\""},
+        {"{" + head + R"("dimensions": {"width": 3.0, "height": 1}})", "(dimensions.width) должен быть целым числом от 1, а не 3.0"},
+        {"{" + head + R"("dimensions": {"width": 3, "height": -3}})", "(dimensions.height) должен быть целым числом от 1, а не -3"},
+        {"{" + head + R"("dimensions": {"width": 0, "height": 1}})", "(dimensions.width) должен быть целым числом от 1, а не 0"},
+        {"{" + head + R"("dimensions": {"width": [3], "height": 1}})", "(dimensions.width) должен быть целым числом от 1, а не не число"},
+        {"{" + head + R"("dimensions": {"width": null, "height": 1}})", "(dimensions.width) не указаны"},
+        {"{" + head + R"("dimensions": {"height": 1}})", "(dimensions.width) не указаны"},
         {Fixture("wide.ipuz"), "151×2 больше наибольшей, 150×150"},
         {"{" + head + R"("dimensions": {"width": 2, "height": 2}})", "нет сетки"},
         {"{" + head + R"("dimensions": {"width": 2, "height": 2}, "puzzle": [[0, 0]]})", "сетка puzzle"},
@@ -161,6 +176,17 @@ TEST(IpuzImport, HostileOrForeignFilesAreRefusedWithTheirReason) {
         EXPECT_NE(read.Reason.find(c.reason), std::string::npos) << read.Reason << " for " << c.text.substr(0, 120);
         EXPECT_EQ(read.Cells.ColCount(), 5) << "a refused file leaves no grid behind";
     }
+}
+
+// A mark given as null or a list names nothing, so the usual marks stand: cells without text
+// stay open.
+TEST(IpuzImport, MarksThatAreNoTextLeaveTheUsualOnes) {
+    const std::string text = R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+        "dimensions": {"width": 2, "height": 2}, "block": null, "empty": [1],
+        "puzzle": [[{}, ""], ["#", 0]], "solution": [["Д", "А"], ["#", "Т"]]})";
+    const TIpuzImport read = ParseIpuz(text);
+    ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+    EXPECT_EQ(RowsOf(read.Cells), (std::vector<std::string>{"ДА", "#Т"}));
 }
 
 TEST(IpuzImport, OddButReadableClueListsAndCellsLoseOnlyTheirOwnParts) {

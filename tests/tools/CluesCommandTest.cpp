@@ -42,24 +42,51 @@ TEST_F(CluesCommandTest, ImportsFindsAndExportsWithBadLinesNamed) {
 }
 
 TEST_F(CluesCommandTest, FillsACrosswordsEmptyCluesFromTheLibraryFirst) {
+    // Made-up words, so that the clue collection the program ships has none of them.
     std::filesystem::create_directory(dir.file("Dictions"));
     WriteFileBytes(dir.file("Dictions/a.dic"),
-                   BuildArchive({{"3.dic", W("кот мурлыка, котяра, котофей\nкит географическое название\n"), coLZH5}}));
-    WriteFileBytes(dir.file("list.txt"), "КИТ\tМорской великан\n");
+                   BuildArchive({{"3.dic", W("жых мурлыка, жыхяра, жыхофей\nжэю географическое название\n"), coLZH5}}));
+    WriteFileBytes(dir.file("list.txt"), "ЖЭЮ\tМорской великан\n");
     ASSERT_EQ(Clues({"import", dir.file("list.txt")}).status, 0);
-    ASSERT_TRUE(WritePuzzleFile(dir.file("in.crf"), GridOf({"КОТ", "И##", "Т##"}), TClues()));
+    ASSERT_TRUE(WritePuzzleFile(dir.file("in.crf"), GridOf({"ЖЫХ", "Э##", "Ю##"}), TClues()));
     const TToolRun filled = Clues({"fill", dir.file("in.crf"), dir.file("out.crf"), "--dir", dir.file("Dictions")});
     ASSERT_EQ(filled.status, 0) << filled.err;
     EXPECT_EQ(filled.out, "slots without a clue: 2\nfilled: 2\n");
     TGridCells grid(1, 1);
     TClues clues;
     ASSERT_EQ(ReadPuzzleFile(dir.file("out.crf"), grid, clues).Grid, TCrosswordRead::Loaded);
-    EXPECT_EQ(clues.TextOf(grid, 0, 0, TSlotDirection::Across), "Мурлыка"  /* котяра and котофей give it away */);
+    EXPECT_EQ(clues.TextOf(grid, 0, 0, TSlotDirection::Across), "Мурлыка"  /* жыхяра and жыхофей give it away */);
     EXPECT_EQ(clues.TextOf(grid, 0, 0, TSlotDirection::Down), "Морской великан");
 
     const TToolRun alone = RunTool(LEXIDIC_PATH, {"clues", "fill", dir.file("in.crf"), dir.file("out2.crf"), "--dir",
                                                   dir.file("Dictions"), "--no-library", "--list"});
-    EXPECT_EQ(alone.out, "slots without a clue: 2\nfilled: 1\nКОТ\tМурлыка\n");
+    EXPECT_EQ(alone.out, "slots without a clue: 2\nfilled: 1\nЖЫХ\tМурлыка\n");
+}
+
+// Without the library the collection still comes before the dictionaries: АВАРИЯ and ДОМ have
+// lines in it, so the definitions' odd synonyms are not taken.
+TEST_F(CluesCommandTest, TheShippedCollectionComesBeforeTheDefinitions) {
+    std::filesystem::create_directory(dir.file("Dictions"));
+    WriteFileBytes(dir.file("Dictions/a.dic"), BuildArchive({{"6.dic", W("авария заглушка\n"), coLZH5}}));
+    ASSERT_TRUE(WritePuzzleFile(dir.file("in.crf"), GridOf({"АВАРИЯ"}), TClues()));
+    const TToolRun run = RunTool(LEXIDIC_PATH, {"clues", "fill", dir.file("in.crf"), dir.file("out.crf"), "--dir",
+                                                dir.file("Dictions"), "--no-library", "--list"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("slots without a clue: 1\nfilled: 1\nАВАРИЯ\t", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.find("Заглушка"), std::string::npos) << run.out;
+}
+
+// A dictionary that cannot be read is named once, however many slots ask it.
+TEST_F(CluesCommandTest, AnUnreadableDictionaryIsNamedOnce) {
+    std::filesystem::create_directories(dir.file("Dictions/sub.dic"));
+    WriteFileBytes(dir.file("Dictions/a.dic"), BuildArchive({{"3.dic", W("кот мурлыка\nкит великан\nток ампер\n"), coLZH5}}));
+    ASSERT_TRUE(WritePuzzleFile(dir.file("in.crf"), GridOf({"КОТ", "И#О", "ТОК"}), TClues()));
+    const TToolRun filled = Clues({"fill", dir.file("in.crf"), dir.file("out.crf"), "--dir", dir.file("Dictions")});
+    ASSERT_EQ(filled.status, 0) << filled.err;
+    EXPECT_EQ(filled.out, "slots without a clue: 4\nfilled: 4\n");
+    const std::size_t first = filled.err.find("sub.dic");
+    ASSERT_NE(first, std::string::npos) << filled.err;
+    EXPECT_EQ(filled.err.find("sub.dic", first + 1), std::string::npos) << filled.err;
 }
 
 TEST_F(CluesCommandTest, RefusesADamagedLibraryAndBadUsage) {

@@ -18,8 +18,11 @@ class FillCommandTest : public ::testing::Test {
 protected:
     FillCommandTest() {
         std::filesystem::create_directory(dir.file("Dictions"));
+        // Each word's definition phrases as a clue: a word of the folder without one would
+        // count below the minimum.
         WriteFileBytes(dir.file("Dictions/a.dic"),
-                       BuildArchive({{"3.dic", W("кот\nток\nкит\nтик\nоко\nиго\n"), coLZH5}, {"2.dic", W("да\n"), coNone}}));
+                       BuildArchive({{"3.dic", W("кот зверь\nток течение\nкит животное\nтик судорога\nоко глаз\nиго гнёт\n"), coLZH5},
+                                     {"2.dic", W("да согласие\n"), coNone}}));
     }
 
     std::string Crossword(const std::vector<std::string>& rows) {
@@ -77,6 +80,7 @@ TEST_F(FillCommandTest, KeepsTheCluesAndEveryOtherByteOfTheFile) {
 }
 
 TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
+    std::filesystem::create_directory(dir.file("Empty"));
     const struct {
         std::vector<std::string> rows;
         std::vector<std::string> extra;
@@ -88,6 +92,10 @@ TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
         {{"...", "###", "..."}, {"--dir", "/nonexistent-folder"}, 1, "no dictionary folder"},
         {{"...", "###", "..."}, {"--seconds", "0"}, 2, "usage"},
         {{"...", "###", "..."}, {"--seed"}, 2, "usage"},
+        {{"...", "###", "..."}, {"--dir", dir.file("Empty")}, 1, "Empty: no dictionaries (*.dic) to fill from"},
+        {{"...", "###", "..."}, {"--min-score", "101"}, 2, "--min-score 101: not N or N,LENGTH:N"},
+        {{"...", "###", "..."}, {"--min-score", "30,1:50"}, 2, "--min-score 30,1:50: not N"},
+        {{"...", "###", "..."}, {"--min-score", "1e2"}, 2, "--min-score 1e2: not N"},
     };
     for (const auto& c : cases) {
         Crossword(c.rows);

@@ -48,6 +48,17 @@ TEST_F(FindWordsTest, ReadsTheMemberOfThePatternLengthWhateverItsMethod) {
     }
 }
 
+// A member holds the words of its length: a longer word in it is damage and is not offered,
+// in an archive as in a search of several; the plain text keeps its longer words.
+TEST_F(FindWordsTest, ALongerWordInAMemberIsNotOffered) {
+    const std::string path = Archive("m.dic", {{"3.dic", W("абвгд\nкот\nКОШКА\nкит-рыба\n"), coLZH5}});
+    Search s;
+    s.Run("   ", {{path, true}});
+    EXPECT_TRUE(s.messages.empty());
+    EXPECT_EQ(s.found.Strings(), Ws({"кит-рыба", "кот"}));
+    EXPECT_EQ(s.words.Strings(), Ws({"кит", "кот"}));
+}
+
 TEST_F(FindWordsTest, SortsLinesAndListsEachWordOnceIgnoringCase) {
     const std::string a = Archive("a.dic", {{"2.dic", W("ёж лесной\nЁЖ\nяд\n-х\n"), coLZH5}});
     const std::string b = Archive("b.dic", {{"2.dic", W("еж колючий\nёж лесной\nЯД\n"), coRLE}});

@@ -1,0 +1,256 @@
+// The clue library beside other programs and other files: a long import leaves room for the
+// window's writes, a busy library keeps what the author wrote, only a database of ours is
+// opened (one of ours from before the stamp adopted), and a reader needs no right to write.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "clues/ClueLibrary.h"
+#include "clues/PendingClues.h"
+#include "tests/support/FaultHelpers.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Runs statements on the file as another program would; false on any error.
+bool Sql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+std::int64_t Number(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* query = nullptr;
+    std::int64_t value = -1;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW)
+        value = sqlite3_column_int64(query, 0);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return value;
+}
+
+std::vector<TClueEntry> Numbered(std::size_t count) {
+    std::vector<TClueEntry> entries;
+    for (std::size_t i = 0; i < count; ++i)
+        entries.push_back({"КОТ", "Определение " + std::to_string(i)});
+    return entries;
+}
+
+TEST(ClueLibraryGuard, ALongImportLeavesTheOtherWriterItsTurnBetweenBatches) {
+    TempDir dir;
+    const std::string path = dir.file("clues.sqlite");
+    std::string error;
+    auto importer = TClueLibrary::Open(path, error);
+    ASSERT_TRUE(importer) << error;
+    auto window = TClueLibrary::Open(path, error, 2000);
+    ASSERT_TRUE(window) << error;
+
+    std::atomic<bool> finished = false;
+    std::size_t stored = 0;
+    bool imported = false;
+    std::thread import([&] {
+        std::string importError;
+        imported = importer->Import(Numbered(40), "big.txt", 1, importError, &stored, 10, 400);
+        finished = true;
+    });
+    // The first batch is visible to a reader before the import ends.
+    while (!finished && Number(path, "SELECT count(*) FROM clue") <= 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool written = window->Use({"КИТ", "Великан"}, "a.crf", 2, error);
+    const bool duringImport = !finished;
+    import.join();
+    EXPECT_TRUE(written) << error;
+    EXPECT_TRUE(duringImport) << "the import held the library to its end";
+    EXPECT_TRUE(imported);
+    EXPECT_EQ(stored, 40u);
+    EXPECT_EQ(Number(path, "SELECT count(*) FROM clue"), 41);
+}
+
+TEST(ClueLibraryGuard, ABadEntryStoresNoneOfTheImport) {
+    TempDir dir;
+    std::string error;
+    auto library = TClueLibrary::Open(dir.file("clues.sqlite"), error);
+    ASSERT_TRUE(library) << error;
+    std::vector<TClueEntry> entries = Numbered(25);
+    entries.push_back({"CAT", "Латиница"});
+    std::size_t stored = 99;
+    EXPECT_FALSE(library->Import(entries, "list.txt", 1, error, &stored, 10, 0));
+    EXPECT_EQ(stored, 0u);
+    EXPECT_FALSE(library->Busy());
+    EXPECT_EQ(Number(dir.file("clues.sqlite"), "SELECT count(*) FROM clue"), 0);
+}
+
+TEST(ClueLibraryGuard, CluesWrittenWhileTheLibraryIsBusyWaitAndAreWrittenLater) {
+    TempDir dir;
+    const std::string path = dir.file("clues.sqlite");
+    std::string error;
+    auto library = TClueLibrary::Open(path, error, 50);
+    ASSERT_TRUE(library) << error;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    TPendingClues pending;
+    pending.Queue({{"КОТ", "Мурлыка"}, "a.crf", 1});
+    EXPECT_FALSE(pending.Flush(*library, error));
+    EXPECT_TRUE(library->Busy());
+    EXPECT_NE(error.find("занята другой программой"), std::string::npos) << error;
+    pending.Queue({{"КИТ", "Великан"}, "a.crf", 2});
+    EXPECT_FALSE(pending.Flush(*library, error));
+    EXPECT_EQ(pending.Size(), 2u);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(pending.Flush(*library, error)) << error;
+    EXPECT_FALSE(library->Busy());
+    EXPECT_EQ(pending.Size(), 0u);
+    std::vector<TClueEntry> all;
+    ASSERT_TRUE(library->All(all, error)) << error;
+    EXPECT_EQ(all, (std::vector<TClueEntry>{{"КИТ", "Великан"}, {"КОТ", "Мурлыка"}}));
+}
+
+struct TForeignCase {
+    const char* name;
+    const char* sql;  // run on a fresh file before the library opens it
+    const char* message;
+};
+
+TEST(ClueLibraryGuard, OnlyADatabaseOfOursIsOpenedAndAnotherIsLeftAsItWas) {
+    const char* notOurs = "не библиотека определений Lexigrid";
+    const TForeignCase cases[] = {
+        {"another program's tables", "CREATE TABLE people(name TEXT); INSERT INTO people VALUES('x');", notOurs},
+        {"another program's version, no tables", "PRAGMA user_version = 7;", notOurs},
+        {"another program's version and our tables",
+         "CREATE TABLE clue(id INTEGER); CREATE TABLE use(clue INTEGER); PRAGMA user_version = 7;", notOurs},
+        {"our tables beside others",
+         "CREATE TABLE clue(id INTEGER); CREATE TABLE use(clue INTEGER); CREATE TABLE extra(x); PRAGMA user_version = 1;",
+         notOurs},
+        {"another application id", "PRAGMA application_id = 305419896; CREATE TABLE clue(id INTEGER);", notOurs},
+        {"another application id, empty", "PRAGMA application_id = 1;", notOurs},
+        {"our id, a newer schema", "PRAGMA application_id = 1280853827; PRAGMA user_version = 2;", "более новой версией"},
+    };
+    for (const TForeignCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("other.sqlite");
+        ASSERT_TRUE(Sql(path, c.sql));
+        const std::string before = ReadFileBytes(path);
+        std::string error;
+        EXPECT_FALSE(TClueLibrary::Open(path, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(ReadFileBytes(path), before);
+        EXPECT_FALSE(TClueLibrary::Open(path, error, kBusyMilliseconds, TLibraryAccess::ReadOnly));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(ClueLibraryGuard, ALibraryOfOursWithoutTheStampIsAdoptedWithItsClues) {
+    TempDir dir;
+    const std::string path = dir.file("clues.sqlite");
+    std::string error;
+    ASSERT_TRUE(TClueLibrary::Open(path, error)) << error;
+    ASSERT_TRUE(Sql(path, "PRAGMA application_id = 0; INSERT INTO clue(answer, text, uses, last_used) VALUES('КОТ', 'Мурлыка', 1, 5);"));
+    ASSERT_EQ(Number(path, "PRAGMA application_id"), 0);
+    auto library = TClueLibrary::Open(path, error);
+    ASSERT_TRUE(library) << error;
+    std::vector<TLibraryClue> clues;
+    ASSERT_TRUE(library->Find("кот", clues, error)) << error;
+    ASSERT_EQ(clues.size(), 1u);
+    EXPECT_EQ(clues[0].Text, "Мурлыка");
+    EXPECT_EQ(Number(path, "PRAGMA application_id"), kClueLibraryApplicationId);
+
+    // A new library and an empty file become libraries of ours at once.
+    ASSERT_TRUE(TClueLibrary::Open(dir.file("new.sqlite"), error)) << error;
+    EXPECT_EQ(Number(dir.file("new.sqlite"), "PRAGMA application_id"), kClueLibraryApplicationId);
+    WriteFileBytes(dir.file("empty.sqlite"), "");
+    ASSERT_TRUE(TClueLibrary::Open(dir.file("empty.sqlite"), error)) << error;
+    EXPECT_EQ(Number(dir.file("empty.sqlite"), "PRAGMA application_id"), kClueLibraryApplicationId);
+}
+
+TEST(ClueLibraryGuard, AReaderNeedsNoRightToWriteAndCreatesNothing) {
+    TempDir dir;
+    const std::string path = dir.file("lib/clues.sqlite");
+    std::string error;
+    {
+        auto library = TClueLibrary::Open(path, error);
+        ASSERT_TRUE(library) << error;
+        ASSERT_TRUE(library->Use({"КОТ", "Мурлыка"}, "a.crf", 1, error)) << error;
+    }
+    // Never made: a reader of a library not yet there finds nothing and leaves no file.
+    auto none = TClueLibrary::Open(dir.file("none/clues.sqlite"), error, kBusyMilliseconds, TLibraryAccess::ReadOnly);
+    ASSERT_TRUE(none) << error;
+    std::vector<TLibraryClue> clues;
+    EXPECT_TRUE(none->Find("КОТ", clues, error)) << error;
+    EXPECT_TRUE(clues.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("none")));
+
+    const std::set<std::string> files = FolderEntryNames(dir.file("lib"));
+    UnwritableFolder unwritable(dir.file("lib"));
+    if (!unwritable.ok())
+        GTEST_SKIP() << "cannot make a folder unwritable here: " << unwritable.why();
+    auto library = TClueLibrary::Open(path, error, kBusyMilliseconds, TLibraryAccess::ReadOnly);
+    ASSERT_TRUE(library) << error;
+    ASSERT_TRUE(library->Find("КОТ", clues, error)) << error;
+    ASSERT_EQ(clues.size(), 1u);
+    EXPECT_EQ(clues[0].Text, "Мурлыка");
+    std::vector<TClueEntry> all;
+    EXPECT_TRUE(library->All(all, error)) << error;
+    EXPECT_EQ(all.size(), 1u);
+    EXPECT_EQ(FolderEntryNames(dir.file("lib")), files);
+}
+
+// A full disk is told as such, not as a damaged or busy library, and nothing of the library
+// is lost: the clues written before stay and the next write after space is freed goes in.
+TEST(ClueLibraryGuard, AFullDiskIsToldAsSuchAndCostsNothingWritten) {
+    TempDir dir;
+    const std::string outcome = RunInChild([&]() -> std::string {
+        if (std::string err = EnterPrivateMounts(); !err.empty())
+            return "SKIP: " + err;
+        if (std::string err = MountSmallTmpfs(dir.path().string(), 512 * 1024); !err.empty())
+            return "SKIP: " + err;
+        std::string error;
+        auto library = TClueLibrary::Open(dir.file("clues.sqlite"), error);
+        if (!library)
+            return "not opened: " + error;
+        if (!library->Use({"КОТ", "Мурлыка"}, "a.crf", 1, error))
+            return "the first clue was refused: " + error;
+        {
+            std::FILE* filler = std::fopen(dir.file("filler").c_str(), "wb");
+            const std::string block(4096, 'f');
+            for (int i = 0; i < 1024 && std::fwrite(block.data(), 1, block.size(), filler) == block.size(); ++i)
+                std::fflush(filler);
+            while (std::fputc('f', filler) != EOF && std::fflush(filler) == 0) {
+            }
+            std::fclose(filler);
+        }
+        std::vector<TClueEntry> many;
+        for (int i = 0; i < 2000; ++i)
+            many.push_back({"КИТ", std::string(500, 'a') + std::to_string(i)});
+        if (library->Import(many, "big.txt", 2, error, nullptr, many.size(), 0))
+            return "an import onto a full disk reported success";
+        if (error.find("на диске нет места") == std::string::npos)
+            return "the message does not tell the full disk: " + error;
+        if (library->Busy())
+            return "a full disk was taken for a busy library";
+        std::filesystem::remove(dir.file("filler"));
+        std::vector<TLibraryClue> clues;
+        if (!library->Find("КОТ", clues, error) || clues.size() != 1)
+            return "the clue written before is gone: " + error;
+        if (!library->Use({"КИТ", "Великан"}, "a.crf", 3, error))
+            return "no write after space was freed: " + error;
+        return "";
+    });
+    if (IsSkip(outcome))
+        GTEST_SKIP() << "no small file system can be mounted here (" << outcome.substr(6) << ")";
+    EXPECT_EQ(outcome, "");
+}
+
+}  // namespace

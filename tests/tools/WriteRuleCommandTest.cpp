@@ -1,0 +1,163 @@
+// Every lexidic command that writes a crossword or a list, run as a program against the files
+// it must not replace: a read-only crossword (unless --force), the clue library, a dictionary,
+// a file that is no crossword, and its own input when bytes of it would be lost. What is
+// refused stays byte for byte as it was; what is written keeps the bytes it could not read.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "archive/ArchiveWriter.h"
+#include "puzzle/ClueSection.h"
+#include "puzzle/PuzzleFile.h"
+#include "tests/puzzle/PuzzleGrid.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ToolRunHelpers.h"
+
+namespace {
+
+using D = TSlotDirection;
+
+class WriteRuleCommandTest : public ::testing::Test {
+protected:
+    WriteRuleCommandTest() {
+        std::filesystem::create_directory(dir.file("Dictions"));
+        WriteFileBytes(dir.file("Dictions/a.dic"),
+                       BuildArchive({{"3.dic", W("кот мурлыка, котяра\nкит морской великан\nток электричество\n"), coLZH5}}));
+        EXPECT_TRUE(WritePuzzleFile(dir.file("in.crf"), GridOf({"К.Т", "###", "###"}), TClues()));
+        WriteFileBytes(dir.file("list.txt"), "КОТ\tУсатый\n");
+        EXPECT_EQ(Run({"clues", "import", dir.file("list.txt"), "--library", Library()}).status, 0);
+    }
+
+    std::string Library() const { return dir.file("clues.sqlite"); }
+    TToolRun Run(const std::vector<std::string>& args) const { return RunTool(LEXIDIC_PATH, args); }
+    // Each writing command with its output named.
+    std::vector<std::vector<std::string>> Writers(const std::string& out) const {
+        return {
+            {"fill", dir.file("in.crf"), out, "--dir", dir.file("Dictions"), "--seconds", "5"},
+            {"clues", "fill", dir.file("in.crf"), out, "--dir", dir.file("Dictions"), "--library", Library()},
+            {"clues", "export", out, "--library", Library()},
+        };
+    }
+
+    TempDir dir;
+};
+
+TEST_F(WriteRuleCommandTest, NoCommandWritesOverTheLibraryADictionaryOrAnotherKindOfFile) {
+    WriteFileBytes(dir.file("notes.crf"), "my own notes\n");
+    const struct {
+        const char* name;
+        std::string path;
+        bool crosswordOnly;  // refused only where a crossword is written
+    } targets[] = {
+        {"the library", Library(), false},
+        {"a dictionary", dir.file("Dictions/a.dic"), false},
+        {"no crossword", dir.file("notes.crf"), true},
+    };
+    for (const auto& target : targets) {
+        const std::string before = ReadFileBytes(target.path);
+        const std::vector<std::vector<std::string>> writers = Writers(target.path);
+        for (std::size_t i = 0; i < writers.size(); ++i) {
+            if (target.crosswordOnly && writers[i][1] == "export")
+                continue;
+            SCOPED_TRACE(std::string(target.name) + ", " + writers[i][0] + " " + writers[i][1]);
+            const TToolRun run = Run(writers[i]);
+            EXPECT_EQ(run.status, 1) << run.err;
+            EXPECT_NE(run.err.find("nothing written"), std::string::npos) << run.err;
+            EXPECT_EQ(ReadFileBytes(target.path), before);
+        }
+    }
+    // The library still opens and holds its clue.
+    EXPECT_EQ(Run({"clues", "find", "кот", "--library", Library()}).out, "Усатый\n");
+}
+
+TEST_F(WriteRuleCommandTest, AReadOnlyFileIsReplacedOnlyWithForceAndKeepsItsMode) {
+    const std::string out = dir.file("ro.crf");
+    const std::vector<std::vector<std::string>> writers = Writers(out);
+    for (std::vector<std::string> writer : writers) {
+        SCOPED_TRACE(writer[0] + " " + writer[1]);
+        ASSERT_TRUE(WritePuzzleFile(out, GridOf({"###", "###", "###"}), TClues()));
+        ASSERT_EQ(::chmod(out.c_str(), 0444), 0);
+        const std::string before = ReadFileBytes(out);
+        const TToolRun refused = Run(writer);
+        EXPECT_EQ(refused.status, 1) << refused.err;
+        EXPECT_NE(refused.err.find("read-only"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+        EXPECT_EQ(ReadFileBytes(out), before);
+
+        writer.push_back("--force");
+        const TToolRun forced = Run(writer);
+        EXPECT_EQ(forced.status, 0) << forced.err;
+        EXPECT_NE(ReadFileBytes(out), before);
+        struct stat st {};
+        ASSERT_EQ(::stat(out.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0444u);
+        ASSERT_EQ(::chmod(out.c_str(), 0644), 0);
+        std::filesystem::remove(out);
+    }
+}
+
+// A later version's section after the cells: a fill of the clues cannot keep it beside new
+// clues, so it never goes over its own input; elsewhere it writes and says what was left out.
+TEST_F(WriteRuleCommandTest, CluesFillNeverLosesTheBytesOfItsInputItCannotRead) {
+    const TGridCells grid = GridOf({"КОТ", "И##", "Т##"});
+    std::string later(kClueSectionTag);
+    later += std::string("\x09\x00\x05\x00\x00\x00", 6) + "newer";
+    const std::string image = PuzzleImage(grid, TClues()) + later;
+    WriteFileBytes(dir.file("in.crf"), image);
+
+    const TToolRun inPlace = Run({"clues", "fill", dir.file("in.crf"), dir.file("in.crf"), "--dir", dir.file("Dictions"),
+                                  "--library", Library()});
+    EXPECT_EQ(inPlace.status, 1) << inPlace.err;
+    EXPECT_NE(inPlace.err.find("cannot read"), std::string::npos) << inPlace.err;
+    EXPECT_NE(inPlace.err.find("newer version"), std::string::npos) << inPlace.err;
+    EXPECT_EQ(ReadFileBytes(dir.file("in.crf")), image);
+
+    const TToolRun elsewhere = Run({"clues", "fill", dir.file("in.crf"), dir.file("out.crf"), "--dir",
+                                    dir.file("Dictions"), "--library", Library()});
+    EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+    EXPECT_NE(elsewhere.err.find("written without the bytes"), std::string::npos) << elsewhere.err;
+    TGridCells read(1, 1);
+    TClues clues;
+    ASSERT_EQ(ReadPuzzleFile(dir.file("out.crf"), read, clues).Clues, TClueSectionRead::Loaded);
+    EXPECT_EQ(clues.TextOf(read, 0, 0, D::Across), "Усатый");
+
+    // Nothing to fill: the clues stay as read, so the bytes go back where they were.
+    WriteFileBytes(dir.file("full.crf"), PuzzleImage(GridOf({"###", "###", "###"}), TClues()) + later);
+    const TToolRun nothing = Run({"clues", "fill", dir.file("full.crf"), dir.file("full.crf"), "--dir",
+                                  dir.file("Dictions"), "--library", Library()});
+    EXPECT_EQ(nothing.status, 0) << nothing.err;
+    EXPECT_NE(nothing.out.find("filled: 0"), std::string::npos) << nothing.out;
+    EXPECT_EQ(ReadFileBytes(dir.file("full.crf")), PuzzleImage(GridOf({"###", "###", "###"}), TClues()) + later);
+
+    // Bytes another program put after a sound clue section go back too when nothing is filled.
+    const TGridCells clued = GridOf({"КОТ", "###", "###"});
+    TClues given;
+    ASSERT_TRUE(given.SetText(clued, 0, 0, D::Across, "Своё"));
+    const std::string withTail = PuzzleImage(clued, given) + "OtherApp\x01";
+    WriteFileBytes(dir.file("clued.crf"), withTail);
+    const TToolRun kept = Run({"clues", "fill", dir.file("clued.crf"), dir.file("clued.crf"), "--dir",
+                               dir.file("Dictions"), "--library", Library()});
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_NE(kept.out.find("filled: 0"), std::string::npos) << kept.out;
+    EXPECT_EQ(ReadFileBytes(dir.file("clued.crf")), withTail);
+}
+
+// A file longer than a crossword file can be is read only in part: a command never writes
+// that part over the whole.
+TEST_F(WriteRuleCommandTest, AFileReadOnlyInPartIsNeverWrittenOverItself) {
+    const std::string image = PuzzleImage(GridOf({"###", "###", "###"}), TClues()) + std::string(kMaxClueSectionBytes + 150 * 150 + 4096, 'z');
+    WriteFileBytes(dir.file("big.crf"), image);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"fill", dir.file("big.crf"), dir.file("big.crf"), "--dir", dir.file("Dictions")},
+          std::vector<std::string>{"clues", "fill", dir.file("big.crf"), dir.file("big.crf"), "--no-library", "--dir",
+                                   dir.file("Dictions")}}) {
+        SCOPED_TRACE(args[0]);
+        const TToolRun run = Run(args);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(ReadFileBytes(dir.file("big.crf")).size(), image.size());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "tools/CrosswordFiles.h"
+
+#include "puzzle/CrosswordDocument.h"
+#include "puzzle/WriteTarget.h"
+#include "tools/ToolOutput.h"
+
+bool LoadCrosswordFile(const std::string& command, const std::string& path, TCrosswordDocument& document) {
+    const TPuzzleRead loaded = document.Load(path);
+    if (loaded.Grid != TCrosswordRead::Loaded) {
+        ReportError(command + ": " + path +
+                    (loaded.Grid == TCrosswordRead::CannotOpen ? ": cannot open the file" : ": not a crossword file or damaged"));
+        return false;
+    }
+    if (loaded.Clues == TClueSectionRead::Damaged)
+        ReportError(command + ": " + path + ": the clues are damaged; their bytes are written back unread while the clues stay as read");
+    else if (loaded.Clues == TClueSectionRead::Newer)
+        ReportError(command + ": " + path + ": the clues were written by a newer version of Lexigrid and cannot be read; "
+                    "their bytes are written back unread while the clues stay as read");
+    else if (!loaded.Tail.Bytes.empty())
+        ReportError(command + ": " + path + ": " + std::to_string(loaded.Tail.Bytes.size()) +
+                    " bytes after the cells that this version cannot read; written back while the clues stay as read");
+    if (loaded.Tail.CutShort)
+        ReportError(command + ": " + path + ": the file goes on past what a crossword file can hold; that part is not read");
+    return true;
+}
+
+bool MayWriteCrosswordFile(const std::string& command, const TCrosswordDocument& document, const std::string& in,
+                           const std::string& out, bool force) {
+    const TTargetVerdict verdict = CheckWriteTarget({out, in, document.KeepsEveryByteRead(), true, force});
+    if (verdict == TTargetVerdict::Writable)
+        return true;
+    ReportError(command + ": " + out + ": " + WriteTargetReason(verdict));
+    if (verdict == TTargetVerdict::SameAsSource)
+        ReportError(command + ": " + in + ": its bytes that this version cannot read would be lost; write to another file");
+    return false;
+}
+
+bool SaveCrosswordFile(const std::string& command, TCrosswordDocument& document, const std::string& in,
+                       const std::string& out, bool force) {
+    if (!MayWriteCrosswordFile(command, document, in, out, force))
+        return false;
+    if (!document.KeepsEveryByteRead())
+        ReportError(command + ": " + out + ": written without the bytes of " + in + " that this version cannot read");
+    if (!document.SaveAs(out)) {
+        ReportError(command + ": " + out + ": cannot write the file");
+        return false;
+    }
+    return true;
+}
