@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The desktop's name for the program. Only the application name is set: a display name
     // would be appended to every window title, and the main window's title is its caption.
-    QApplication::setApplicationName(QStringLiteral("Lexigrid v.1.11"));
-    QApplication::setApplicationVersion(QStringLiteral("1.11"));
+    QApplication::setApplicationName(QStringLiteral("Lexigrid v." LEXIGRID_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(LEXIGRID_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("lexigrid"));
     QApplication::setWindowIcon(ApplicationIcon());
     if (!InstallToolkitTranslation())

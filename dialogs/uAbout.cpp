@@ -30,7 +30,7 @@ constexpr int ClientWidth = 320;
 constexpr int ClientHeight = 200;
 constexpr int MaxMailAddress = 1024;
 constexpr int FoldStep = 6;
-const QString Version = QStringLiteral("1.11");
+const QString Version = QStringLiteral(LEXIGRID_VERSION);
 const QColor CaptionBlue(0, 0, 255);
 const QColor TextRed(255, 0, 0);
 const QColor LinkBlue(0, 0, 255);

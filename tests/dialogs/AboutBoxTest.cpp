@@ -87,7 +87,7 @@ TEST(AboutBox, ShowsItsTextsAndTheLinks) {
     EXPECT_EQ(fmAbout->Cap->text(), QStringLiteral("  О программе Lexigrid"));
     EXPECT_EQ(fmAbout->lb1->text(), QStringLiteral("Программа для разгадывания"));
     EXPECT_EQ(fmAbout->lb2->text(), QStringLiteral("и составления кроссвордов"));
-    EXPECT_TRUE(fmAbout->lb3->text().endsWith(QStringLiteral(" 1.11")));
+    EXPECT_TRUE(fmAbout->lb3->text().endsWith(QStringLiteral(" " LEXIGRID_VERSION)));
     EXPECT_EQ(fmAbout->edAutor->text(), QStringLiteral("Команда Lexigrid"));
     EXPECT_EQ(fmAbout->edWWW->text(), WWW);
     EXPECT_EQ(fmAbout->edMail->text(), eMail);

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(OptionsTest, ShowsTheStoredOptionsAndOkWritesThemAndPutsThemInForce) {
-    WriteOptions({45, false, true, QString()});
+    WriteOptions({45, false, true, QString(), kDefaultMinFillScore, QString()});
     InOptions([](TfmOptions* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Настройки"));
         EXPECT_EQ(w->seAutofill->value(), 45);

@@ -129,8 +129,9 @@ void ExpectSoundEnd(const TMeasuredRun& run, const std::string& what) {
     EXPECT_FALSE(run.timedOut) << what << " hangs";
     EXPECT_EQ(run.signal, 0) << what << " ended by signal " << run.signal;
     EXPECT_TRUE(run.status == 0 || run.status == 1) << what << " exit status " << run.status << "\n" << run.err;
-    if (kCheckMemory)
+    if (kCheckMemory) {
         EXPECT_LT(run.peakRssKiB, kMaxPeakKiB) << what;
+    }
 }
 
 TMeasuredRun Lexidic(const std::vector<std::string>& args, const std::string& kind, TRunLimits limits = {}) {

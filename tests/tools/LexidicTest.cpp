@@ -100,7 +100,7 @@ TEST(Lexidic, HelpAndVersionGoToStandardOutput) {
         EXPECT_NE(help.out.find(std::string("lexidic ") + command), std::string::npos) << command;
     const ToolRun version = Lexidic({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "lexidic (Lexigrid) 1.11\n");
+    EXPECT_EQ(version.out, "lexidic (Lexigrid) " LEXIGRID_VERSION "\n");
 }
 
 TEST(LexidicList, OneLinePerMemberTheWalkReaches) {
