@@ -28,7 +28,7 @@ std::string ClueTextProblem(std::string_view text, std::size_t limit, bool mayEn
         return "длиннее " + std::to_string(limit) + " знаков";
     if (!StartsAsPrinted(text.front()))
         return "начинается не с заглавной буквы";
-    if (text.back() == '.' && !mayEndInDot)
+    if (text.back() == '.' && !mayEndInDot && !text.ends_with("..."))
         return "кончается точкой";
     if (text.back() == ' ' || text.back() == ',')
         return "кончается пробелом или запятой";

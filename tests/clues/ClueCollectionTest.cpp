@@ -46,6 +46,7 @@ TEST(ClueCollection, RefusesALineThatCannotBePrintedAsItStands) {
         {"ЛИПА\tДерево\tДерево\t7x", "известность"},
         {"ЛИПА\tДерево\tДерево\t", "известность"},
         {"ЛИПА\tДерево\tРус. дер.", ""},  // a short clue may end in an abbreviation
+        {"ВРАТА\tЦарские ...\tЦарские ...", ""},  // a fill-in clue ends in its gap
     };
     for (const auto& c : cases) {
         const std::string problem = ProblemOf(c.line);
