@@ -33,8 +33,8 @@ std::string ClueTextProblem(std::string_view text, std::size_t limit, bool mayEn
     if (text.back() == ' ' || text.back() == ',')
         return "кончается пробелом или запятой";
     for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == ';' || c == '"')
-            return "управляющий знак, точка с запятой или прямые кавычки";
+        if (static_cast<unsigned char>(c) < 0x20 || c == ';' || c == '"' || c == '(' || c == ')')
+            return "управляющий знак, точка с запятой, скобка или прямые кавычки";
     }
     if (std::count(text.begin(), text.end(), kOpenQuote) != std::count(text.begin(), text.end(), kCloseQuote))
         return "кавычки не закрыты";
