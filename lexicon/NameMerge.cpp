@@ -46,12 +46,15 @@ void TNameMerge::Add(const std::vector<TNameEntry>& entries, std::unordered_set<
             names_.push_back(line);
             continue;
         }
+        // The held spelling stays: a source that writes е for ё (Петр) does not undo it.
+        const std::string heldWord = EntryWord(names_[it->second]);
+        const std::string heldLine = entry.Definition.empty() ? heldWord : heldWord + " " + entry.Definition;
         const std::string held = EntryDefinition(names_[it->second]);
         if (held.empty()) {
-            names_[it->second] = line;
+            names_[it->second] = heldLine;
         } else if (!entry.Definition.empty() && held.find(entry.Definition) == std::string::npos) {
             const std::string rest = WithoutSurnameHeading(held);
-            names_[it->second] = rest.empty() ? line : line + Separator + rest;
+            names_[it->second] = rest.empty() ? heldLine : heldLine + Separator + rest;
         }
     }
 }

@@ -12,7 +12,7 @@
 // before the one the names hold ("персонаж Шекспира; мужское имя"): a famous person's or a
 // character's is the clue a solver wants, where a first name's or a place's heading is not.
 // A held "фамилия" gives way to the new definition.
-// Spellings with ё and е are one name.
+// Spellings with ё and е are one name, and a held name keeps its own spelling.
 class TNameMerge {
 public:
     // names is changed in place by Add and must outlive the merge.

@@ -236,7 +236,9 @@ std::vector<TNameEntry> CollectionFameOf(const std::string& utf8, std::unordered
         std::string definition = Utf8ToCp1251(line.Clue);
         if (definition.size() > 1 && LoRus.contains(definition[1]))
             definition[0] = LowRus(definition[0]);
-        fame[WithoutYo(word)] = line.Fame;
+        // A name of two famous senses is as known as the better known.
+        int& known = fame[WithoutYo(word)];
+        known = std::max(known, line.Fame);
         if (entries.empty() || entries.back().Word != word)
             entries.push_back({std::move(word), std::move(definition)});
     }

@@ -171,7 +171,9 @@ TEST(DefaultDictionaryTest, TheCollectionsFamousNamesStandWithTheirFameAndMisspe
         for (std::size_t k = 0; k < words.size(); ++k)
             scores[words[k]] = lineScores[k];
     }
-    const std::set<std::string> nouns = DictionaryWords("Существительные.dic");
+    std::set<std::string> nouns;  // written with е, as the names are compared
+    for (const std::string& noun : DictionaryWords("Существительные.dic"))
+        nouns.insert(WithoutYo(noun));
     // The reviewed list of unsuitable words outranks fame (Нигер is also a slur).
     std::set<std::string> unsuitable;
     std::ifstream unsuitableList(std::string(LEXI_SOURCE_DIR) + "/lexicon/data/unsuitable-words.txt");
@@ -180,7 +182,7 @@ TEST(DefaultDictionaryTest, TheCollectionsFamousNamesStandWithTheirFameAndMisspe
             unsuitable.insert(WithoutYo(W(line)));
     std::ifstream collection(std::string(LEXI_SOURCE_DIR) + "/lexicon/data/clue-collection.txt");
     ASSERT_TRUE(collection);
-    std::size_t famous = 0;
+    std::map<std::string, int> fameOf;  // the best of a name's famous lines
     for (std::string line; std::getline(collection, line);) {
         const std::size_t tab = line.find('\t');
         const std::size_t fameTab = line.rfind('\t');
@@ -189,14 +191,17 @@ TEST(DefaultDictionaryTest, TheCollectionsFamousNamesStandWithTheirFameAndMisspe
         std::string word = W(line.substr(0, tab));
         for (char& c : word)
             c = LowRus(c);
-        if (nouns.count(word) || nouns.count(WithoutYo(word)) || unsuitable.count(WithoutYo(word)))
+        if (nouns.count(WithoutYo(word)) || unsuitable.count(WithoutYo(word)))
             continue;  // a noun's name sense adds no name
-        ++famous;
-        const auto score = scores.find(WithoutYo(word));
-        ASSERT_NE(score, scores.end()) << line;
-        EXPECT_EQ(score->second, std::stoi(line.substr(fameTab + 1))) << line;
+        int& fame = fameOf[WithoutYo(word)];
+        fame = std::max(fame, std::stoi(line.substr(fameTab + 1)));
     }
-    EXPECT_GT(famous, 100u);
+    for (const auto& [word, fame] : fameOf) {
+        const auto score = scores.find(word);
+        ASSERT_NE(score, scores.end()) << U(word);
+        EXPECT_EQ(score->second, fame) << U(word);
+    }
+    EXPECT_GT(fameOf.size(), 100u);
     for (const char* word : {"данилл", "шамил"})
         EXPECT_FALSE(scores.count(W(word))) << word;
     EXPECT_TRUE(scores.count(W("шамиль")));

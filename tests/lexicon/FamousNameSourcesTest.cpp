@@ -253,7 +253,7 @@ TEST(NameMergeTest, AddsNewNamesAndPutsAFamousDefinitionBeforeAHeldOne) {
     const std::vector<std::string> nouns = Ws({"лист дерева", "печь"});
     std::vector<std::string> names = Ws({"гамлет мужское имя", "зевс", "чайковский географическое название",
                                          "роден французский скульптор", "спасский фамилия",
-                                         "пушкин фамилия; географическое название", "иванов фамилия"});
+                                         "пушкин фамилия; географическое название", "иванов фамилия", "пётр мужское имя"});
     std::unordered_set<std::string> known;
     TNameMerge merge(nouns, names);
     merge.Add({{W("гамлет"), W("персонаж Шекспира")},
@@ -267,12 +267,13 @@ TEST(NameMergeTest, AddsNewNamesAndPutsAFamousDefinitionBeforeAHeldOne) {
                {W("пушкин"), W("русский поэт")},
                {W("иванов"), ""}},
               &known);
-    merge.Add({{W("анубис"), W("из египетской мифологии")}, {W("чебышев"), ""}}, nullptr);
+    // A source that writes е for ё leaves the held spelling as it is.
+    merge.Add({{W("анубис"), W("из египетской мифологии")}, {W("чебышев"), ""}, {W("петр"), W("русский царь")}}, nullptr);
     const std::vector<std::string> expected = Ws({"гамлет персонаж Шекспира; мужское имя", "зевс из греческой мифологии",
                                                   "чайковский русский композитор; географическое название",
                                                   "роден французский скульптор", "спасский русский шахматист",
                                                   "пушкин русский поэт; географическое название", "иванов фамилия",
-                                                  "чебышёв русский математик",
+                                                  "пётр русский царь; мужское имя", "чебышёв русский математик",
                                                   "анубис из египетской мифологии"});
     EXPECT_EQ(names, expected);
     EXPECT_EQ(known, (std::unordered_set<std::string>{W("гамлет"), W("зевс"), W("чайковский"), W("роден"),
