@@ -1,5 +1,6 @@
-// The clue collection the program ships: reading and checking all of it (what the first clue
-// offer or fill of a session costs; target under 100 ms), and finding one answer's lines in it.
+// The clue collection the program ships: reading it as the program does on the first clue offer
+// or fill of a session (its layout; target under 100 ms), reading it with every rule as the
+// build does, and finding one answer's lines in it.
 #include <benchmark/benchmark.h>
 
 #include "basics/Cp1251.h"
@@ -7,16 +8,17 @@
 
 namespace {
 
-void BM_ReadShippedCollection(benchmark::State& state) {
+void ReadCollection(benchmark::State& state, TCollectionRules rules) {
     std::size_t lines = 0;
     for (auto _ : state) {
-        const TClueCollection collection = TClueCollection::Read(ShippedClueCollectionText());
+        const TClueCollection collection = TClueCollection::Read(ShippedClueCollectionText(), nullptr, rules);
         lines = collection.Lines().size();
         benchmark::DoNotOptimize(lines);
     }
     state.counters["lines"] = static_cast<double>(lines);
 }
-BENCHMARK(BM_ReadShippedCollection)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadCollection, AsTheProgramDoes, TCollectionRules::Layout)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadCollection, WithEveryRule, TCollectionRules::Every)->Unit(benchmark::kMillisecond);
 
 void BM_FindInCollection(benchmark::State& state) {
     const TClueCollection& collection = ShippedClueCollection();

@@ -49,7 +49,7 @@ struct TParsedLine {
 };
 
 // One line of the file, or the reason it is none (UTF-8).
-bool ParseLine(std::string_view line, TParsedLine& parsed, std::string& reason) {
+bool ParseLine(std::string_view line, TCollectionRules rules, TParsedLine& parsed, std::string& reason) {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
     while (fields.size() < 5) {
@@ -71,18 +71,24 @@ bool ParseLine(std::string_view line, TParsedLine& parsed, std::string& reason) 
                  " заглавных русских букв";
         return false;
     }
-    const std::string clue = Utf8ToCp1251(fields[1], &ok);
-    const std::string shortClue = ok ? Utf8ToCp1251(fields[2], &ok) : std::string();
-    if (!ok) {
-        reason = "в определении знак вне Windows-1251";
+    if (fields[1].empty() || fields[2].empty()) {
+        reason = "пустое определение";
         return false;
     }
-    std::string problem = ClueTextProblem(clue, kMaxCollectionClue, false, answer);
-    if (problem.empty())
-        problem = ClueTextProblem(shortClue, kMaxCollectionShortClue, true, answer);
-    if (!problem.empty()) {
-        reason = problem;
-        return false;
+    if (rules == TCollectionRules::Every) {
+        const std::string clue = Utf8ToCp1251(fields[1], &ok);
+        const std::string shortClue = ok ? Utf8ToCp1251(fields[2], &ok) : std::string();
+        if (!ok) {
+            reason = "в определении знак вне Windows-1251";
+            return false;
+        }
+        std::string problem = ClueTextProblem(clue, kMaxCollectionClue, false, answer);
+        if (problem.empty())
+            problem = ClueTextProblem(shortClue, kMaxCollectionShortClue, true, answer);
+        if (!problem.empty()) {
+            reason = problem;
+            return false;
+        }
     }
     int fame = 0;
     if (fields.size() == 4) {
@@ -106,7 +112,8 @@ std::string CollectionKey(std::string_view answer) {
     return key;
 }
 
-TClueCollection TClueCollection::Read(std::string_view utf8, std::vector<TCollectionProblem>* problems) {
+TClueCollection TClueCollection::Read(std::string_view utf8, std::vector<TCollectionProblem>* problems,
+                                      TCollectionRules rules) {
     TClueCollection collection;
     auto report = [&](std::size_t line, std::string reason) {
         if (problems)
@@ -135,7 +142,7 @@ TClueCollection TClueCollection::Read(std::string_view utf8, std::vector<TCollec
         }
         TParsedLine parsed;
         std::string reason;
-        if (!ParseLine(line, parsed, reason)) {
+        if (!ParseLine(line, rules, parsed, reason)) {
             report(number, reason);
             continue;
         }

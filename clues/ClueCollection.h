@@ -5,7 +5,8 @@
 // one "СЛОВО<Tab>clue<Tab>short clue[<Tab>fame]" a line, sorted by answer (Ё read as Е); a word
 // may have two lines, the sense a solver thinks of first. The fame (1 to 100, names only) is
 // how well a solver knows the name: the name enters the names dictionary with that score.
-// Reading checks every line as the build does, so a line that breaks a rule is never offered.
+// The build reads every line with every rule (the tests and `lexidic clues check`), so a line
+// that breaks one never reaches a user.
 #include <cstddef>
 #include <span>
 #include <string>
@@ -30,12 +31,18 @@ struct TCollectionProblem {
     std::string Reason;    // UTF-8
 };
 
+// Which rules a reading checks: every rule of a printed clue, or only those of the file's
+// layout (fields, answer, fame, order, lines an answer), for the text built into the program,
+// whose every line the build has already read with every rule.
+enum class TCollectionRules { Every, Layout };
+
 class TClueCollection {
 public:
     TClueCollection() = default;
     // Reads the text; a line that breaks a rule is left out and named in problems (all of
     // them, in line order) when problems is given.
-    static TClueCollection Read(std::string_view utf8, std::vector<TCollectionProblem>* problems = nullptr);
+    static TClueCollection Read(std::string_view utf8, std::vector<TCollectionProblem>* problems = nullptr,
+                                TCollectionRules rules = TCollectionRules::Every);
 
     // The lines of an answer (cp1251, any case, Ё and Е alike), in the file's order; empty
     // when the collection has none.

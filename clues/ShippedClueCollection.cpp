@@ -8,6 +8,8 @@ std::string_view ShippedClueCollectionText() {
 }
 
 const TClueCollection& ShippedClueCollection() {
-    static const TClueCollection collection = TClueCollection::Read(ShippedClueCollectionText());
+    // Every rule was checked when the program was built; reading checks the layout alone.
+    static const TClueCollection collection =
+        TClueCollection::Read(ShippedClueCollectionText(), nullptr, TCollectionRules::Layout);
     return collection;
 }

@@ -79,6 +79,16 @@ TEST(ClueCollection, KeepsOrderAndAtMostTwoLinesAnAnswer) {
     EXPECT_FALSE(collection.Holds(""));
 }
 
+TEST(ClueCollection, ALayoutReadingTakesWhatOnlyTheClueRulesRefuse) {
+    const std::string text = "ЛЕС\tЛес, бор\tБор\nлипа\tДерево\tДерево\nМИР\t\tПокой\n";
+    std::vector<TCollectionProblem> problems;
+    const TClueCollection layout = TClueCollection::Read(text, &problems, TCollectionRules::Layout);
+    ASSERT_EQ(layout.Lines().size(), 1u);  // the answer in its clue passes the layout
+    EXPECT_EQ(layout.Lines()[0].Clue, "Лес, бор");
+    ASSERT_EQ(problems.size(), 2u);  // a small-letter answer, an empty clue
+    EXPECT_TRUE(TClueCollection::Read(text).Lines().empty());
+}
+
 TEST(ClueCollection, TheShippedCollectionHasNoRefusedLine) {
     std::vector<TCollectionProblem> problems;
     const TClueCollection read = TClueCollection::Read(ShippedClueCollectionText(), &problems);
