@@ -61,6 +61,18 @@ TTargetVerdict CheckWriteTarget(const TWriteTarget& target) {
     return TTargetVerdict::Writable;
 }
 
+TTargetVerdict CheckMadeListTarget(const std::string& path, const std::vector<std::string>& sources) {
+    if (std::any_of(sources.begin(), sources.end(), [&](const std::string& source) { return SameFile(path, source); }))
+        return TTargetVerdict::SameAsSource;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return TTargetVerdict::Writable;
+    const std::string head = Head(path);
+    if (head.starts_with(kSqliteMagic) || head.starts_with(kCrosswordMagic))
+        return TTargetVerdict::NotOurs;
+    return TTargetVerdict::Writable;
+}
+
 std::string WriteTargetReason(TTargetVerdict verdict) {
     switch (verdict) {
     case TTargetVerdict::SameAsSource:

@@ -10,6 +10,7 @@
 //   and, when a crossword file is written, an existing file that is no crossword file.
 // Qt-free; each caller words the refusal for its users.
 #include <string>
+#include <vector>
 
 enum class TTargetVerdict { Writable, SameAsSource, WriteProtected, NotOurs };
 
@@ -22,6 +23,11 @@ struct TWriteTarget {
 };
 
 TTargetVerdict CheckWriteTarget(const TWriteTarget& target);
+
+// The rule for a dictionary or a list that lexidic makes (build, import, score, a clue list's
+// export): never over one of the files it is made from, never over a database or a crossword.
+// A dictionary is what these commands make, so one may be replaced.
+TTargetVerdict CheckMadeListTarget(const std::string& path, const std::vector<std::string>& sources);
 
 // Why the command line refuses, in the words of lexidic's other messages (English).
 std::string WriteTargetReason(TTargetVerdict verdict);

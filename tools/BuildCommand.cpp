@@ -20,6 +20,7 @@
 #include "search/core/Entry.h"
 #include "search/core/EntryScores.h"
 #include "search/core/SearchLimits.h"
+#include "puzzle/WriteTarget.h"
 #include "tools/Commands.h"
 #include "tools/ToolOutput.h"
 
@@ -177,6 +178,11 @@ int BuildCommand(const TArgs& args) {
     if (!options)
         return ExitUsage;
 
+    const TTargetVerdict verdict = CheckMadeListTarget(options->output, options->inputs);
+    if (verdict != TTargetVerdict::Writable) {
+        ReportError("lexidic: " + options->output + " " + WriteTargetReason(verdict));
+        return ExitFailure;
+    }
     TEntries entries;
     for (const std::string& input : options->inputs) {
         std::ifstream in(input, std::ios::binary);

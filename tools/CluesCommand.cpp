@@ -150,7 +150,10 @@ int Import(const TCluesOptions& options) {
 
 int Export(const TCluesOptions& options) {
     const std::string& out = options.files[0];
-    const TTargetVerdict verdict = CheckWriteTarget({out, options.library, false, false, options.force});
+    // A clue list replaces no crossword either: that is no list a user exported before.
+    TTargetVerdict verdict = CheckWriteTarget({out, options.library, false, false, options.force});
+    if (verdict == TTargetVerdict::Writable)
+        verdict = CheckMadeListTarget(out, {options.library});
     if (verdict != TTargetVerdict::Writable) {
         ReportError("lexidic clues: " + out + ": " + WriteTargetReason(verdict));
         return ExitFailure;

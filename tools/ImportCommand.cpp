@@ -136,6 +136,11 @@ int ImportCommand(const TArgs& args) {
     if (!ParseOptions(args, options))
         return ExitUsage;
     try {
+        std::vector<std::string> sources = options.files;
+        for (const std::string* path : {&options.places, &options.placeCatalog, &options.beside})
+            if (!path->empty())
+                sources.push_back(*path);
+        RefuseMadeListTarget(options.output, sources);
         if (options.format == "mythes") {
             const std::string dat = ReadImportFile(options.files[0]);
             WriteImportLines(MythesEntries(ToUtf8(dat, MythesEncoding(dat))), options.output);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "puzzle/WriteTarget.h"
 #include "tools/ToolOutput.h"
 
 std::string ReadImportFile(const std::string& path) {
@@ -14,6 +15,14 @@ std::string ReadImportFile(const std::string& path) {
     if (in.bad())
         throw std::runtime_error("cannot read " + path);
     return bytes;
+}
+
+void RefuseMadeListTarget(const std::string& output, const std::vector<std::string>& sources) {
+    if (output.empty())
+        return;
+    const TTargetVerdict verdict = CheckMadeListTarget(output, sources);
+    if (verdict != TTargetVerdict::Writable)
+        throw std::runtime_error(output + " " + WriteTargetReason(verdict));
 }
 
 void WriteImportLines(const std::vector<std::string>& lines, const std::string& output) {

@@ -13,6 +13,10 @@ std::string ReadImportFile(const std::string& path);
 // Throws std::runtime_error when they cannot be written.
 void WriteImportLines(const std::vector<std::string>& lines, const std::string& output);
 
+// Throws std::runtime_error naming the output when what a command makes may not replace it
+// (puzzle/WriteTarget.h: one of its sources, a database, a crossword); nothing for standard output.
+void RefuseMadeListTarget(const std::string& output, const std::vector<std::string>& sources);
+
 // "FLAGS[:ENDINGS]" of a --nouns option: the noun flags, and the UTF-8 letters a stem of
 // theirs may end in.
 TNounFlags ParseNounFlags(const std::string& option);

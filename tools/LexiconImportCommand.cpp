@@ -87,6 +87,8 @@ int LexiconImportCommand(const TArgs& args) {
     if (!ParseLexiconOptions(args, options))
         return ExitUsage;
     try {
+        RefuseMadeListTarget(options.output, {options.hunspellDic, options.hunspellAff, options.exclude, options.yoTwins,
+                                              options.plurals, options.thesaurus});
         WriteImportLines(LexiconLines(options), options.output);
     } catch (const std::exception& e) {
         ReportError(std::string("lexidic import lexicon: ") + e.what());

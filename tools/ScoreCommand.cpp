@@ -340,6 +340,18 @@ int ScoreCommand(const TArgs& args) {
     if (!ParseScoreOptions(args, options))
         return ExitUsage;
     try {
+        std::vector<std::string> sources = options.corpus;
+        for (const std::string& path : {options.hunspellDic, options.hunspellAff, options.thesaurus, options.staples,
+                                        options.unsuitable, options.nounsIn, options.namesIn, options.nomenclature,
+                                        options.nomenclatureRussian, options.honourCategories, options.myths,
+                                        options.webWords, options.wordNet, options.wordNetCategories, options.famous,
+                                        options.excludedNames})
+            if (!path.empty())
+                sources.push_back(path);
+        sources.insert(sources.end(), options.wiktionaries.begin(), options.wiktionaries.end());
+        sources.insert(sources.end(), options.foreignWebWords.begin(), options.foreignWebWords.end());
+        RefuseMadeListTarget(options.nounsOut, sources);
+        RefuseMadeListTarget(options.namesOut, sources);
         Score(options);
     } catch (const std::exception& e) {
         ReportError(std::string("lexidic score: ") + e.what());

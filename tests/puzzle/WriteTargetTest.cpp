@@ -61,4 +61,21 @@ TEST(WriteTarget, EachKindOfFileGetsItsVerdict) {
     }
 }
 
+// What lexidic build and import make may replace a dictionary or a list, never what it is made
+// of, a database or a crossword.
+TEST(WriteTarget, AMadeDictionaryNeverReplacesItsSourceADatabaseOrACrossword) {
+    TempDir dir;
+    ASSERT_TRUE(WriteCrosswordFile(dir.file("a.crf"), TGridCells(2, 2)));
+    WriteFileBytes(dir.file("library.db"), std::string("SQLite format 3\0", 16) + std::string(84, '\0'));
+    WriteFileBytes(dir.file("words.dic"), BuildArchive({{"3.dic", "кот\n", coNone}}));
+    WriteFileBytes(dir.file("list.txt"), "кот\n");
+    const std::vector<std::string> sources = {dir.file("list.txt"), dir.file("other.txt")};
+    EXPECT_EQ(CheckMadeListTarget(dir.file("list.txt"), sources), V::SameAsSource);
+    EXPECT_EQ(CheckMadeListTarget(dir.file("library.db"), sources), V::NotOurs);
+    EXPECT_EQ(CheckMadeListTarget(dir.file("a.crf"), sources), V::NotOurs);
+    EXPECT_EQ(CheckMadeListTarget(dir.file("words.dic"), sources), V::Writable);
+    EXPECT_EQ(CheckMadeListTarget(dir.file("new.dic"), sources), V::Writable);
+    EXPECT_EQ(CheckMadeListTarget(dir.file("words.dic"), {dir.file("words.dic")}), V::SameAsSource);
+}
+
 }  // namespace

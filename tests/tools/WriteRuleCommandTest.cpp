@@ -72,12 +72,41 @@ TEST_F(WriteRuleCommandTest, NoCommandWritesOverTheLibraryADictionaryOrAnotherKi
     EXPECT_EQ(Run({"clues", "find", "кот", "--library", Library()}).out, "Усатый\n");
 }
 
+// What build, import and a clue export make replaces no file it is made from, no database and
+// no crossword: each of these once replaced it and said nothing.
+TEST_F(WriteRuleCommandTest, WhatLexidicMakesReplacesNoSourceNoDatabaseAndNoCrossword) {
+    WriteFileBytes(dir.file("words.txt"), W("кот\nкит\n"));
+    WriteFileBytes(dir.file("th.dat"), "UTF-8\nкот|1\n(сущ.)|котяра\n");
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {dir.file("words.txt"), {"build", "-o", dir.file("words.txt"), dir.file("words.txt")}},
+        {Library(), {"build", "-o", Library(), dir.file("words.txt")}},
+        {dir.file("in.crf"), {"build", "-o", dir.file("in.crf"), dir.file("words.txt")}},
+        {dir.file("th.dat"), {"import", "mythes", dir.file("th.dat"), "-o", dir.file("th.dat")}},
+        {dir.file("in.crf"), {"import", "mythes", dir.file("th.dat"), "-o", dir.file("in.crf")}},
+        {dir.file("in.crf"), {"clues", "export", dir.file("in.crf"), "--library", Library()}},
+    };
+    for (const auto& [target, args] : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1] + " over " + target);
+        const std::string before = ReadFileBytes(target);
+        const TToolRun run = Run(args);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("nothing written"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFileBytes(target), before);
+    }
+    // A dictionary is what build makes: one may be built again in its place.
+    EXPECT_EQ(Run({"build", "-o", dir.file("Dictions/a.dic"), dir.file("words.txt")}).status, 0);
+}
+
 TEST_F(WriteRuleCommandTest, AReadOnlyFileIsReplacedOnlyWithForceAndKeepsItsMode) {
     const std::string out = dir.file("ro.crf");
     const std::vector<std::vector<std::string>> writers = Writers(out);
     for (std::vector<std::string> writer : writers) {
         SCOPED_TRACE(writer[0] + " " + writer[1]);
-        ASSERT_TRUE(WritePuzzleFile(out, GridOf({"###", "###", "###"}), TClues()));
+        // A clue list replaces an earlier list; over a crossword it is refused whatever --force says.
+        if (writer[1] == "export")
+            WriteFileBytes(out, "КИТ\tВеликан\n");
+        else
+            ASSERT_TRUE(WritePuzzleFile(out, GridOf({"###", "###", "###"}), TClues()));
         ASSERT_EQ(::chmod(out.c_str(), 0444), 0);
         const std::string before = ReadFileBytes(out);
         const TToolRun refused = Run(writer);
