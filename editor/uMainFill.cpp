@@ -87,7 +87,7 @@ void TfmMain::CreateFillCommands() {
     mmAutoFill->setStatusTip(QStringLiteral("Заполнить кроссворд словами из словарей"));
     connect(mmAutoFill, &QAction::triggered, this, &TfmMain::mmAutoFillClick);
     mmCheck = new QAction(QStringLiteral("Проверить"), this);
-    mmCheck->setStatusTip(QStringLiteral("Найти слоты без слов, слова не из словарей и повторы"));
+    mmCheck->setStatusTip(QStringLiteral("Найти слоты без слов, слова не из словарей, повторы и слова без определения"));
     mmCrossword->insertAction(N5, mmCheck);
     connect(mmCheck, &QAction::triggered, this, &TfmMain::mmCheckClick);
     mmDeadSlots = mmView->addAction(QStringLiteral("Тупики"));
