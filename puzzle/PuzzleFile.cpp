@@ -4,8 +4,7 @@
 
 namespace {
 
-constexpr std::size_t kMaxPuzzleFileBytes = kMaxCrosswordFileBytes + kMaxClueSectionBytes;
-constexpr std::size_t kMaxScanwordFileBytes = kMaxPuzzleFileBytes + kMaxScanwordSectionBytes;
+constexpr std::size_t kMaxClassicFileBytes = kMaxCrosswordFileBytes + kMaxClueSectionBytes;
 
 // Both parses: `scanword` null when the reader knows only the classic kind.
 TPuzzleRead Parse(std::string_view image, TGridCells& grid, TClues& clues, std::optional<TScanwordLayout>* scanword) {
@@ -73,12 +72,12 @@ TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& c
 }
 
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues) {
-    return Read(path, grid, clues, nullptr, kMaxPuzzleFileBytes);
+    return Read(path, grid, clues, nullptr, kMaxClassicFileBytes);
 }
 
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues,
                            std::optional<TScanwordLayout>& scanword) {
-    return Read(path, grid, clues, &scanword, kMaxScanwordFileBytes);
+    return Read(path, grid, clues, &scanword, kMaxPuzzleFileBytes);
 }
 
 bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues, const TUnreadTail& tail) {

@@ -36,6 +36,9 @@ TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& c
 TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues,
                              std::optional<TScanwordLayout>& scanword);
 
+// The largest file of either kind: the largest grid, clues' section and сканворд section.
+inline constexpr std::size_t kMaxPuzzleFileBytes = kMaxCrosswordFileBytes + kMaxClueSectionBytes + kMaxScanwordSectionBytes;
+
 // Reads at most the largest grid and the largest section (and one byte more, to tell an
 // oversized section) from the named file; a file longer than that has a tail cut short.
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues);

@@ -5,7 +5,6 @@
 
 #include "basics/CellKinds.h"
 #include "basics/Cp1251.h"
-#include "puzzle/Clues.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ bool IsScanAnswer(const std::string& answer) {
 }
 
 bool FitsLimits(const TScanClue& clue) {
-    return clue.Text.size() <= kMaxClueTextBytes && IsValidUtf8(clue.Text) && IsScanAnswer(clue.Answer);
+    return clue.Text.size() <= kMaxScanClueTextBytes && IsValidUtf8(clue.Text) && IsScanAnswer(clue.Answer);
 }
 
 TSlot AnswerStart(int clueCol, int clueRow, TScanArrow arrow) {

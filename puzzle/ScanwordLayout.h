@@ -23,9 +23,11 @@
 
 // Limits that keep a layout, and so its file section, bounded.
 inline constexpr std::size_t kMaxCluesPerCell = 3;  // two make a full cell; three is a fault the checker names
-inline constexpr std::size_t kMaxPictureBlocks = 16;
+inline constexpr std::size_t kMaxPictureBlocks = 8;
 inline constexpr std::size_t kMaxPictureNameBytes = 4096;
-inline constexpr std::size_t kMaxEmbeddedImageBytes = 4u << 20;
+inline constexpr std::size_t kMaxEmbeddedImageBytes = 2u << 20;
+// A clue printed in a cell is a few short lines; the limit leaves room for any of them.
+inline constexpr std::size_t kMaxScanClueTextBytes = 256;
 inline constexpr std::size_t kMaxScanAnswerBytes = 150;  // the longest run of a grid
 
 // Where the arrow leaves the clue cell and which way the answer runs from its first cell.
@@ -95,7 +97,7 @@ enum class TScanCellKind {
 // Whether a text can stand as a clue's answer: at most kMaxScanAnswerBytes cp1251 capitals
 // (Ё among them).
 bool IsScanAnswer(const std::string& answer);
-// Whether a clue fits the file's limits: its text valid UTF-8 of at most kMaxClueTextBytes, its
+// Whether a clue fits the file's limits: its text valid UTF-8 of at most kMaxScanClueTextBytes, its
 // answer as above.
 bool FitsLimits(const TScanClue& clue);
 

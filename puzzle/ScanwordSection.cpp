@@ -49,7 +49,7 @@ std::string Body(const TScanwordLayout& layout, const TImageWriter& writeImage) 
 bool ReadClue(TSectionReader& body, TScanClue& clue) {
     std::uint32_t arrow = 0, textBytes = 0, answerBytes = 0;
     if (!body.Take(1, arrow) || arrow >= kScanArrowCount || !body.Take(2, textBytes) ||
-        textBytes > kMaxClueTextBytes || !body.TakeText(textBytes, clue.Text) || !IsValidUtf8(clue.Text) ||
+        textBytes > kMaxScanClueTextBytes || !body.TakeText(textBytes, clue.Text) || !IsValidUtf8(clue.Text) ||
         !body.Take(1, answerBytes) || answerBytes > kMaxScanAnswerBytes || !body.TakeText(answerBytes, clue.Answer))
         return false;
     clue.Arrow = static_cast<TScanArrow>(arrow);

@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "basics/GridRules.h"
-#include "puzzle/Clues.h"
 #include "puzzle/ScanwordLayout.h"
 
 inline constexpr std::string_view kScanwordSectionTag = "LexiScan";
@@ -36,7 +35,7 @@ inline constexpr std::size_t kScanwordSectionHeaderBytes = 14;
 inline constexpr std::size_t kMaxScanwordSectionBytes =
     kScanwordSectionHeaderBytes + 4 +
     static_cast<std::size_t>(kMaxGridSide) * kMaxGridSide *
-        (5 + kMaxCluesPerCell * (4 + kMaxClueTextBytes + kMaxScanAnswerBytes)) +
+        (5 + kMaxCluesPerCell * (4 + kMaxScanClueTextBytes + kMaxScanAnswerBytes)) +
     2 + kMaxPictureBlocks * (15 + kMaxPictureNameBytes + kMaxEmbeddedImageBytes);
 
 enum class TScanwordSectionRead {

@@ -78,7 +78,7 @@ TEST(ScanwordLayout, EditsRefuseWhatTheFileCouldNotHold) {
     EXPECT_FALSE(s.Layout.SetClueCell(s.Cells, 4, 0, {Clue(A::Right, "x")})) << "outside";
     EXPECT_FALSE(s.Layout.SetClueCell(s.Cells, 3, 0, {Clue(A::Right, "x")})) << "inside a picture";
     EXPECT_FALSE(s.Layout.SetClueCell(s.Cells, 1, 0, std::vector<TScanClue>(4))) << "four clues";
-    EXPECT_FALSE(s.Layout.SetClueCell(s.Cells, 1, 0, {Clue(A::Right, std::string(kMaxClueTextBytes + 1, 'a'))}));
+    EXPECT_FALSE(s.Layout.SetClueCell(s.Cells, 1, 0, {Clue(A::Right, std::string(kMaxScanClueTextBytes + 1, 'a'))}));
     EXPECT_FALSE(s.Layout.SetClueCell(s.Cells, 1, 0, {Clue(A::Right, "x", "кот")})) << "answer not in capitals";
     EXPECT_FALSE(s.Layout.SetClueCell(s.Cells, 1, 0, {Clue(A::Right, "\xFF")})) << "not UTF-8";
     EXPECT_FALSE(s.Layout.AddPicture(s.Cells, {2, 0, 2, 1, "", nullptr})) << "overlaps the picture";
