@@ -1,5 +1,6 @@
 #pragma once
-// The crossword being composed, as one object: its cells, its clues, the bytes of its file that
+// The crossword being composed, as one object: its cells, its clues, its details (title,
+// author and the rest), the bytes of its file that
 // this version cannot read (kept verbatim while the clues stay as read), its edit history,
 // its file name and whether Save may write there without asking, and where it was last saved.
 // Every change goes through a TCrosswordEdit, which makes it one step of the history; after
@@ -24,6 +25,7 @@ struct TCrosswordChange {
     bool Size = false;   // the column or row count
     bool Clues = false;
     bool State = false;  // the modified flag, the file name or whether Save asks for a name
+    bool Details = false;  // the title, the author or another of the puzzle's details
 };
 
 class TCrosswordListener {
@@ -48,11 +50,12 @@ public:
 
     const TGridCells& Cells() const { return cells_; }
     const TClues& Clues() const { return clues_; }
+    const TPuzzleDetails& Details() const { return details_; }
     // The file's bytes after the cells that were not all read, with the clues read beside them.
     const TUnreadTail& Tail() const { return tail_; }
     // Whether a save now writes back every byte of the file it was read from: false once the
     // clues changed beside unread bytes, or when the file went on past what was read.
-    bool KeepsEveryByteRead() const { return !tail_.Any() || tail_.KeptWith(clues_.All()); }
+    bool KeepsEveryByteRead() const { return !tail_.Any() || tail_.KeptWith(clues_.All(), details_); }
     const std::string& FileName() const { return fileName_; }
     // True when FileName is where the crossword was opened from or saved to.
     bool SavesWithoutAsking() const { return savesWithoutAsking_; }
@@ -61,8 +64,8 @@ public:
     // The one reset path: the given cells, no clues and no unread bytes, an empty history, the
     // document unmodified; `fileName` is shown, and Save asks for a name.
     void New(TGridCells cells, std::string fileName = kUntitledCrosswordName);
-    // A crossword read from another format: as New, with its clues.
-    void Import(TGridCells cells, TClues clues, std::string fileName);
+    // A crossword read from another format: as New, with its clues and details.
+    void Import(TGridCells cells, TClues clues, std::string fileName, TPuzzleDetails details = {});
     // Reads the file. When its grid loads, everything is replaced as by New, from the file, and
     // the name is taken as `name` says; a damaged clue section loads the grid without clues and
     // keeps the section's bytes as the unread tail. Otherwise the document stays as it was.
@@ -91,10 +94,12 @@ private:
     void EndEdit();
     bool Step(bool forward);
     void Notify(const TCrosswordChange& change);
-    void Reset(TGridCells cells, TClues clues, TUnreadTail tail, std::string fileName, bool savesWithoutAsking);
+    void Reset(TGridCells cells, TClues clues, TPuzzleDetails details, TUnreadTail tail, std::string fileName,
+               bool savesWithoutAsking);
 
     TGridCells cells_;
     TClues clues_;
+    TPuzzleDetails details_;
     TUnreadTail tail_;
     std::string fileName_ = kUntitledCrosswordName;
     bool savesWithoutAsking_ = false;
@@ -105,6 +110,7 @@ private:
     int colsBefore_ = 0;
     int rowsBefore_ = 0;
     std::string cluesBefore_;
+    TPuzzleDetails detailsBefore_;
     bool modifiedBefore_ = false;
 };
 
@@ -122,6 +128,8 @@ public:
     TClues& Clues() { return document_.clues_; }
     // Sets the slot's clue (TClues::SetText on the cells as they stand).
     bool SetClue(int col, int row, TSlotDirection direction, const std::string& text);
+    // Replaces the details, each text bounded (BoundedDetails).
+    void SetDetails(TPuzzleDetails details);
     // Runs a command that moves whole rows or columns of cells (an edge or line command); when
     // it returns true it has moved them as `change` says, and the clues follow their cells.
     bool MoveLines(const std::function<bool(TGridCells&, TGridLineChange&)>& command);

@@ -70,6 +70,9 @@ TEST(IpuzImport, VersionTwoKeepsWhatACellCanHoldAndNamesEveryOtherKindOnce) {
     EXPECT_EQ(ClueAt(read, 0, 0, D::Down), "Вниз от первой");
     EXPECT_EQ(ClueAt(read, 2, 0, D::Down), "Вниз от третьей");
     EXPECT_EQ(read.Clues.All().size(), 3u);
+    // The title and author are the crossword's details.
+    EXPECT_EQ(read.Details.Title, "Проба");
+    EXPECT_EQ(read.Details.Author, "Автор");
     const std::vector<std::string> expected = {
         "кружки и фигуры в клетках: 1 (первое: ряд 1, столбец 1)",
         "черты между клетками: 1 (первое: ряд 1, столбец 3)",
@@ -82,8 +85,6 @@ TEST(IpuzImport, VersionTwoKeepsWhatACellCanHoldAndNamesEveryOtherKindOnce) {
         "определения без клетки с их номером: 1 (первое: Down )",
         "определения других направлений (Diagonal): 1",
         "номера клеток, заменённые обычной нумерацией: 1 (первое: ряд 1, столбец 2)",
-        "сведения о кроссворде (title): 1",
-        "сведения о кроссворде (author): 1",
     };
     for (const std::string& line : expected)
         EXPECT_TRUE(Mentions(read.Lost, line)) << line << "\nin:\n" << LostMessage(read.Lost);
@@ -102,7 +103,7 @@ TEST(IpuzImport, OurExportReadsBackAsTheSameCrosswordWithNothingLost) {
     clues.SetText(grid, 4, 2, D::Down, "Две буквы");
     const std::string image = IpuzImage(grid, ViewPuzzle(grid, clues), "Пробный кроссворд");
 
-    const TIpuzImport read = ParseIpuz(image, "Пробный кроссворд");
+    const TIpuzImport read = ParseIpuz(image);
     ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
     EXPECT_EQ(RowsOf(read.Cells), RowsOf(grid));
     std::vector<TClue> expected = clues.All();
@@ -114,14 +115,14 @@ TEST(IpuzImport, OurExportReadsBackAsTheSameCrosswordWithNothingLost) {
     std::sort(got.begin(), got.end(), order);
     EXPECT_EQ(got, expected);
     EXPECT_TRUE(read.Lost.empty()) << LostMessage(read.Lost);
-    // Under another file name our export's title is still the name of the file it came from,
-    // nothing to lose; another program's title is a loss the user is told of.
-    EXPECT_TRUE(ParseIpuz(image, "другое имя").Lost.empty()) << LostMessage(ParseIpuz(image, "другое имя").Lost);
+    // The title is the crossword's, whichever program wrote it.
+    EXPECT_EQ(read.Details.Title, "Пробный кроссворд");
     std::string foreign = image;
     foreign.replace(foreign.find("\"Lexigrid\""), 10, "\"Exet\"");
-    EXPECT_TRUE(Mentions(ParseIpuz(foreign, "другое имя").Lost, "сведения о кроссворде (title): 1"));
+    EXPECT_TRUE(ParseIpuz(foreign).Lost.empty()) << LostMessage(ParseIpuz(foreign).Lost);
+    EXPECT_EQ(ParseIpuz(foreign).Details.Title, "Пробный кроссворд");
     // With the byte order mark some editors write first.
-    const TIpuzImport marked = ParseIpuz("\xEF\xBB\xBF" + image, "Пробный кроссворд");
+    const TIpuzImport marked = ParseIpuz("\xEF\xBB\xBF" + image);
     ASSERT_EQ(marked.Read, TIpuzRead::Loaded) << marked.Reason;
     EXPECT_EQ(RowsOf(marked.Cells), RowsOf(grid));
 }
