@@ -5,7 +5,7 @@ namespace {
 std::vector<int> Numbers(const std::vector<TClueLine>& lines) {
     std::vector<int> numbers;
     for (const TClueLine& line : lines)
-        if (line.Text.empty())
+        if (line.Text.find_first_not_of(" \t\r\n") == std::string::npos)
             numbers.push_back(line.Number);
     return numbers;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The slots that have no clue yet, by number: what an export or a print leaves out of its
+// The slots that have no clue yet (or blanks only), by number: what an export or a print leaves out of its
 // lists, and what the user is told before it and by «Проверить».
 #include <cstddef>
 #include <string>

@@ -239,3 +239,59 @@ TEST(IpuzImport, FileNamesAndFilesOnDisk) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files as Exet and Crossword Nexus write them (their documented fields, our own words): every
+// detail and enumeration Lexigrid can show is kept, the rest named.
+TEST(IpuzImport, OtherProgramsFilesKeepTheirDetailsAndEnumerationsAndNameTheRest) {
+    const struct {
+        const char* file;
+        TPuzzleDetails details;
+        struct TPlace {
+            int Col;
+            int Row;
+            D Direction;
+        };
+        std::vector<std::pair<TPlace, std::string>> clues;
+        std::vector<std::string> lost;
+    } cases[] = {
+        {"exet-style.ipuz",
+         {"Морской", "Анна Смирнова", "© 2027 А. Смирнова", "", "", "Все ответы связаны с морем.", {}},
+         {{{0, 0, D::Across}, "Морской великан (3)"},
+          {{0, 2, D::Across}, "Электрический (3)"},
+          {{0, 0, D::Down}, "Домашний зверь (3)"},
+          {{2, 0, D::Down}, "Ток без конца (3)"}},
+         {"части определений (explanation): 1 (первое: Across 1)",
+          "черты между клетками: 1 (первое: ряд 1, столбец 1)"}},
+        {"nexus-style.ipuz",
+         {"Лесной", "Пётр Лесов", "2027", "Газета «Лес»", "05.01.2027", "Для начинающих", {}},
+         {{{0, 0, D::Across}, "Железный рычаг"},
+          {{0, 2, D::Across}, "Плуг старины"},
+          {{0, 0, D::Down}, "Рыжий зверь"},
+          {{2, 0, D::Down}, "Зелёный покров"}},
+         {"сведения о кроссворде (explanation): 1", "части определений (answer): 1 (первое: Across 1)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TIpuzImport read = ParseIpuz(Fixture(c.file));
+        ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+        EXPECT_EQ(read.Details, c.details);
+        for (const auto& [place, text] : c.clues)
+            EXPECT_EQ(ClueAt(read, place.Col, place.Row, place.Direction), text);
+        EXPECT_EQ(read.Clues.All().size(), c.clues.size());
+        EXPECT_EQ(read.Lost, c.lost) << LostMessage(read.Lost);
+    }
+}
+
+// Our export carries every detail, and reads back with them.
+TEST(IpuzImport, OurExportCarriesTheDetailsBack) {
+    const TGridCells grid = GridOf({"КОТ"});
+    TPuzzleDetails details{"Кот", "Автор \"А\"", "© 2027", "Изд.", "2027-01-05", "Строка\nдругая", {}};
+    const TIpuzImport read = ParseIpuz(IpuzImage(grid, ViewPuzzle(grid, TClues()), details.Title, details));
+    ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+    EXPECT_EQ(read.Details, details);
+    EXPECT_TRUE(read.Lost.empty()) << LostMessage(read.Lost);
+}
+
+}  // namespace
