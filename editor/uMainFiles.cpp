@@ -116,8 +116,7 @@ bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
     }
     if (!MayWriteFile(fileName, false))
         return false;
-    const TUnreadTail& tail = document_.Tail();
-    const bool tailDropped = tail.Any() && !tail.KeptWith(document_.Clues().All(), document_.Details());
+    const bool tailDropped = !document_.KeepsEveryByteRead();
     if (!(takeName ? document_.SaveAs(LocalPath(fileName)) : document_.SaveTo(LocalPath(fileName)))) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;

@@ -5,21 +5,20 @@
 
 #include "puzzle/SafeSave.h"
 #include "puzzle/ClueSection.h"
+#include "puzzle/SectionBytes.h"
 
 namespace {
 
-// The history keeps the clues and the details beside the cells as their file sections:
-// compact, and empty when there are none.
-std::string CluesState(const TClues& clues, const TPuzzleDetails& details) {
-    return ClueSectionImage(clues.All()) + DetailsSectionImage(details);
-}
+// The history keeps the clues beside the cells as their file section: compact, and empty when
+// there are none.
+std::string CluesState(const TClues& clues) { return ClueSectionImage(clues.All()); }
 
-void FromState(const std::string& state, TClues& clues, TPuzzleDetails& details) {
+TClues CluesFromState(const std::string& state) {
     std::vector<TClue> read;
-    std::size_t used = 0;
-    ParseClueSection(state, read, &used);
+    ParseClueSection(state, read);
+    TClues clues;
     clues.Assign(std::move(read));
-    ParseDetailsSection(std::string_view(state).substr(used), details);
+    return clues;
 }
 
 }  // namespace
@@ -31,11 +30,51 @@ void TCrosswordDocument::Notify(const TCrosswordChange& change) {
         listener_->CrosswordChanged(change);
 }
 
-void TCrosswordDocument::Reset(TGridCells cells, TClues clues, TPuzzleDetails details, TUnreadTail tail,
-                               std::string fileName, bool savesWithoutAsking) {
+std::string TCrosswordDocument::LayoutImage() const {
+    return (scanword_ ? ScanwordSectionImage(*scanword_) : std::string()) + DetailsSectionImage(details_);
+}
+
+// A classic crossword keeps its clues' section alone, as before there were two kinds; a
+// сканворд keeps the length of that section, the section, then the layout's state. The
+// details' section, when there are details, stands before either: its tag tells it apart.
+std::string TCrosswordDocument::ExtraState() {
+    return DetailsSectionImage(details_) + KindState();
+}
+
+std::string TCrosswordDocument::KindState() {
+    std::string clues = CluesState(clues_);
+    if (!scanword_)
+        return clues;
+    std::string state;
+    PutLittleEndian(state, static_cast<std::uint32_t>(clues.size()), 4);
+    return state + clues + ScanwordStateImage(*scanword_, pictures_);
+}
+
+void TCrosswordDocument::RestoreExtra(const std::string& whole) {
+    std::size_t detailsBytes = 0;
+    ParseDetailsSection(whole, details_, &detailsBytes);
+    const std::string state = whole.substr(detailsBytes);
+    if (!scanword_) {
+        clues_ = CluesFromState(state);
+        return;
+    }
+    TSectionReader reader(state);
+    std::uint32_t clueBytes = 0;
+    // The history only holds states this document wrote.
+    if (!reader.Take(4, clueBytes) || state.size() - 4 < clueBytes)
+        return;
+    clues_ = CluesFromState(state.substr(4, clueBytes));
+    ParseScanwordState(std::string_view(state).substr(4 + clueBytes), pictures_, *scanword_);
+}
+
+void TCrosswordDocument::Reset(TGridCells cells, TClues clues, TPuzzleDetails details,
+                               std::optional<TScanwordLayout> scanword, TUnreadTail tail, std::string fileName,
+                               bool savesWithoutAsking) {
     cells_ = std::move(cells);
     clues_ = std::move(clues);
     details_ = std::move(details);
+    scanword_ = std::move(scanword);
+    pictures_.Clear();
     tail_ = std::move(tail);
     fileName_ = std::move(fileName);
     savesWithoutAsking_ = savesWithoutAsking;
@@ -44,30 +83,36 @@ void TCrosswordDocument::Reset(TGridCells cells, TClues clues, TPuzzleDetails de
 }
 
 void TCrosswordDocument::New(TGridCells cells, std::string fileName) {
-    Reset(std::move(cells), TClues(), TPuzzleDetails(), TUnreadTail(), std::move(fileName), false);
+    Reset(std::move(cells), TClues(), TPuzzleDetails(), std::nullopt, TUnreadTail(), std::move(fileName), false);
+}
+
+void TCrosswordDocument::NewScanword(TGridCells cells, TScanwordLayout layout, std::string fileName) {
+    Reset(std::move(cells), TClues(), TPuzzleDetails(), std::move(layout), TUnreadTail(), std::move(fileName), false);
 }
 
 void TCrosswordDocument::Import(TGridCells cells, TClues clues, std::string fileName, TPuzzleDetails details) {
-    Reset(std::move(cells), std::move(clues), BoundedDetails(std::move(details)), TUnreadTail(), std::move(fileName),
-          false);
+    Reset(std::move(cells), std::move(clues), BoundedDetails(std::move(details)), std::nullopt, TUnreadTail(),
+          std::move(fileName), false);
 }
 
 TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) {
     // Read into fresh objects, so that a refused file leaves the document as it was.
     TGridCells cells(1, 1);
     TClues clues;
+    std::optional<TScanwordLayout> scanword;
     TPuzzleDetails details;
-    TPuzzleRead read = ReadPuzzleFile(path, cells, clues, &details);
+    TPuzzleRead read = ReadPuzzleFile(path, cells, clues, scanword, details);
     if (read.Grid == TCrosswordRead::Loaded)
-        Reset(std::move(cells), std::move(clues), std::move(details), read.Tail, path, name == TLoadedName::SaveHere);
+        Reset(std::move(cells), std::move(clues), std::move(details), std::move(scanword), read.Tail, path,
+              name == TLoadedName::SaveHere);
     return read;
 }
 
 bool TCrosswordDocument::SaveTo(const std::string& path) {
-    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, details_, tail_)))
+    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, Scanword(), details_, tail_)))
         return false;
     // The file no longer holds bytes it was saved without.
-    if (tail_.Any() && !tail_.KeptWith(clues_.All(), details_))
+    if (tail_.Any() && !tail_.KeptWith(clues_.All(), LayoutImage()))
         tail_ = {};
     savesWithoutAsking_ = true;
     history_.MarkSaved();
@@ -103,7 +148,7 @@ bool TCrosswordDocument::Step(bool forward) {
         return false;
     const TPuzzleDetails detailsBefore = details_;
     if (step->ChangesExtra())
-        FromState(forward ? step->ExtraAfter() : step->ExtraBefore(), clues_, details_);
+        RestoreExtra(forward ? step->ExtraAfter() : step->ExtraBefore());
     Notify({true, step->ChangesSize(), step->ChangesExtra(), wasModified != IsModified(), details_ != detailsBefore});
     return true;
 }
@@ -113,19 +158,21 @@ void TCrosswordDocument::BeginEdit() {
         return;
     colsBefore_ = cells_.ColCount();
     rowsBefore_ = cells_.RowCount();
-    cluesBefore_ = ClueSectionImage(clues_.All());
+    extraBefore_ = ExtraState();
     detailsBefore_ = details_;
     modifiedBefore_ = IsModified();
-    history_.Begin(cells_, CluesState(clues_, details_));
+    history_.Begin(cells_, extraBefore_);
 }
 
 void TCrosswordDocument::EndEdit() {
     if (editDepth_ == 0 || --editDepth_ > 0)
         return;
-    const bool cluesChanged = ClueSectionImage(clues_.All()) != cluesBefore_;
+    const std::string kind = KindState();
+    std::string extra = DetailsSectionImage(details_) + kind;
     const bool detailsChanged = details_ != detailsBefore_;
-    history_.End(cells_, CluesState(clues_, details_));
-    cluesBefore_.clear();
+    const bool cluesChanged = kind != std::string_view(extraBefore_).substr(DetailsSectionImage(detailsBefore_).size());
+    history_.End(cells_, std::move(extra));
+    extraBefore_.clear();
     detailsBefore_ = {};
     Notify({true, cells_.ColCount() != colsBefore_ || cells_.RowCount() != rowsBefore_, cluesChanged,
             IsModified() != modifiedBefore_, detailsChanged});
@@ -146,5 +193,7 @@ bool TCrosswordEdit::MoveLines(const std::function<bool(TGridCells&, TGridLineCh
     if (!command(document_.cells_, change))
         return false;
     document_.clues_.Follow(change, document_.cells_.ColCount(), document_.cells_.RowCount());
+    if (document_.scanword_)
+        document_.scanword_->Follow(change, document_.cells_.ColCount(), document_.cells_.RowCount());
     return true;
 }

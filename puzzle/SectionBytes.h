@@ -1,6 +1,6 @@
 #pragma once
-// Little-endian integers and texts of the sections after a crossword's cells: a writer that
-// appends them and a reader that refuses to go past the end of its bytes.
+// The little-endian integers and length-prefixed texts of the crossword file's sections: a
+// writer that appends them and a reader that refuses to go past the end of its bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -93,17 +93,18 @@ TEST(PuzzleDetails, TheFileHoldsThemAfterTheCluesAndAnOlderReaderKeepsTheirBytes
     ASSERT_TRUE(clues.SetText(grid, 0, 0, D::Across, "Мурлыка"));
     for (const TClues& withClues : {clues, TClues()}) {
         SCOPED_TRACE(withClues.Empty() ? "without clues" : "with clues");
-        const std::string image = PuzzleImage(grid, withClues, Full(), {});
+        const std::string image = PuzzleImage(grid, withClues, nullptr, Full(), {});
         EXPECT_EQ(image, CrosswordImage(grid) + ClueSectionImage(withClues.All()) + DetailsSectionImage(Full()));
 
         TGridCells readGrid;
         TClues readClues;
         TPuzzleDetails details;
-        const TPuzzleRead read = ParsePuzzleImage(image, readGrid, readClues, &details);
+        std::optional<TScanwordLayout> scanword;
+        const TPuzzleRead read = ParsePuzzleImage(image, readGrid, readClues, scanword, details);
         EXPECT_EQ(read.Details, TDetailsRead::Loaded);
         EXPECT_EQ(details, Full());
         EXPECT_FALSE(read.Tail.Any());
-        EXPECT_EQ(PuzzleImage(readGrid, readClues, details, read.Tail), image);
+        EXPECT_EQ(PuzzleImage(readGrid, readClues, nullptr, details, read.Tail), image);
 
         const TPuzzleRead older = ParsePuzzleImage(image, readGrid, readClues);
         EXPECT_EQ(readClues.All(), withClues.All());
@@ -145,7 +146,7 @@ TEST(PuzzleDetails, TheDocumentSavesLoadsAndUndoesThem) {
 TEST(PuzzleDetails, ChangedDetailsDropBytesThatCannotBeRead) {
     TempDir dir;
     const TGridCells grid = GridOf({"КОТ", "#.#"});
-    const std::string image = PuzzleImage(grid, TClues(), Full(), {}) + "later bytes";
+    const std::string image = PuzzleImage(grid, TClues(), nullptr, Full(), {}) + "later bytes";
     WriteFileBytes(dir.file("a.crf"), image);
     TCrosswordDocument document;
     const TPuzzleRead read = document.Load(dir.file("a.crf"));
@@ -164,7 +165,7 @@ TEST(PuzzleDetails, ChangedDetailsDropBytesThatCannotBeRead) {
     ASSERT_TRUE(document.SaveTo(dir.file("c.crf")));
     TPuzzleDetails expected = Full();
     expected.Title = "Новое";
-    EXPECT_EQ(ReadFileBytes(dir.file("c.crf")), PuzzleImage(grid, TClues(), expected, {}));
+    EXPECT_EQ(ReadFileBytes(dir.file("c.crf")), PuzzleImage(grid, TClues(), nullptr, expected, {}));
 }
 
 }  // namespace
