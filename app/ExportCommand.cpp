@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "app/ExportArguments.h"
-#include "editor/Options.h"
 #include "editor/PageOptions.h"
+#include "services/Options.h"
 #include "printing/PuzzleExport.h"
 #include "puzzle/CrosswordDocument.h"
 #include "puzzle/EmptyClues.h"
