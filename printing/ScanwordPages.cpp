@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -11,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "printing/PdfMetadata.h"
+#include "printing/PdfPaper.h"
 #include "printing/PuzzlePainter.h"
 #include "printing/ScanwordPainter.h"
 
@@ -50,42 +49,36 @@ void PaintHeading(QPainter& painter, const QRectF& area, const QString& title, c
         line(author, kScanwordAuthorPoints, false);
 }
 
+QString AuthorOf(const TScanwordPrintJob& job) { return QString::fromStdString(job.Pages.Details.Author); }
+
 void PaintPage(QPainter& painter, double dpi, const TGridCells& cells, const TScanwordLayout& layout,
                const TScanwordPrintJob& job, const QString& title, bool filled) {
     const double unitsPerMm = dpi / kMmPerInch;
-    const TScanwordPageSetup& setup = job.Setup;
-    const QRectF area(setup.MarginMm * unitsPerMm, setup.MarginMm * unitsPerMm,
-                      (setup.PageWidthMm - 2 * setup.MarginMm) * unitsPerMm,
-                      (setup.PageHeightMm - 2 * setup.MarginMm) * unitsPerMm);
+    const TPageSettings& settings = job.Pages.Settings;
+    const QRectF area(kScanwordMarginMm * unitsPerMm, kScanwordMarginMm * unitsPerMm,
+                      (PaperWidthMm(settings) - 2 * kScanwordMarginMm) * unitsPerMm,
+                      (PaperHeightMm(settings) - 2 * kScanwordMarginMm) * unitsPerMm);
     painter.setPen(Qt::black);
-    PaintHeading(painter, area, title, job.Author, dpi);
-    const TGridOnPage grid = GridOnPage(setup, cells.ColCount(), cells.RowCount(), title, job.Author);
+    PaintHeading(painter, area, title, AuthorOf(job), dpi);
+    const TGridOnPage grid = GridOnPage(settings, cells.ColCount(), cells.RowCount(), title, AuthorOf(job));
     PaintScanwordGrid(painter, QPointF(grid.Left * unitsPerMm, grid.Top * unitsPerMm), grid.Cell * unitsPerMm, cells,
                       layout, {filled, dpi / kPointsPerInch, job.ImageFolder});
 }
 
 }  // namespace
 
-bool IsSoundPageSetup(const TScanwordPageSetup& setup) {
-    const auto within = [](double value, double least, double largest) { return value >= least && value <= largest; };
-    return within(setup.PageWidthMm, kLeastPageMm, kLargestPageMm) &&
-           within(setup.PageHeightMm, kLeastPageMm, kLargestPageMm) && within(setup.CellMm, kLeastCellMm, kLargestCellMm) &&
-           setup.MarginMm >= 0 && setup.PageWidthMm - 2 * setup.MarginMm >= kLeastCellMm &&
-           setup.PageHeightMm - 2 * setup.MarginMm - kLargestHeadingMm >= kLeastCellMm;
+double CellOnPage(const TPageSettings& settings, int cols, int rows, double headingMm) {
+    const double width = PaperWidthMm(settings) - 2 * kScanwordMarginMm;
+    const double height = PaperHeightMm(settings) - 2 * kScanwordMarginMm - headingMm;
+    const double wanted = settings.CellMm > 0 ? settings.CellMm : kMaxAutoCellMm;
+    return std::max(0.0, std::min({wanted, width / std::max(1, cols), height / std::max(1, rows)}));
 }
 
-double CellOnPage(const TScanwordPageSetup& setup, int cols, int rows, double headingMm) {
-    const double width = setup.PageWidthMm - 2 * setup.MarginMm;
-    const double height = setup.PageHeightMm - 2 * setup.MarginMm - headingMm;
-    return std::max(0.0, std::min({setup.CellMm, width / std::max(1, cols), height / std::max(1, rows)}));
-}
-
-TGridOnPage GridOnPage(const TScanwordPageSetup& setup, int cols, int rows, const QString& heading,
-                       const QString& author) {
-    const double headingMm = HeadingMm(heading, author);
-    const double cell = CellOnPage(setup, cols, rows, headingMm);
-    const double width = setup.PageWidthMm - 2 * setup.MarginMm;
-    return {setup.MarginMm + (width - cell * cols) / 2, setup.MarginMm + headingMm, cell};
+TGridOnPage GridOnPage(const TPageSettings& settings, int cols, int rows, const QString& title, const QString& author) {
+    const double headingMm = HeadingMm(title, author);
+    const double cell = CellOnPage(settings, cols, rows, headingMm);
+    const double width = PaperWidthMm(settings) - 2 * kScanwordMarginMm;
+    return {kScanwordMarginMm + (width - cell * cols) / 2, kScanwordMarginMm + headingMm, cell};
 }
 
 std::string ScanwordPdfImage(const TGridCells& cells, const TScanwordLayout& layout, const TScanwordPrintJob& job) {
@@ -94,17 +87,15 @@ std::string ScanwordPdfImage(const TGridCells& cells, const TScanwordLayout& lay
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
-        writer.setPageSize(
-            QPageSize(QSizeF(job.Setup.PageWidthMm, job.Setup.PageHeightMm), QPageSize::Millimeter, QString(),
-                      QPageSize::ExactMatch));
+        writer.setPageSize(PaperOf(job.Pages.Settings));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        writer.setTitle(job.Title);
+        writer.setTitle(job.Pages.Title);
         writer.setCreator(QStringLiteral("Lexigrid"));
-        writer.setDocumentXmpMetadata(PdfMetadata(job.Title, job.Author));
+        writer.setDocumentXmpMetadata(PdfMetadata(job.Pages));
         QPainter painter(&writer);
-        PaintPage(painter, kPdfResolution, cells, layout, job, job.Title, false);
+        PaintPage(painter, kPdfResolution, cells, layout, job, job.Pages.Title, false);
         writer.newPage();
-        PaintPage(painter, kPdfResolution, cells, layout, job, job.Title + QStringLiteral(": ответ"), true);
+        PaintPage(painter, kPdfResolution, cells, layout, job, job.Pages.Title + QStringLiteral(": ответ"), true);
     }
     return buffer.data().toStdString();
 }
@@ -112,7 +103,8 @@ std::string ScanwordPdfImage(const TGridCells& cells, const TScanwordLayout& lay
 std::string ScanwordSvgImage(const TGridCells& cells, const TScanwordLayout& layout, const TScanwordPrintJob& job,
                              bool filled) {
     const double unitsPerMm = kSvgResolution / kMmPerInch;
-    const double side = job.Setup.CellMm * unitsPerMm;
+    const double cellMm = job.Pages.Settings.CellMm > 0 ? job.Pages.Settings.CellMm : kMaxAutoCellMm;
+    const double side = cellMm * unitsPerMm;
     // Room for the frame's half width outside the cells.
     const double rim = side * 0.05;
     const QSize size(static_cast<int>(std::ceil(side * cells.ColCount() + 2 * rim)),
@@ -125,7 +117,7 @@ std::string ScanwordSvgImage(const TGridCells& cells, const TScanwordLayout& lay
         svg.setResolution(kSvgResolution);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(job.Title);
+        svg.setTitle(job.Pages.Title);
         QPainter painter(&svg);
         PaintScanwordGrid(painter, QPointF(rim, rim), side, cells, layout,
                           {filled, kSvgResolution / kPointsPerInch, job.ImageFolder});

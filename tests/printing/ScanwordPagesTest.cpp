@@ -35,7 +35,20 @@ std::string Squeezed(const std::string& text) {
     return out;
 }
 
-TScanwordPrintJob Job() { return {QStringLiteral("Сканворд № 1"), QStringLiteral("Иван Петров"), QString(), kScanwordA5}; }
+TPageSettings A5(double cellMm = 10) {
+    TPageSettings settings;
+    settings.Paper = TPaper::A5;
+    settings.CellMm = cellMm;
+    return settings;
+}
+
+TScanwordPrintJob Job() {
+    TScanwordPrintJob job;
+    job.Pages.Title = QStringLiteral("Сканворд № 1");
+    job.Pages.Details.Author = "Иван Петров";
+    job.Pages.Settings = A5();
+    return job;
+}
 
 struct TPdf {
     TempDir Dir;
@@ -50,8 +63,9 @@ struct TPdf {
         FILE* file = std::fopen(Path.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
-        Puzzle = GridOnPage(job.Setup, 5, 4, job.Title, job.Author);
-        Answer = GridOnPage(job.Setup, 5, 4, job.Title + QStringLiteral(": ответ"), job.Author);
+        const QString author = QString::fromStdString(job.Pages.Details.Author);
+        Puzzle = GridOnPage(job.Pages.Settings, 5, 4, job.Pages.Title, author);
+        Answer = GridOnPage(job.Pages.Settings, 5, 4, job.Pages.Title + QStringLiteral(": ответ"), author);
     }
 
     // The text pdftotext finds in a part of a cell (x, y, width, height in cell sides) on a page.
@@ -186,23 +200,13 @@ TEST(ScanwordPages, TheSvgIsTheGridAtItsSizeInMillimetresWithTheSameLook) {
 }
 
 TEST(ScanwordPages, TheCellIsTheAuthorsUnlessTheGridWouldLeaveThePage) {
-    EXPECT_EQ(CellOnPage(kScanwordA5, 13, 17), 10);  // 13x17 fits A5 at 10 mm
-    EXPECT_NEAR(CellOnPage(kScanwordA5, 15, 20), (148 - 16) / 15.0, 1e-9);
-    EXPECT_EQ(CellOnPage(kScanwordA4, 15, 20), 12);
-    const struct {
-        TScanwordPageSetup Setup;
-        bool Sound;
-    } cases[] = {
-        {kScanwordA5, true},
-        {kScanwordA4, true},
-        {{148, 210, 3, 8}, false},     // a cell too small to read
-        {{148, 210, 40, 8}, false},    // a cell larger than any magazine's
-        {{148, 210, 10, 72}, false},   // margins that leave no room
-        {{40, 210, 10, 5}, false},     // a page too small
-        {{148, 210, 10, -1}, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsSoundPageSetup(c.Setup), c.Sound) << c.Setup.PageWidthMm << " " << c.Setup.CellMm << " " << c.Setup.MarginMm;
+    EXPECT_EQ(CellOnPage(A5(), 13, 17), 10);  // 13x17 fits A5 at 10 mm
+    EXPECT_EQ(CellOnPage(A5(0), 13, 17), kMaxAutoCellMm);  // "auto"
+    EXPECT_NEAR(CellOnPage(A5(), 15, 20), (148 - 2 * kScanwordMarginMm) / 15, 1e-9);
+    TPageSettings a4;
+    a4.CellMm = 12;
+    EXPECT_EQ(CellOnPage(a4, 15, 20), 12);
+    EXPECT_NEAR(CellOnPage(a4, 15, 40), (297 - 2 * kScanwordMarginMm - kLargestHeadingMm) / 40, 1e-9);
 }
 
 }  // namespace
