@@ -34,20 +34,6 @@ QPointF At(const QRectF& cell, TShapePoint point) {
     return {cell.left() + point.X * cell.width(), cell.top() + point.Y * cell.height()};
 }
 
-// The image's bytes: embedded, or read from the named file (relative names from the folder).
-QByteArray PictureBytes(const TPictureBlock& picture, const QString& imageFolder) {
-    if (picture.ImageBytes)
-        return QByteArray::fromStdString(*picture.ImageBytes);
-    if (picture.ImageName.empty())
-        return {};
-    const QString name = QString::fromStdString(picture.ImageName);
-    const QString path = QFileInfo(name).isAbsolute() || imageFolder.isEmpty() ? name : QDir(imageFolder).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(kMaxEmbeddedImageBytes))
-        return {};
-    return file.readAll();
-}
-
 void PaintLetters(QPainter& painter, QPointF origin, double side, const TGridCells& cells, const TScanwordLayout& layout) {
     const QFont font = LetterFont(side * kLetterShare);
     painter.setFont(font);
@@ -86,6 +72,19 @@ void PaintLines(QPainter& painter, QPointF origin, double side, const TGridCells
 }
 
 }  // namespace
+
+QByteArray PictureBytes(const TPictureBlock& picture, const QString& imageFolder) {
+    if (picture.ImageBytes)
+        return QByteArray::fromStdString(*picture.ImageBytes);
+    if (picture.ImageName.empty())
+        return {};
+    const QString name = QString::fromStdString(picture.ImageName);
+    const QString path = QFileInfo(name).isAbsolute() || imageFolder.isEmpty() ? name : QDir(imageFolder).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(kMaxEmbeddedImageBytes))
+        return {};
+    return file.readAll();
+}
 
 void PaintClueCell(QPainter& painter, const QRectF& cell, const TClueCell& clueCell, const TQtClueMeasure& measure,
                    double unitsPerPoint) {

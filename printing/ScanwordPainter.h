@@ -5,6 +5,7 @@
 // first letters, picture blocks with their image scaled to fill the block, a thin line
 // between cells and a heavier frame. Everything is vector but the pictures themselves (an
 // SVG picture stays vector). The window paints its cells with the same functions.
+#include <QByteArray>
 #include <QRectF>
 #include <QString>
 
@@ -35,6 +36,9 @@ void PaintClueCell(QPainter& painter, const QRectF& cell, const TClueCell& clueC
                    double unitsPerPoint);
 // The arrows of a clue cell, drawn from the cell at `cell`.
 void PaintClueArrows(QPainter& painter, const QRectF& cell, const TClueCell& clueCell);
+// A picture's image: its embedded bytes, or its file's (a relative name from the folder);
+// empty when there is none or the file cannot be read or is larger than an embedded image may be.
+QByteArray PictureBytes(const TPictureBlock& picture, const QString& imageFolder);
 // A picture block's image scaled to cover `block` (cut at its edges to keep its proportions);
 // false, and a framed empty block painted, when there is no image or it cannot be read.
 bool PaintPicture(QPainter& painter, const QRectF& block, const TPictureBlock& picture, const QString& imageFolder);

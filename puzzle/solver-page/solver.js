@@ -48,7 +48,8 @@
   }
 
   function buildGrid() {
-    var side = Math.max(18, Math.min(40, Math.floor((window.innerWidth - 40) / W)));
+    // A сканворд's clue cells hold text: its cells are larger.
+    var side = Math.max(18, Math.min(P.scan ? 72 : 40, Math.floor((window.innerWidth - 40) / W)));
     gridEl.style.setProperty("--cell", side + "px");
     gridEl.style.gridTemplateColumns = "repeat(" + W + ", var(--cell))";
     for (var i = 0; i < N; i++) {
@@ -81,6 +82,75 @@
     });
   }
 
+  // A сканворд: its clue cells with their clues and arrows, and its pictures, over the grid.
+  // The SVG namespace as the page's own parser gives it, so that the page names no address.
+  var SVG = (function () { var d = document.createElement("div"); d.innerHTML = "<svg></svg>"; return d.firstChild.namespaceURI; })();
+
+  function svgElement(name, attributes) {
+    var el = document.createElementNS(SVG, name);
+    Object.keys(attributes).forEach(function (key) { el.setAttribute(key, attributes[key]); });
+    return el;
+  }
+
+  function buildScanword() {
+    if (!P.scan) return;
+    document.body.classList.add("scanword");
+    var arrows = svgElement("svg", { viewBox: "0 0 " + W + " " + H, preserveAspectRatio: "none", "class": "arrows",
+                                     "aria-hidden": "true" });
+    P.scan.clueCells.forEach(function (clueCell) {
+      var cell = cellEls[clueCell.i];
+      if (!cell) return;
+      var x = clueCell.i % W, y = Math.floor(clueCell.i / W);
+      cell.classList.add("clue");
+      if (clueCell.clues.length > 1) cell.classList.add("split");
+      clueCell.clues.forEach(function (clue, k) {
+        var box = document.createElement("span");
+        box.className = "cluetext" + (clueCell.clues.length > 1 ? (k === 0 ? " upper" : " lower") : "");
+        box.textContent = clue.text;
+        if (clue.word) {
+          box.addEventListener("mousedown", function (ev) {
+            ev.stopPropagation();
+            ev.preventDefault();
+            selectSlot(slots.findIndex(function (s) { return s.d === clue.word.d && s.n === clue.word.n; }));
+          });
+        }
+        cell.appendChild(box);
+        var shift = function (p) { return (x + p[0]) + "," + (y + p[1]); };
+        if (clue.arrow.stem.length)
+          arrows.appendChild(svgElement("polyline", { points: clue.arrow.stem.map(shift).join(" "), "class": "stem",
+                                                      "stroke-width": P.scan.stem }));
+        arrows.appendChild(svgElement("polygon", { points: clue.arrow.head.map(shift).join(" "), "class": "head" }));
+      });
+    });
+    P.scan.pictures.forEach(function (picture) {
+      var el = document.createElement(picture.src ? "img" : "div");
+      el.className = "picture";
+      if (picture.src) { el.alt = picture.name; el.setAttribute("src", picture.src); }
+      el.title = picture.name;
+      el.style.left = (picture.c * 100 / W) + "%";
+      el.style.top = (picture.r * 100 / H) + "%";
+      el.style.width = (picture.w * 100 / W) + "%";
+      el.style.height = (picture.h * 100 / H) + "%";
+      gridEl.appendChild(el);
+    });
+    gridEl.appendChild(arrows);
+    fitClues();
+  }
+
+  // Each clue as large as its cell lets it be: smaller steps until its text fits, breaking
+  // words only at the soft hyphens of their syllables.
+  function fitClues() {
+    var side = cellEls.length ? cellEls[0].clientWidth : 40;
+    document.querySelectorAll(".cluetext").forEach(function (box) {
+      var size = side * 0.24;
+      box.style.fontSize = size + "px";
+      while (size > 5 && (box.scrollHeight > box.clientHeight || box.scrollWidth > box.clientWidth)) {
+        size -= 0.5;
+        box.style.fontSize = size + "px";
+      }
+    });
+  }
+
   function currentSlot() { return cur < 0 ? undefined : slots[slotAt[dir][cur]]; }
 
   function render() {
@@ -99,7 +169,8 @@
     slots.forEach(function (s) { s.li.className = s === slot ? "active" : ""; });
     if (slot) {
       slot.li.scrollIntoView({ block: "nearest" });
-      currentEl.textContent = slot.n + (slot.d === 0 ? " по горизонтали: " : " по вертикали: ") + (slot.clue || "—");
+      currentEl.textContent = P.scan ? slot.clue || "—"
+        : slot.n + (slot.d === 0 ? " по горизонтали: " : " по вертикали: ") + (slot.clue || "—");
     } else {
       currentEl.textContent = "";
     }
@@ -247,6 +318,7 @@
   buildGrid();
   buildSlots(P.across, 0);
   buildSlots(P.down, 1);
+  buildScanword();
   if (solved()) statusEl.textContent = "Кроссворд решён!";
   if (slots.length) selectSlot(0); else render();
 })();
