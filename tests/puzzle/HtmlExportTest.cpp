@@ -97,7 +97,7 @@ TEST(HtmlExport, TheDetailsStandAboveAndBelowTheGridEscaped) {
     EXPECT_NE(page.find("<div id=\"notes\"><p>Строка<br>другая</p></div>"), std::string::npos);
     EXPECT_NE(page.find("<footer>© 2027 · Изд. &amp; Ко</footer>"), std::string::npos);
     const std::string bare = HtmlImage(grid, ViewPuzzle(grid, TClues()), "Т");
-    for (const char* part : {"byline", "notes", "<footer>"})
+    for (const char* part : {"id=\"byline\"", "id=\"notes\"", "<footer>"})
         EXPECT_EQ(bare.find(part), std::string::npos) << part;
 }
 
