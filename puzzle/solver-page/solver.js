@@ -208,7 +208,7 @@
     slots.forEach(function (s) { s.li.className = s === slot ? "active" : ""; });
     if (slot) {
       slot.li.scrollIntoView({ block: "nearest" });
-      currentEl.textContent = P.scan ? slot.clue || "—" : slot.n + DIRS[slot.d] + (slot.clue ? ": " + slot.clue : "");
+      currentEl.textContent = P.scan ? slot.clue : slot.n + DIRS[slot.d] + (slot.clue ? ": " + slot.clue : "");
     } else {
       currentEl.textContent = "";
     }
