@@ -15,8 +15,11 @@
 #include "editor/MenuItems.h"
 #include "editor/uMain.h"
 #include "editor/uMainFiles.h"
+#include "editor/PageOptions.h"
 #include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
+#include "puzzle/EmptyClues.h"
+#include "puzzle/PuzzleView.h"
 #include "services/Options.h"
 #include "services/uMessage.h"
 
@@ -31,6 +34,7 @@ struct TExportChoice {
 const std::vector<TExportChoice>& ExportChoices() {
     static const std::vector<TExportChoice> choices = {
         {QStringLiteral("PDF: кроссворд и ответ (*.pdf)"), TExportFormat::Pdf, QStringLiteral("pdf")},
+        {QStringLiteral("SVG: сетка с определениями (*.svg)"), TExportFormat::SvgWithClues, QStringLiteral("svg")},
         {QStringLiteral("SVG: пустая сетка (*.svg)"), TExportFormat::Svg, QStringLiteral("svg")},
         {QStringLiteral("SVG: заполненная сетка (*.svg)"), TExportFormat::SvgFilled, QStringLiteral("svg")},
         {QStringLiteral("ipuz (*.ipuz)"), TExportFormat::Ipuz, QStringLiteral("ipuz")},
@@ -41,6 +45,25 @@ const std::vector<TExportChoice>& ExportChoices() {
 }
 
 QString LastExportName;
+
+// What the pages show: the crossword's details (the settings' author when it names none) and
+// the page settings of Lexigrid.ini.
+TPuzzlePages PagesOf(const TCrosswordDocument& document, const QString& fileName) {
+    TPuzzleDetails details = document.Details();
+    if (details.Author.empty())
+        details.Author = ReadOptions().Author.toStdString();
+    return PagesFor(fileName, details, ReadPageSettings());
+}
+
+// Before an export or a print: true when every slot has its clue, or the user goes on
+// knowing how many have none.
+bool GoOnWithEmptyClues(const TCrosswordDocument& document) {
+    const std::string empty = EmptyCluesMessage(EmptyClues(ViewPuzzle(document.Cells(), document.Clues())), 12);
+    if (empty.empty())
+        return true;
+    const QString text = QString::fromStdString(empty) + QStringLiteral(".\nВ списках их не будет. Продолжить?");
+    return ShowMessageFull(QStringLiteral("Lexigrid"), text, QStringLiteral("Да|Нет"), 460, 75) == 1;
+}
 
 }  // namespace
 
@@ -81,21 +104,24 @@ void TExportCommands::mmExportClick() {
     for (const TExportChoice& choice : ExportChoices())
         if (choice.filter == dialog.selectedNameFilter())
             format = choice.format;
-    if (!ExportPuzzle(format, chosen, Document().Cells(), Document().Clues(), PuzzleTitle(Main().FileName()),
-                      ReadOptions().Author))
+    if (!GoOnWithEmptyClues(Document()))
+        return;
+    if (!ExportPuzzle(format, chosen, Document().Cells(), Document().Clues(), PagesOf(Document(), Main().FileName())))
         ShowMessage(QStringLiteral("Ошибка записи"));
 }
 
 void TExportCommands::mmPrintClick() {
+    if (!GoOnWithEmptyClues(Document()))
+        return;
+    const TPuzzlePages pages = PagesOf(Document(), Main().FileName());
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(PuzzleTitle(Main().FileName()));
+    printer.setDocName(pages.Title);
     QPrintPreviewDialog preview(&printer, &Main());
     preview.setWindowTitle(QStringLiteral("Печать"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &pages](QPrinter* target) {
         QPainter painter(target);
         const TGridCells& cells = Document().Cells();
-        PaintPuzzlePages(*target, painter, cells, ViewPuzzle(cells, Document().Clues()), PuzzleTitle(Main().FileName()),
-                         ReadOptions().Author);
+        PaintPuzzlePages(*target, painter, cells, ViewPuzzle(cells, Document().Clues()), pages);
     });
     preview.exec();
 }

@@ -57,6 +57,8 @@ void ReportUnreadTail(const TPuzzleRead& read) {
         parts << QString::fromUtf8(kDamagedCluesMessage);
     if (read.Clues == TClueSectionRead::Newer)
         parts << QString::fromUtf8(kNewerCluesMessage);
+    if (read.Details == TDetailsRead::Damaged || read.Details == TDetailsRead::Newer)
+        parts << QString::fromUtf8(kUnreadDetailsMessage);
     if (read.Tail.Any())
         parts << QString::fromUtf8(read.Tail.CutShort ? kUnreadTailLostMessage : kUnreadTailKeptMessage);
     if (!parts.isEmpty())
@@ -173,8 +175,7 @@ bool TFileCommands::SaveCrossword(const QString& fileName, bool takeName) {
     }
     if (!MayWriteFile(fileName, false))
         return false;
-    const TUnreadTail& tail = Document().Tail();
-    const bool tailDropped = tail.Any() && !tail.KeptWith(Document().Clues().All());
+    const bool tailDropped = !Document().KeepsEveryByteRead();
     if (!(takeName ? Document().SaveAs(LocalPath(fileName)) : Document().SaveTo(LocalPath(fileName)))) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;
@@ -221,7 +222,7 @@ bool TFileCommands::LoadIpuz(const QString& fileName) {
         break;
     }
     // Never written by Save: the first save asks for a crossword file's name.
-    Document().Import(read.Cells, read.Clues, LocalPath(fileName));
+    Document().Import(read.Cells, read.Clues, LocalPath(fileName), read.Details);
     LastSaveName = CrosswordNameBeside(fileName);
     if (!read.Lost.empty())
         ShowMessage(QStringLiteral("<") + QString::fromStdString(LostMessage(read.Lost)));  // a list reads left-aligned

@@ -1,23 +1,27 @@
-// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--force]
+// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--first]
+//                             [--force]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
 // writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
 // go with it unchanged. OUT is written by the rule of every crossword write
 // (puzzle/WriteTarget.h): never over IN when bytes of IN would be lost, never over a file that
 // is no crossword file, never over a read-only file without --force.
-// The fill prefers the words of the highest scores and takes words scoring below the minimum
-// (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) only when no fill is
-// found without them, and then names their slots on standard error. A word of the program's
+// The fill finds a complete fill first, then betters it for the rest of the N seconds (default
+// 30), the lowest score first, then the mean (fill/ImprovingFill.h), and writes the best; each
+// better fill is told on standard error as it is found ("lexidic fill: 0.042 s: mean 71.3,
+// lowest 40"). --first writes the first complete fill at once. Words scoring below the minimum
+// (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) stand only where no
+// fill was found without them, and then their slots are named on standard error. A word of the program's
 // dictionaries (those of DIR, or of "Dictions") that neither the clue library, the clue
 // collection nor its definition can clue counts as below the minimum.
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
-// 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage. A dictionary
-// of the folder that cannot be read is named on standard error and skipped.
+// 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage; 3 no dictionary
+// file found (the folders named). A dictionary of the folder that cannot be read is named on
+// standard error and skipped.
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +38,7 @@
 #include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
 #include "tools/CrosswordFiles.h"
+#include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
 
 namespace {
@@ -48,6 +53,7 @@ struct TFillCommandOptions {
     unsigned long long seed = 1;
     TScorePolicy scores{kDefaultMinFillScore, {}};
     bool force = false;
+    bool first = false;
 };
 
 bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
@@ -108,6 +114,8 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
                             std::to_string(kMinWordLength) + "-" + std::to_string(kMaxWordLength) + ")");
                 return false;
             }
+        } else if (args[i] == "--first") {
+            options.first = true;
         } else if (args[i] == "--force") {
             options.force = true;
         } else if (!args[i].empty() && args[i][0] != '-') {
@@ -150,24 +158,11 @@ int FillCommand(const TArgs& args) {
     if (!LoadCrosswordFile("lexidic fill", options.in, document) ||
         !MayWriteCrosswordFile("lexidic fill", document, options.in, options.out, options.force))
         return ExitFailure;
-    std::error_code error;
-    if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, error)) {
-        ReportError("lexidic fill: " + options.folder + ": no dictionary folder");
-        return ExitFailure;
-    }
-
     TFillJob job;
     job.Grid = document.Cells();
-    const std::vector<std::string> folders =
-        options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
-                               : std::vector<std::string>{options.folder};
-    for (const std::string& path : DictionaryPaths(folders))
-        job.Dictionaries.push_back({path, true});
-    if (job.Dictionaries.empty()) {
-        ReportError("lexidic fill: " + (options.folder.empty() ? std::string("the dictionary folders") : options.folder) +
-                    ": no dictionaries (*.dic) to fill from");
-        return ExitFailure;
-    }
+    const auto message = [](const std::string& text) { ReportError("lexidic fill: " + Cp1251ToUtf8(text)); };
+    if (const int status = ListDictionaries("lexidic fill", options.folder, message, job.Dictionaries); status != ExitOk)
+        return status;
     // The library's answers count as clued; it is only read, and one that cannot be read
     // (or none) leaves the collection and the definitions to tell.
     std::string libraryError;
@@ -177,7 +172,14 @@ int FillCommand(const TArgs& args) {
     job.Clues = FillClueCheck(clues, job.Dictionaries, options.folder.empty() ? kWorkingDictionaryFolder : options.folder);
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
+    job.Options.FirstOnly = options.first;
     job.Scores = options.scores;
+    job.Improved = [&](const TFillOutcome&, const TFillScores& scores) {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        char line[96];
+        std::snprintf(line, sizeof line, "lexidic fill: %.3f s: mean %.1f, lowest %d", now, scores.Mean, scores.Lowest);
+        ReportError(line);
+    };
     const TFillJobResult result = RunFillJob(job);
     // A dictionary that cannot be read is named and left out, as lexidic find does; the fill
     // goes on with the others.
