@@ -6,7 +6,8 @@
 // with --scores each followed by a tab and its score (the best of its dictionaries; the
 // middle score where none gives one), with --definitions each followed by its definitions,
 // one per line after a tab. The search's
-// messages go to standard error. Exit 0 when the search ran, 1 when the pattern was refused.
+// messages go to standard error. Exit 0 when the search ran, 1 when the pattern was refused or
+// DIR is no folder, 3 when no dictionary file was found (the folders named).
 #include <string>
 #include <vector>
 
@@ -15,10 +16,10 @@
 #include "fill/ScoredFill.h"
 #include "search/core/EntryScores.h"
 #include "search/core/Definitions.h"
-#include "search/core/DictionaryFolders.h"
 #include "search/core/Entry.h"
 #include "search/core/FindWords.h"
 #include "tools/Commands.h"
+#include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
 
 namespace {
@@ -72,17 +73,14 @@ int FindCommand(const TArgs& args) {
         return ExitFailure;
     }
 
-    const std::vector<std::string> folders =
-        options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
-                               : std::vector<std::string>{options.folder};
+    const TSearchMessage message = [](const std::string& text) { ReportError(Cp1251ToUtf8(text)); };
     std::vector<TDictionaryFile> dictionaries;
-    for (const std::string& path : DictionaryPaths(folders))
-        dictionaries.push_back({path, true});
+    if (const int status = ListDictionaries("lexidic find", options.folder, message, dictionaries); status != ExitOk)
+        return status;
 
     TStringList foundLines;
     TStringList words;
-    if (!FindWords(pattern, dictionaries, foundLines, words,
-                   [](const std::string& text) { ReportError(Cp1251ToUtf8(text)); }))
+    if (!FindWords(pattern, dictionaries, foundLines, words, message))
         return ExitFailure;
 
     const TWordScores scores = options.scores ? BestScores(GatherScoredFillWords(dictionaries,

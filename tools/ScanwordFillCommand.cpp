@@ -8,10 +8,10 @@
 #include "puzzle/CrosswordDocument.h"
 #include "scanword/ScanwordFill.h"
 #include "scanword/ShortClues.h"
-#include "search/core/DictionaryFolders.h"
 #include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
 #include "tools/CrosswordFiles.h"
+#include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
 
 namespace {
@@ -28,17 +28,10 @@ std::string Decimal(double value, const char* format) {
 
 int FillScanwordDocument(TCrosswordDocument& document, const TScanwordFillRequest& request) {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<std::string> folders =
-        request.Folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
-                               : std::vector<std::string>{request.Folder};
+    const auto message = [](const std::string& text) { ReportError("lexidic fill: " + Cp1251ToUtf8(text)); };
     std::vector<TDictionaryFile> dictionaries;
-    for (const std::string& path : DictionaryPaths(folders))
-        dictionaries.push_back({path, true});
-    if (dictionaries.empty()) {
-        ReportError("lexidic fill: " + (request.Folder.empty() ? std::string("the dictionary folders") : request.Folder) +
-                    ": no dictionaries (*.dic) to fill from");
-        return ExitFailure;
-    }
+    if (const int status = ListDictionaries("lexidic fill", request.Folder, message, dictionaries); status != ExitOk)
+        return status;
     std::vector<int> lengths;
     for (int length = kMinWordLength; length <= std::min(kMaxWordLength, document.Cells().ColCount() + document.Cells().RowCount()); ++length)
         lengths.push_back(length);
@@ -47,9 +40,7 @@ int FillScanwordDocument(TCrosswordDocument& document, const TScanwordFillReques
     job.Cells = document.Cells();
     job.Layout = *document.Scanword();
     job.Words = WordsWithShortClue(
-        GatherScoredFillWords(dictionaries, lengths,
-                              [](const std::string& message) { ReportError("lexidic fill: " + Cp1251ToUtf8(message)); }),
-        collection);
+        GatherScoredFillWords(dictionaries, lengths, message), collection);
     job.ShortClue = [&collection](const std::string& word) { return ShortClueOf(collection, word); };
     job.Scores = request.Scores;
     job.Seconds = request.Seconds;

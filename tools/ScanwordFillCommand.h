@@ -21,5 +21,6 @@ struct TScanwordFillRequest {
 // Fills the document's сканворд with words of the dictionaries that have a short clue in the
 // clue collection and writes it to Out. Prints the answers, the dictionary words with a short
 // clue, the layouts tried, the time, the mean and lowest score and `empty cells: N`. Exit 0
-// filled, 4 no fill in the time (the frame is not written), 1 no dictionaries or Out not written.
+// filled, 4 no fill in the time (the frame is not written), 1 Out not written, and the status
+// of ListDictionaries (tools/ToolDictionaries.h) when there is nothing to fill from.
 int FillScanwordDocument(TCrosswordDocument& document, const TScanwordFillRequest& request);

@@ -38,7 +38,8 @@ void Usage(std::ostream& out) {
                  "       lexidic clues import LIST [--library FILE] | export LIST [--library FILE]\n"
                  "       lexidic clues fill IN.crf OUT.crf [--dir DIR] [--library FILE | --no-library] [--list]\n"
                  "       lexidic clues check COLLECTION --dir DIR\n"
-                 "       lexidic --help | --version\n";
+                 "       lexidic --help | --version\n"
+                 "exit: 0 done, 1 failed (why on standard error), 2 usage, 3 no dictionary found (find, fill), 4 no fill\n";
 }
 
 } // namespace
