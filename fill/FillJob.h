@@ -8,6 +8,7 @@
 #include "basics/GridCells.h"
 #include "fill/FillProblem.h"
 #include "fill/GridFill.h"
+#include "fill/ImprovingFill.h"
 #include "fill/ScoredFill.h"
 #include "search/core/FindWords.h"
 
@@ -20,6 +21,7 @@ struct TFillJob {
     // A word of a default dictionary that a solver can be given no clue for counts just below
     // its length's minimum: the fill takes it only where nothing else fits, and says so.
     TClueCheck Clues;
+    TFillImproved Improved;  // told of the first fill and each better one
 };
 
 struct TFillJobResult {
