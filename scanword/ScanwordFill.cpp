@@ -8,6 +8,7 @@
 
 #include "basics/CellKinds.h"
 #include "fill/FillLetters.h"
+#include "fill/ImprovingFill.h"
 #include "puzzle/ScanwordCheck.h"
 #include "scanword/LayoutPlan.h"
 

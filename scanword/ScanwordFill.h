@@ -5,11 +5,11 @@
 //
 // The method is a layout step that proposes and a fill step that proves, with restarts: the
 // annealing of LayoutSearch.h proposes clue cells that break no rule of a finished grid, the
-// classic fill's search (fill/ScoredFill.h: the same scores, steps and minimum as a crossword's
-// fill) fills its runs with words that have a short clue, no word twice; a layout the search
-// cannot fill in its share of the time gives way to a new one, each share longer than the last.
-// Everything random comes from the seed, so a seed and a time limit give the same grid again as
-// long as the search is not stopped by the clock.
+// classic fill's search (fill/ImprovingFill.h: the same scores and minimum as a crossword's
+// fill) fills its runs with words that have a short clue, no word twice, and betters that fill
+// for the rest of the layout's share of the time; a layout the search cannot fill in its share
+// gives way to a new one, each share longer than the last. Everything random comes from the
+// seed; how far a share of the time takes the search depends on the machine.
 #include <cstdint>
 #include <functional>
 #include <string>
