@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/ExportArguments.h"
-#include "editor/PageOptions.h"
+#include "services/PageOptions.h"
 #include "services/Options.h"
 #include "printing/PuzzleExport.h"
 #include "printing/ScanwordExport.h"
