@@ -10,6 +10,7 @@
 #include "fill/GridFill.h"
 #include "fill/ScoredFill.h"
 #include "search/core/FindWords.h"
+#include "wordlists/OwnWords.h"
 
 struct TFillJob {
     TGridCells Grid;
@@ -20,6 +21,8 @@ struct TFillJob {
     // A word of a default dictionary that a solver can be given no clue for counts just below
     // its length's minimum: the fill takes it only where nothing else fits, and says so.
     TClueCheck Clues;
+    // The author's word lists and the crossword's bans, over every dictionary.
+    TOwnWords Own;
 };
 
 struct TFillJobResult {

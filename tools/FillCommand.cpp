@@ -1,4 +1,4 @@
-// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--force]
+// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--lists FILE] [--force]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
 // writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
@@ -9,7 +9,10 @@
 // (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) only when no fill is
 // found without them, and then names their slots on standard error. A word of the program's
 // dictionaries (those of DIR, or of "Dictions") that neither the clue library, the clue
-// collection nor its definition can clue counts as below the minimum.
+// collection nor its definition can clue counts as below the minimum. The author's word lists
+// (lexidic words; --lists names another database than the program's) stand over every
+// dictionary: a banned word is never filled, a scored one has the author's score, a scored
+// word no dictionary holds may be filled too.
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
@@ -35,6 +38,7 @@
 #include "tools/Commands.h"
 #include "tools/CrosswordFiles.h"
 #include "tools/ToolOutput.h"
+#include "wordlists/WordListStore.h"
 
 namespace {
 
@@ -47,6 +51,7 @@ struct TFillCommandOptions {
     long seconds = 30;
     unsigned long long seed = 1;
     TScorePolicy scores{kDefaultMinFillScore, {}};
+    std::string lists = WordListsPath();
     bool force = false;
 };
 
@@ -108,6 +113,8 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
                             std::to_string(kMinWordLength) + "-" + std::to_string(kMaxWordLength) + ")");
                 return false;
             }
+        } else if (args[i] == "--lists" && i + 1 < args.size()) {
+            options.lists = args[++i];
         } else if (args[i] == "--force") {
             options.force = true;
         } else if (!args[i].empty() && args[i][0] != '-') {
@@ -175,6 +182,12 @@ int FillCommand(const TArgs& args) {
         TClueLibrary::Open(ClueLibraryPath(), libraryError, kBusyMilliseconds, TLibraryAccess::ReadOnly);
     const TClueAvailability clues(&ShippedClueCollection(), library.get());
     job.Clues = FillClueCheck(clues, job.Dictionaries, options.folder.empty() ? kWorkingDictionaryFolder : options.folder);
+    std::string listsError;
+    if (!LoadOwnWords(options.lists, {}, job.Own, listsError, kWordListsCommandBusyMilliseconds)) {
+        // A fill that would put in a word the author banned is no fill to write.
+        ReportError("lexidic fill: " + listsError);
+        return ExitFailure;
+    }
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
     job.Scores = options.scores;
