@@ -5,41 +5,9 @@
 
 #include "basics/GridRules.h"
 #include "basics/Cp1251.h"
+#include "puzzle/SectionBytes.h"
 
 namespace {
-
-void Put(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A reader over the section's bytes that refuses to go past their end.
-class TReader {
-public:
-    explicit TReader(std::string_view bytes) : bytes_(bytes) {}
-
-    bool Take(int size, std::uint32_t& value) {
-        if (bytes_.size() - at_ < static_cast<std::size_t>(size))
-            return false;
-        value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value = (value << 8) | static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(i)]);
-        at_ += static_cast<std::size_t>(size);
-        return true;
-    }
-    bool TakeText(std::size_t size, std::string& text) {
-        if (bytes_.size() - at_ < size)
-            return false;
-        text.assign(bytes_.substr(at_, size));
-        at_ += size;
-        return true;
-    }
-    bool AtEnd() const { return at_ == bytes_.size(); }
-
-private:
-    std::string_view bytes_;
-    std::size_t at_ = 0;
-};
 
 bool ValidPosition(int col, int row) {
     if (col == -1 && row == -1)
@@ -47,7 +15,7 @@ bool ValidPosition(int col, int row) {
     return col >= 0 && row >= 0 && col < kMaxGridSide && row < kMaxGridSide;
 }
 
-bool ReadClue(TReader& body, TClue& clue) {
+bool ReadClue(TSectionReader& body, TClue& clue) {
     std::uint32_t direction = 0;
     std::uint32_t col = 0;
     std::uint32_t row = 0;
@@ -68,17 +36,17 @@ std::string ClueSectionImage(const std::vector<TClue>& clues) {
     if (clues.empty())
         return {};
     std::string body;
-    Put(body, static_cast<std::uint32_t>(clues.size()), 4);
+    PutLittleEndian(body, static_cast<std::uint32_t>(clues.size()), 4);
     for (const TClue& clue : clues) {
-        Put(body, clue.Direction == TSlotDirection::Across ? 0 : 1, 1);
-        Put(body, static_cast<std::uint16_t>(clue.HasCell() ? clue.Col : -1), 2);
-        Put(body, static_cast<std::uint16_t>(clue.HasCell() ? clue.Row : -1), 2);
-        Put(body, static_cast<std::uint32_t>(clue.Text.size()), 4);
+        PutLittleEndian(body, clue.Direction == TSlotDirection::Across ? 0 : 1, 1);
+        PutLittleEndian(body, static_cast<std::uint16_t>(clue.HasCell() ? clue.Col : -1), 2);
+        PutLittleEndian(body, static_cast<std::uint16_t>(clue.HasCell() ? clue.Row : -1), 2);
+        PutLittleEndian(body, static_cast<std::uint32_t>(clue.Text.size()), 4);
         body += clue.Text;
     }
     std::string image(kClueSectionTag);
-    Put(image, kClueSectionVersion, 2);
-    Put(image, static_cast<std::uint32_t>(body.size()), 4);
+    PutLittleEndian(image, kClueSectionVersion, 2);
+    PutLittleEndian(image, static_cast<std::uint32_t>(body.size()), 4);
     return image + body;
 }
 
@@ -90,7 +58,7 @@ TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& 
     if (trailer.substr(0, tagBytes) != kClueSectionTag.substr(0, tagBytes))
         return TClueSectionRead::None;
 
-    TReader header(trailer.substr(tagBytes));
+    TSectionReader header(trailer.substr(tagBytes));
     std::uint32_t version = 0;
     std::uint32_t length = 0;
     if (tagBytes < kClueSectionTag.size() || !header.Take(2, version))
@@ -102,7 +70,7 @@ TClueSectionRead ParseClueSection(std::string_view trailer, std::vector<TClue>& 
         trailer.size() - kClueSectionHeaderBytes < length)
         return TClueSectionRead::Damaged;
 
-    TReader body(trailer.substr(kClueSectionHeaderBytes, length));
+    TSectionReader body(trailer.substr(kClueSectionHeaderBytes, length));
     std::uint32_t count = 0;
     if (!body.Take(4, count) || count == 0 || count > kMaxClues)
         return TClueSectionRead::Damaged;

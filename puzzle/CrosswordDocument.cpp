@@ -5,6 +5,7 @@
 
 #include "puzzle/SafeSave.h"
 #include "puzzle/ClueSection.h"
+#include "puzzle/SectionBytes.h"
 
 namespace {
 
@@ -29,10 +30,41 @@ void TCrosswordDocument::Notify(const TCrosswordChange& change) {
         listener_->CrosswordChanged(change);
 }
 
-void TCrosswordDocument::Reset(TGridCells cells, TClues clues, TUnreadTail tail, std::string fileName,
-                               bool savesWithoutAsking) {
+std::string TCrosswordDocument::LayoutImage() const {
+    return scanword_ ? ScanwordSectionImage(*scanword_) : std::string();
+}
+
+// A classic crossword keeps its clues' section alone, as before there were two kinds; a
+// сканворд keeps the length of that section, the section, then the layout's state.
+std::string TCrosswordDocument::ExtraState() {
+    std::string clues = CluesState(clues_);
+    if (!scanword_)
+        return clues;
+    std::string state;
+    PutLittleEndian(state, static_cast<std::uint32_t>(clues.size()), 4);
+    return state + clues + ScanwordStateImage(*scanword_, pictures_);
+}
+
+void TCrosswordDocument::RestoreExtra(const std::string& state) {
+    if (!scanword_) {
+        clues_ = CluesFromState(state);
+        return;
+    }
+    TSectionReader reader(state);
+    std::uint32_t clueBytes = 0;
+    // The history only holds states this document wrote.
+    if (!reader.Take(4, clueBytes) || state.size() - 4 < clueBytes)
+        return;
+    clues_ = CluesFromState(state.substr(4, clueBytes));
+    ParseScanwordState(std::string_view(state).substr(4 + clueBytes), pictures_, *scanword_);
+}
+
+void TCrosswordDocument::Reset(TGridCells cells, TClues clues, std::optional<TScanwordLayout> scanword,
+                               TUnreadTail tail, std::string fileName, bool savesWithoutAsking) {
     cells_ = std::move(cells);
     clues_ = std::move(clues);
+    scanword_ = std::move(scanword);
+    pictures_.Clear();
     tail_ = std::move(tail);
     fileName_ = std::move(fileName);
     savesWithoutAsking_ = savesWithoutAsking;
@@ -41,28 +73,33 @@ void TCrosswordDocument::Reset(TGridCells cells, TClues clues, TUnreadTail tail,
 }
 
 void TCrosswordDocument::New(TGridCells cells, std::string fileName) {
-    Reset(std::move(cells), TClues(), TUnreadTail(), std::move(fileName), false);
+    Reset(std::move(cells), TClues(), std::nullopt, TUnreadTail(), std::move(fileName), false);
+}
+
+void TCrosswordDocument::NewScanword(TGridCells cells, TScanwordLayout layout, std::string fileName) {
+    Reset(std::move(cells), TClues(), std::move(layout), TUnreadTail(), std::move(fileName), false);
 }
 
 void TCrosswordDocument::Import(TGridCells cells, TClues clues, std::string fileName) {
-    Reset(std::move(cells), std::move(clues), TUnreadTail(), std::move(fileName), false);
+    Reset(std::move(cells), std::move(clues), std::nullopt, TUnreadTail(), std::move(fileName), false);
 }
 
 TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) {
     // Read into fresh objects, so that a refused file leaves the document as it was.
     TGridCells cells(1, 1);
     TClues clues;
-    TPuzzleRead read = ReadPuzzleFile(path, cells, clues);
+    std::optional<TScanwordLayout> scanword;
+    TPuzzleRead read = ReadPuzzleFile(path, cells, clues, scanword);
     if (read.Grid == TCrosswordRead::Loaded)
-        Reset(std::move(cells), std::move(clues), read.Tail, path, name == TLoadedName::SaveHere);
+        Reset(std::move(cells), std::move(clues), std::move(scanword), read.Tail, path, name == TLoadedName::SaveHere);
     return read;
 }
 
 bool TCrosswordDocument::SaveTo(const std::string& path) {
-    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, tail_)))
+    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, Scanword(), tail_)))
         return false;
     // The file no longer holds bytes it was saved without.
-    if (tail_.Any() && !tail_.KeptWith(clues_.All()))
+    if (tail_.Any() && !tail_.KeptWith(clues_.All(), LayoutImage()))
         tail_ = {};
     savesWithoutAsking_ = true;
     history_.MarkSaved();
@@ -97,7 +134,7 @@ bool TCrosswordDocument::Step(bool forward) {
     if (!step)
         return false;
     if (step->ChangesExtra())
-        clues_ = CluesFromState(forward ? step->ExtraAfter() : step->ExtraBefore());
+        RestoreExtra(forward ? step->ExtraAfter() : step->ExtraBefore());
     Notify({true, step->ChangesSize(), step->ChangesExtra(), wasModified != IsModified()});
     return true;
 }
@@ -107,18 +144,18 @@ void TCrosswordDocument::BeginEdit() {
         return;
     colsBefore_ = cells_.ColCount();
     rowsBefore_ = cells_.RowCount();
-    cluesBefore_ = CluesState(clues_);
+    extraBefore_ = ExtraState();
     modifiedBefore_ = IsModified();
-    history_.Begin(cells_, cluesBefore_);
+    history_.Begin(cells_, extraBefore_);
 }
 
 void TCrosswordDocument::EndEdit() {
     if (editDepth_ == 0 || --editDepth_ > 0)
         return;
-    std::string clues = CluesState(clues_);
-    const bool cluesChanged = clues != cluesBefore_;
-    history_.End(cells_, std::move(clues));
-    cluesBefore_.clear();
+    std::string extra = ExtraState();
+    const bool cluesChanged = extra != extraBefore_;
+    history_.End(cells_, std::move(extra));
+    extraBefore_.clear();
     Notify({true, cells_.ColCount() != colsBefore_ || cells_.RowCount() != rowsBefore_, cluesChanged,
             IsModified() != modifiedBefore_});
 }
@@ -136,5 +173,7 @@ bool TCrosswordEdit::MoveLines(const std::function<bool(TGridCells&, TGridLineCh
     if (!command(document_.cells_, change))
         return false;
     document_.clues_.Follow(change, document_.cells_.ColCount(), document_.cells_.RowCount());
+    if (document_.scanword_)
+        document_.scanword_->Follow(change, document_.cells_.ColCount(), document_.cells_.RowCount());
     return true;
 }

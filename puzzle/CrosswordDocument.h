@@ -5,8 +5,13 @@
 // Every change goes through a TCrosswordEdit, which makes it one step of the history; after
 // each change the listener hears what changed. Qt-free, so the window, `lexidic fill` and the
 // export mode all load, change and save the same way.
+//
+// A crossword is of one of two kinds for its whole life in the document: the classic one, or
+// a сканворд, whose layout (clue cells with their clues and arrows, picture blocks) stands
+// beside the cells, is saved in its own file section and is undone and redone with them.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "basics/GridCells.h"
@@ -14,6 +19,8 @@
 #include "history/EditHistory.h"
 #include "puzzle/Clues.h"
 #include "puzzle/PuzzleFile.h"
+#include "puzzle/ScanwordLayout.h"
+#include "puzzle/ScanwordSection.h"
 
 // The name of a crossword that has no file yet (UTF-8).
 inline constexpr const char* kUntitledCrosswordName = "БезИмени.crf";
@@ -22,7 +29,7 @@ inline constexpr const char* kUntitledCrosswordName = "БезИмени.crf";
 struct TCrosswordChange {
     bool Cells = false;  // texts of cells, the size, or the cursor
     bool Size = false;   // the column or row count
-    bool Clues = false;
+    bool Clues = false;  // the clues, and a сканворд's layout
     bool State = false;  // the modified flag, the file name or whether Save asks for a name
 };
 
@@ -48,11 +55,14 @@ public:
 
     const TGridCells& Cells() const { return cells_; }
     const TClues& Clues() const { return clues_; }
+    bool IsScanword() const { return scanword_.has_value(); }
+    // The сканворд's layout; null for a classic crossword.
+    const TScanwordLayout* Scanword() const { return scanword_ ? &*scanword_ : nullptr; }
     // The file's bytes after the cells that were not all read, with the clues read beside them.
     const TUnreadTail& Tail() const { return tail_; }
     // Whether a save now writes back every byte of the file it was read from: false once the
     // clues changed beside unread bytes, or when the file went on past what was read.
-    bool KeepsEveryByteRead() const { return !tail_.Any() || tail_.KeptWith(clues_.All()); }
+    bool KeepsEveryByteRead() const { return !tail_.Any() || tail_.KeptWith(clues_.All(), LayoutImage()); }
     const std::string& FileName() const { return fileName_; }
     // True when FileName is where the crossword was opened from or saved to.
     bool SavesWithoutAsking() const { return savesWithoutAsking_; }
@@ -61,9 +71,12 @@ public:
     // The one reset path: the given cells, no clues and no unread bytes, an empty history, the
     // document unmodified; `fileName` is shown, and Save asks for a name.
     void New(TGridCells cells, std::string fileName = kUntitledCrosswordName);
+    // New for a сканворд: the cells with the layout beside them (its clue and picture cells
+    // holding the block character, as TScanwordLayout keeps them).
+    void NewScanword(TGridCells cells, TScanwordLayout layout, std::string fileName = kUntitledCrosswordName);
     // A crossword read from another format: as New, with its clues.
     void Import(TGridCells cells, TClues clues, std::string fileName);
-    // Reads the file. When its grid loads, everything is replaced as by New, from the file, and
+    // Reads the file, of either kind. When its grid loads, everything is replaced as by New, from the file, and
     // the name is taken as `name` says; a damaged clue section loads the grid without clues and
     // keeps the section's bytes as the unread tail. Otherwise the document stays as it was.
     TPuzzleRead Load(const std::string& path, TLoadedName name = TLoadedName::SaveHere);
@@ -91,10 +104,18 @@ private:
     void EndEdit();
     bool Step(bool forward);
     void Notify(const TCrosswordChange& change);
-    void Reset(TGridCells cells, TClues clues, TUnreadTail tail, std::string fileName, bool savesWithoutAsking);
+    void Reset(TGridCells cells, TClues clues, std::optional<TScanwordLayout> scanword, TUnreadTail tail,
+               std::string fileName, bool savesWithoutAsking);
+    // The file section of the layout; empty for a classic crossword.
+    std::string LayoutImage() const;
+    // What the history keeps beside the cells, and its restoring.
+    std::string ExtraState();
+    void RestoreExtra(const std::string& state);
 
     TGridCells cells_;
     TClues clues_;
+    std::optional<TScanwordLayout> scanword_;
+    TPictureStore pictures_;  // the embedded images the history's states refer to
     TUnreadTail tail_;
     std::string fileName_ = kUntitledCrosswordName;
     bool savesWithoutAsking_ = false;
@@ -104,7 +125,7 @@ private:
     int editDepth_ = 0;
     int colsBefore_ = 0;
     int rowsBefore_ = 0;
-    std::string cluesBefore_;
+    std::string extraBefore_;
     bool modifiedBefore_ = false;
 };
 
@@ -120,10 +141,13 @@ public:
 
     TGridCells& Cells() { return document_.cells_; }
     TClues& Clues() { return document_.clues_; }
+    // The сканворд's layout; null for a classic crossword. Its cell edits take Cells().
+    TScanwordLayout* Scanword() { return document_.scanword_ ? &*document_.scanword_ : nullptr; }
     // Sets the slot's clue (TClues::SetText on the cells as they stand).
     bool SetClue(int col, int row, TSlotDirection direction, const std::string& text);
     // Runs a command that moves whole rows or columns of cells (an edge or line command); when
-    // it returns true it has moved them as `change` says, and the clues follow their cells.
+    // it returns true it has moved them as `change` says, and the clues (and a сканворд's
+    // clue cells and pictures) follow their cells.
     bool MoveLines(const std::function<bool(TGridCells&, TGridLineChange&)>& command);
 
 private:

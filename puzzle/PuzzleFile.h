@@ -2,31 +2,49 @@
 // The crossword file with its clues: the grid's image, then the clues' section when there are
 // clues. Reading the grid and reading the clues succeed apart: a damaged clue section costs
 // only the clues.
+#include <optional>
 #include <string>
 
 #include "basics/GridCells.h"
 #include "puzzle/CrosswordFile.h"
 #include "puzzle/ClueSection.h"
 #include "puzzle/Clues.h"
+#include "puzzle/ScanwordSection.h"
 #include "puzzle/UnreadTail.h"
 
 struct TPuzzleRead {
     TCrosswordRead Grid = TCrosswordRead::CannotOpen;
     TClueSectionRead Clues = TClueSectionRead::None;
+    TScanwordSectionRead Scanword = TScanwordSectionRead::None;  // None also when the reader skipped it
     TUnreadTail Tail;  // what of the bytes after the cells was not read, when the grid was loaded
 };
 
 // The whole file image; the tail of the file it was read from goes back when it is kept.
 std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TUnreadTail& tail = {});
+// The same for either kind: a сканворд's section follows the clues' (null: a classic crossword).
+std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TScanwordLayout* scanword,
+                        const TUnreadTail& tail);
 
 // Fills grid and clues from a file image. The grid is untouched unless it was Loaded; the
 // clues are replaced whenever the grid was loaded (by nothing when the section is missing or
 // damaged) and untouched otherwise.
 TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues);
+// The same reading a сканворд's section too: `scanword` holds its layout when it was Loaded and
+// nothing otherwise (a classic crossword, or a section it could not read, which then stays in
+// the unread tail). Readers that know only the classic kind use the form above, which keeps
+// the section as unread bytes.
+TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues,
+                             std::optional<TScanwordLayout>& scanword);
+
+// The largest file of either kind: the largest grid, clues' section and сканворд section.
+inline constexpr std::size_t kMaxPuzzleFileBytes = kMaxCrosswordFileBytes + kMaxClueSectionBytes + kMaxScanwordSectionBytes;
 
 // Reads at most the largest grid and the largest section (and one byte more, to tell an
 // oversized section) from the named file; a file longer than that has a tail cut short.
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues);
+// The same for either kind, reading up to the largest сканворд section more.
+TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues,
+                           std::optional<TScanwordLayout>& scanword);
 
 // Writes the image through SaveFileSafely: true when the whole file reached the disk.
 bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues,

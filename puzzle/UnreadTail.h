@@ -12,16 +12,24 @@
 struct TUnreadTail {
     std::string Bytes;             // every byte after the cells, verbatim; empty when all were read
     std::vector<TClue> CluesRead;  // the clues read from them
+    std::string LayoutRead;        // the сканворд section read from them; empty for a classic crossword
     bool CutShort = false;         // the file goes on past what a crossword file can hold: not kept
 
     bool Any() const { return !Bytes.empty() || CutShort; }
     // Whether the bytes go back into the file when it is saved with these clues.
-    bool KeptWith(const std::vector<TClue>& clues) const { return !Bytes.empty() && !CutShort && clues == CluesRead; }
+    bool KeptWith(const std::vector<TClue>& clues) const { return KeptWith(clues, {}); }
+    // The same for a crossword whose сканворд section would now be `layoutImage` (empty for a
+    // classic one): the bytes go back only while that is still the section read.
+    bool KeptWith(const std::vector<TClue>& clues, const std::string& layoutImage) const {
+        return !Bytes.empty() && !CutShort && clues == CluesRead && layoutImage == LayoutRead;
+    }
 };
 
 // The bytes after the cells of a file image with these clues: the tail when it is kept, else
 // the clues' section.
 std::string TailImage(const std::vector<TClue>& clues, const TUnreadTail& tail);
+// The same with a сканворд section after the clues' (empty for a classic crossword).
+std::string TailImage(const std::vector<TClue>& clues, const std::string& layoutImage, const TUnreadTail& tail);
 
 // What the user is told, UTF-8: when a file with such bytes opens (kept while the clues stay,
 // or lost at once when the file was cut short), and when a save left them out.

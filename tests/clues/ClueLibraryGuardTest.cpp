@@ -222,15 +222,8 @@ TEST(ClueLibraryGuard, AFullDiskIsToldAsSuchAndCostsNothingWritten) {
             return "not opened: " + error;
         if (!library->Use({"КОТ", "Мурлыка"}, "a.crf", 1, error))
             return "the first clue was refused: " + error;
-        {
-            std::FILE* filler = std::fopen(dir.file("filler").c_str(), "wb");
-            const std::string block(4096, 'f');
-            for (int i = 0; i < 1024 && std::fwrite(block.data(), 1, block.size(), filler) == block.size(); ++i)
-                std::fflush(filler);
-            while (std::fputc('f', filler) != EOF && std::fflush(filler) == 0) {
-            }
-            std::fclose(filler);
-        }
+        if (std::string err = FillFileSystemWith(dir.file("filler")); !err.empty())
+            return err;
         std::vector<TClueEntry> many;
         for (int i = 0; i < 2000; ++i)
             many.push_back({"КИТ", std::string(500, 'a') + std::to_string(i)});

@@ -57,16 +57,8 @@ TEST(SafeSaveFault, FullFileSystemKeepsTheOldFileAndLeavesNoTemporaryFile) {
         const std::string old = LargestImage('\xC0');
         if (!SaveFileSafely(target, old))
             return "the first save onto the empty tmpfs failed";
-        // Fill what is left, byte for byte, until the file system refuses.
-        {
-            std::FILE* filler = std::fopen(dir.file("filler").c_str(), "wb");
-            const std::string block(4096, 'f');
-            for (int i = 0; i < 1024 && std::fwrite(block.data(), 1, block.size(), filler) == block.size(); ++i)
-                std::fflush(filler);
-            while (std::fputc('f', filler) != EOF && std::fflush(filler) == 0) {
-            }
-            std::fclose(filler);
-        }
+        if (std::string err = FillFileSystemWith(dir.file("filler")); !err.empty())
+            return err;
         if (SaveFileSafely(target, LargestImage('\xC1')))
             return "a save onto a full file system reported success";
         if (ReadFileBytes(target) != old)

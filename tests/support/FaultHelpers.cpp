@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -54,6 +55,21 @@ std::string MountSmallTmpfs(const std::string& folder, std::size_t bytes) {
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
     if (::mount("lexigrid-test", folder.c_str(), "tmpfs", 0, options.c_str()) != 0)
         return Errno("cannot mount a tmpfs");
+    return {};
+}
+
+std::string FillFileSystemWith(const std::string& file) {
+    std::FILE* filler = std::fopen(file.c_str(), "wb");
+    if (!filler)
+        return Errno("cannot make the file that fills the disk");
+    // Large blocks first, then byte by byte, so that not even a small write fits afterwards;
+    // the tmpfs is small, so both loops end within its size.
+    const std::string block(4096, 'f');
+    for (int i = 0; i < 1024 && std::fwrite(block.data(), 1, block.size(), filler) == block.size(); ++i)
+        std::fflush(filler);
+    while (std::fputc('f', filler) != EOF && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
     return {};
 }
 

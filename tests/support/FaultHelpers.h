@@ -34,6 +34,10 @@ std::string EnterPrivateMounts();
 // Mounts a tmpfs of `bytes` bytes on an existing folder; empty string or the reason.
 std::string MountSmallTmpfs(const std::string& folder, std::size_t bytes);
 
+// Writes `file` until its file system refuses another byte, so that the next write there
+// meets a full disk. Empty string, or why the file could not be made.
+std::string FillFileSystemWith(const std::string& file);
+
 // Runs body in a forked child and gives back what it returned: "" for success, a text
 // starting with "SKIP: " when the check cannot run here, anything else describes a failure.
 // A child that dies without answering is reported as a failure.

@@ -176,7 +176,7 @@ TEST_F(WriteRuleCommandTest, CluesFillNeverLosesTheBytesOfItsInputItCannotRead) 
 // A file longer than a crossword file can be is read only in part: a command never writes
 // that part over the whole.
 TEST_F(WriteRuleCommandTest, AFileReadOnlyInPartIsNeverWrittenOverItself) {
-    const std::string image = PuzzleImage(GridOf({"###", "###", "###"}), TClues()) + std::string(kMaxClueSectionBytes + 150 * 150 + 4096, 'z');
+    const std::string image = PuzzleImage(GridOf({"###", "###", "###"}), TClues()) + std::string(kMaxPuzzleFileBytes, 'z');
     WriteFileBytes(dir.file("big.crf"), image);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"fill", dir.file("big.crf"), dir.file("big.crf"), "--dir", dir.file("Dictions")},
