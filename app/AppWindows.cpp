@@ -1,9 +1,9 @@
 #include "app/AppWindows.h"
 
 #include "dialogs/uAbout.h"
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
-#include "editor/uMainDic.h"
+#include "services/ProgramDictionaries.h"
 #include "editor/uNew.h"
 #include "platform/StringGrid.h"
 #include "search/uDic.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "editor/Options.h"
+#include "services/Options.h"
 #include "printing/PuzzleExport.h"
 #include "puzzle/CrosswordDocument.h"
 #include "puzzle/IpuzImport.h"

@@ -44,11 +44,11 @@ void TCompress::WalkMembers(TStream& compressedFile, const TCompressHeader& hdr,
 }
 
 void TCompress::CheckHeader(TStream& compressedFile, TCompressHeader& hdr, std::string& CID) {
-    if (compressedFile.Size() - compressedFile.Position() < TCompressHeader::Size) {
-        SetHeader(hdr, CompressionCodes[coNone], caMulti, 0);
-        CID.assign(hdr.ComMethodId, sizeof hdr.ComMethodId);
-        return;
-    }
+    // A file too short for the header is no archive (an empty one still has its header): a
+    // small plain-text dictionary or a cut or empty file, never read as an archive without
+    // members, which would give no words and say nothing.
+    if (compressedFile.Size() - compressedFile.Position() < TCompressHeader::Size)
+        throw EInvalidHeader();
     char bytes[TCompressHeader::Size];
     compressedFile.ReadBuffer(bytes, sizeof bytes);
     hdr = DecodeHeader(bytes);

@@ -24,8 +24,8 @@ public:
     // The same over an archive already open as a stream, read from its current position.
     void ExpandStreamFromArchive(TStream& archive, TStream& uncompressedStream, const std::string& fileName);
 
-    // Reads and validates the archive header; a stream shorter than a header counts as an
-    // empty archive. CID receives the header's three-character method id.
+    // Reads and validates the archive header; a stream shorter than a header raises
+    // EInvalidHeader as a wrong one does. CID receives the header's three-character method id.
     void CheckHeader(TStream& compressedFile, TCompressHeader& hdr, std::string& CID);
     // The method of a three-character id; EUnrecognizedCompressionMethod for any other id.
     TCompressionMethod Recognize(const std::string& cID);

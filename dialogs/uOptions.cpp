@@ -11,8 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "dialogs/uMessage.h"
-#include "editor/uMainDic.h"
+#include "services/uMessage.h"
+#include "services/ProgramDictionaries.h"
 #include "platform/IniFile.h"
 #include "search/core/DictionaryFolders.h"
 

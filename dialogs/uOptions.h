@@ -5,7 +5,7 @@
 // closes the window accepted, and the caller takes the options it returns and puts them in force.
 #include <QDialog>
 
-#include "editor/Options.h"
+#include "services/Options.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -8,7 +8,7 @@
 
 #include "clues/ClueLibrary.h"
 #include "clues/PendingClues.h"
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 
 namespace {
 

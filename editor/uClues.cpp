@@ -15,10 +15,10 @@
 
 #include "basics/Cp1251.h"
 #include "clues/ClueCollection.h"
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uClueTableModel.h"
-#include "editor/uMainDic.h"
+#include "services/ProgramDictionaries.h"
 #include "puzzle/CrosswordDocument.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"

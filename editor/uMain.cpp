@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uClueLibrary.h"
 #include "editor/core/Caption.h"
 #include "basics/CellKinds.h"
@@ -23,7 +23,7 @@
 #include "editor/core/GridShape.h"
 #include "basics/Cp1251.h"
 #include "grid/SlotFinder.h"
-#include "editor/uMainLetters.h"
+#include "services/LetterSwitch.h"
 #include "editor/DocumentGridSource.h"
 #include "editor/uMainPaint.h"
 #include "editor/uMainPuzzle.h"

@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "dialogs/uMessage.h"
-#include "editor/Options.h"
+#include "services/uMessage.h"
+#include "services/Options.h"
 #include "editor/uCheck.h"
 #include "editor/uMain.h"
-#include "editor/uMainDic.h"
+#include "services/ProgramDictionaries.h"
 #include "fill/GridCheck.h"
 #include "fill/WeakAnswers.h"
 #include "fill/WordCache.h"
@@ -23,7 +23,7 @@
 #include "platform/Text.h"
 #include "puzzle/CrosswordDocument.h"
 #include "puzzle/PuzzleView.h"
-#include "search/TickedScores.h"
+#include "services/TickedScores.h"
 
 namespace {
 

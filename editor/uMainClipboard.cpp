@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/core/CellClipboard.h"
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"

@@ -1,5 +1,5 @@
-// The dictionary catalogue and its menu: listed once at start-up from the dictionary folders
-// (again when the user's folder changes), toggled item by item, or edited all at once in fmDic.
+// The dictionary menu: the program's catalogue listed once at start-up from the dictionary
+// folders (again when the user's folder changes), toggled item by item, or edited all at once in fmDic.
 #include "editor/uMainDic.h"
 
 #include <QAction>
@@ -12,11 +12,9 @@
 #include <algorithm>
 #include <string>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
-#include "editor/Options.h"
 #include "platform/Shell.h"
-#include "search/core/DictionaryFolders.h"
 #include "search/uDic.h"
 
 namespace {
@@ -58,17 +56,7 @@ void ShowCatalogueMarks() {
         items[i]->setChecked(entries[i].Ticked);
 }
 
-std::vector<std::string> ListedDictionaryPaths() {
-    const std::string userFolder = QFile::encodeName(UserDictionaryFolderPath()).toStdString();
-    return DictionaryPaths(DictionaryFolders(userFolder));
-}
-
 }  // namespace
-
-TDictionaryCatalogue& Dictionaries() {
-    static TDictionaryCatalogue catalogue;
-    return catalogue;
-}
 
 std::vector<QAction*> DictionaryItems() {
     std::vector<QAction*> items;
@@ -80,13 +68,6 @@ std::vector<QAction*> DictionaryItems() {
         items.push_back(item);
     }
     return items;
-}
-
-std::vector<TDictionaryFile> DictionaryFiles() { return Dictionaries().Files(); }
-
-QString UserDictionaryFolderPath() {
-    const std::string setting = QFile::encodeName(ReadOptions().UserDictions).toStdString();
-    return QFile::decodeName(QByteArray::fromStdString(UserDictionaryFolder(setting)));
 }
 
 void TfmMain::BuildDictionaryMenu() {

@@ -3,7 +3,7 @@
 // cell too. Both are remembered in the settings file, section "options".
 #include <QAction>
 
-#include "editor/Options.h"
+#include "services/Options.h"
 #include "editor/uMain.h"
 #include "platform/IniFile.h"
 

@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "puzzle/CrosswordFile.h"
 #include "editor/uMain.h"
 #include "editor/uNew.h"

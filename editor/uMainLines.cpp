@@ -1,7 +1,7 @@
 // Rows and columns at the cursor and moving the whole crossword, from the "С&етка" menu.
 // Like the edge commands, each moves whole lines of cells through the document, so that the
 // clues follow their cells in the same step of the history.
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/core/GridLines.h"
 #include "editor/uMain.h"
 #include "editor/uNew.h"

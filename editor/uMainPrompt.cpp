@@ -1,6 +1,6 @@
 // The save prompt that guards unsaved changes before a command replaces the crossword (New,
 // Open, closing the window).
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
 
 bool TfmMain::AskToSaveChanges() {

@@ -11,8 +11,8 @@
 
 #include <utility>
 
-#include "dialogs/uMessage.h"
-#include "editor/Options.h"
+#include "services/uMessage.h"
+#include "services/Options.h"
 #include "editor/uClues.h"
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"

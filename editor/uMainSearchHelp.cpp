@@ -5,9 +5,9 @@
 #include <QKeySequence>
 
 #include "basics/CellKinds.h"
-#include "dialogs/uHelp.h"
+#include "services/uHelp.h"
 #include "dialogs/uOptions.h"
-#include "editor/Options.h"
+#include "services/Options.h"
 #include "editor/uMain.h"
 #include "platform/StringGrid.h"
 #include "search/uGlobalSearch.h"

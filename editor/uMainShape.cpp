@@ -1,7 +1,7 @@
 // Selection and edge commands of the main window: Delete, Delete Text, Select All and the
 // eight commands adding or removing a column or row at a border. The menu items and the
 // grid's context-menu items of the same captions run the same handlers.
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/core/GridShape.h"
 #include "editor/uMain.h"
 #include "editor/uNew.h"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "dialogs/uHelp.h"
-#include "dialogs/uMessage.h"
+#include "services/uHelp.h"
+#include "services/uMessage.h"
 #include "basics/GridRules.h"
 #include "editor/core/NewGridSize.h"
 #include "platform/DesignFont.h"

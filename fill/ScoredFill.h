@@ -39,7 +39,7 @@ TWordScores BestScores(const std::vector<TScoredWord>& words);
 // The score of a word in capitals: kMiddleScore for one the scores do not hold.
 int WordScore(const TWordScores& scores, const std::string& word);
 
-// The score of a word as the ticked dictionaries give it (ScoreCache.h), in any case;
+// The score of a word as the ticked dictionaries give it (services/ScoreCache.h), in any case;
 // nothing when none of them holds the word.
 using TScoreOf = std::function<std::optional<int>(std::string_view word)>;
 

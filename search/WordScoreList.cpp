@@ -7,11 +7,11 @@
 
 #include <utility>
 
-#include "editor/Options.h"
+#include "services/Options.h"
 #include "fill/ScoredWordRows.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
-#include "search/TickedScores.h"
+#include "services/TickedScores.h"
 #include "search/core/DictionaryFolders.h"
 
 namespace {

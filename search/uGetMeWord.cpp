@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "basics/CellKinds.h"
 #include "search/uWords.h"
 

@@ -15,9 +15,9 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "dialogs/uMessage.h"
-#include "editor/uMainDic.h"
-#include "editor/uMainLetters.h"
+#include "services/uMessage.h"
+#include "services/ProgramDictionaries.h"
+#include "services/LetterSwitch.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "search/WindowLook.h"

@@ -1,6 +1,6 @@
 #include "search/uGlobalWrite.h"
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "grid/SlotForWord.h"
 #include "puzzle/CrosswordDocument.h"
 

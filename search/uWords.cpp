@@ -14,12 +14,12 @@
 #include <exception>
 #include <vector>
 
-#include "dialogs/uHelp.h"
-#include "dialogs/uMessage.h"
+#include "services/uHelp.h"
+#include "services/uMessage.h"
 #include "basics/CellKinds.h"
 #include "basics/Letters.h"
-#include "editor/uMainDic.h"
-#include "editor/uMainLetters.h"
+#include "services/ProgramDictionaries.h"
+#include "services/LetterSwitch.h"
 #include "platform/Hint.h"
 #include "platform/PanelButton.h"
 #include "platform/Text.h"

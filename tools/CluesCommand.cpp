@@ -12,8 +12,9 @@
 // given as a clue list. find and export only read the library, so they work where the user
 // may not write it; the others wait for another program's write as long as a user would.
 // A crossword and a list are written by the rule of every write (puzzle/WriteTarget.h): never
-// over the library, a dictionary or another program's database, never over IN when bytes of
-// IN would be lost, never over a read-only file without --force.
+// over the library, a dictionary or another program's database, never over a read-only file
+// without --force, and a crossword not at all when bytes of IN that were read would be lost
+// (new clues beside a clue section this version cannot read).
 // Exit 0 done (bad lines of an import reported, the good ones kept); 1 the library, a file or
 // a folder could not be read or written; 2 usage.
 #include <chrono>

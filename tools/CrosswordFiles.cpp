@@ -1,6 +1,7 @@
 #include "tools/CrosswordFiles.h"
 
 #include "puzzle/CrosswordDocument.h"
+#include "puzzle/UnreadTail.h"
 #include "puzzle/WriteTarget.h"
 #include "tools/ToolOutput.h"
 
@@ -37,10 +38,20 @@ bool MayWriteCrosswordFile(const std::string& command, const TCrosswordDocument&
 
 bool SaveCrosswordFile(const std::string& command, TCrosswordDocument& document, const std::string& in,
                        const std::string& out, bool force) {
+    // Bytes that were read but cannot go back beside the clues now held (a later version's or
+    // a damaged clue section, or what another program put after ours) would be lost in any
+    // file: refused before the target is judged, so that no message points to another file.
+    const TUnreadTail& tail = document.Tail();
+    if (!tail.Bytes.empty() && !tail.KeptWith(document.Clues().All())) {
+        ReportError(command + ": " + in + ": new clues would lose the " + std::to_string(tail.Bytes.size()) +
+                    " bytes after its cells that this version cannot read; nothing written");
+        return false;
+    }
     if (!MayWriteCrosswordFile(command, document, in, out, force))
         return false;
+    // What is left now is only the part past what a crossword file can hold, never read.
     if (!document.KeepsEveryByteRead())
-        ReportError(command + ": " + out + ": written without the bytes of " + in + " that this version cannot read");
+        ReportError(command + ": " + out + ": written without the part of " + in + " past what a crossword file can hold");
     if (!document.SaveAs(out)) {
         ReportError(command + ": " + out + ": cannot write the file");
         return false;

@@ -16,7 +16,9 @@ bool MayWriteCrosswordFile(const std::string& command, const TCrosswordDocument&
                            const std::string& out, bool force);
 
 // Writes the document to `out`, read from `in`. Refused (the reason on standard error) over a
-// file the rule protects; `force` replaces a read-only one. What of `in` does not go to `out`
-// is told. False when nothing was written.
+// file the rule protects, and wherever bytes of `in` that were read would be lost (new clues
+// beside a clue section this version cannot read); `force` replaces a read-only one. The part
+// of `in` past what a crossword file can hold, never read, is told as left out. False when
+// nothing was written.
 bool SaveCrosswordFile(const std::string& command, TCrosswordDocument& document, const std::string& in,
                        const std::string& out, bool force);

@@ -16,11 +16,11 @@
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
-// 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage. A dictionary
-// of the folder that cannot be read is named on standard error and skipped.
+// 1 an unreadable crossword or dictionary folder, or OUT not written; 2 usage; 3 no dictionary
+// file found (the folders named). A dictionary of the folder that cannot be read is named on
+// standard error and skipped.
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +37,7 @@
 #include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
 #include "tools/CrosswordFiles.h"
+#include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
 #include "wordlists/WordListStore.h"
 
@@ -157,24 +158,11 @@ int FillCommand(const TArgs& args) {
     if (!LoadCrosswordFile("lexidic fill", options.in, document) ||
         !MayWriteCrosswordFile("lexidic fill", document, options.in, options.out, options.force))
         return ExitFailure;
-    std::error_code error;
-    if (!options.folder.empty() && !std::filesystem::is_directory(options.folder, error)) {
-        ReportError("lexidic fill: " + options.folder + ": no dictionary folder");
-        return ExitFailure;
-    }
-
     TFillJob job;
     job.Grid = document.Cells();
-    const std::vector<std::string> folders =
-        options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
-                               : std::vector<std::string>{options.folder};
-    for (const std::string& path : DictionaryPaths(folders))
-        job.Dictionaries.push_back({path, true});
-    if (job.Dictionaries.empty()) {
-        ReportError("lexidic fill: " + (options.folder.empty() ? std::string("the dictionary folders") : options.folder) +
-                    ": no dictionaries (*.dic) to fill from");
-        return ExitFailure;
-    }
+    const auto message = [](const std::string& text) { ReportError("lexidic fill: " + Cp1251ToUtf8(text)); };
+    if (const int status = ListDictionaries("lexidic fill", options.folder, message, job.Dictionaries); status != ExitOk)
+        return status;
     // The library's answers count as clued; it is only read, and one that cannot be read
     // (or none) leaves the collection and the definitions to tell.
     std::string libraryError;

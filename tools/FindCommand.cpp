@@ -8,8 +8,9 @@
 // one per line after a tab. The author's word lists (lexidic words; --lists names another
 // database than the program's) stand over the dictionaries: a banned word is left out, a
 // scored one shows the author's score, and a scored word that fits joins the words with its
-// clue as a definition. The search's messages go to standard error. Exit 0 when the search ran, 1 when the pattern was refused or the
-// word lists could not be read.
+// clue as a definition. The search's messages go to standard error. Exit 0 when the search
+// ran, 1 when the pattern was refused, DIR is no folder or the word lists could not be read,
+// 3 when no dictionary file was found (the folders named).
 #include <string>
 #include <vector>
 
@@ -18,10 +19,10 @@
 #include "fill/ScoredFill.h"
 #include "search/core/EntryScores.h"
 #include "search/core/Definitions.h"
-#include "search/core/DictionaryFolders.h"
 #include "search/core/Entry.h"
 #include "search/core/FindWords.h"
 #include "tools/Commands.h"
+#include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
 #include "wordlists/OwnSearchLines.h"
 #include "wordlists/WordListStore.h"
@@ -80,17 +81,14 @@ int FindCommand(const TArgs& args) {
         return ExitFailure;
     }
 
-    const std::vector<std::string> folders =
-        options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
-                               : std::vector<std::string>{options.folder};
+    const TSearchMessage message = [](const std::string& text) { ReportError(Cp1251ToUtf8(text)); };
     std::vector<TDictionaryFile> dictionaries;
-    for (const std::string& path : DictionaryPaths(folders))
-        dictionaries.push_back({path, true});
+    if (const int status = ListDictionaries("lexidic find", options.folder, message, dictionaries); status != ExitOk)
+        return status;
 
     TStringList foundLines;
     TStringList words;
-    if (!FindWords(pattern, dictionaries, foundLines, words,
-                   [](const std::string& text) { ReportError(Cp1251ToUtf8(text)); }))
+    if (!FindWords(pattern, dictionaries, foundLines, words, message))
         return ExitFailure;
 
     TOwnWords own;

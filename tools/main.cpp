@@ -39,7 +39,8 @@ void Usage(std::ostream& out) {
                  "       lexidic clues check COLLECTION --dir DIR\n"
                  "       lexidic words ban WORD... | score WORD SCORE | add WORD SCORE [CLUE] | remove WORD... [--lists FILE]\n"
                  "       lexidic words list [--lists FILE] | import LIST [--lists FILE] | export LIST [--lists FILE] [--force]\n"
-                 "       lexidic --help | --version\n";
+                 "       lexidic --help | --version\n"
+                 "exit: 0 done, 1 failed (why on standard error), 2 usage, 3 no dictionary found (find, fill), 4 no fill\n";
 }
 
 } // namespace

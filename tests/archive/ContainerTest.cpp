@@ -6,6 +6,7 @@
 #include "archive/Compress.h"
 #include "archive/Exceptions.h"
 #include "tests/archive/ArchiveFixture.h"
+#include "tests/support/Cp1251Literal.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -116,13 +117,21 @@ TEST(ArchiveWalk, EdgeCases) {
     }
 }
 
-TEST(ArchiveWalk, FilesShorterThanAHeaderAreEmptyArchives) {
+// A file too short for the header (an archive's cut header, a small plain-text list, an empty
+// file) is no archive: refused as a wrong header is, so that a search reads it as plain text and
+// lexidic names it (before: read as an archive without members, silently). The empty archive
+// the writer makes has its whole header and stays an empty archive.
+TEST(ArchiveWalk, FilesShorterThanAHeaderAreNoArchives) {
     const std::string prefix = std::string(ArchiveIdentifier, 5) + "LH5" + std::string(13, '\xFF');
     for (std::size_t size = 0; size <= 20; ++size) {
         SCOPED_TRACE(size);
-        EXPECT_EQ(ExpandArchiveBytes(prefix.substr(0, size)).failure, "");
-        EXPECT_EQ(ExpandArchiveBytes(std::string(size, '\x94')).failure, "");
+        for (const std::string& bytes : {prefix.substr(0, size), std::string(size, '\x94')}) {
+            const ExpandResult result = ExpandArchiveBytes(bytes);
+            EXPECT_EQ(result.failure, "EInvalidHeader");
+            EXPECT_EQ(result.message, W("Не могу прочитать хэдэр файла"));
+        }
     }
+    EXPECT_EQ(ExpandArchiveBytes(BuildArchive({})).failure, "");
 }
 
 TEST(ArchiveWalk, OutputIsAppendedAtTheStreamPositionAndLeftAloneWhenAbsent) {

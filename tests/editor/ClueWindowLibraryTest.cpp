@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "clues/ClueLibrary.h"
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uClues.h"
 #include "editor/uMain.h"

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
 #include "platform/Cool.h"
 #include "platform/StatusBar.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "dialogs/uAbout.h"
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "basics/CellKinds.h"
 #include "basics/ColorValue.h"
 #include "editor/uMain.h"

@@ -13,9 +13,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "dialogs/uHelp.h"
+#include "services/uHelp.h"
 #include "dialogs/uOptions.h"
-#include "editor/Options.h"
+#include "services/Options.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
 #include "platform/IniFile.h"

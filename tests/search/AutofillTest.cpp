@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uCheck.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
 #include "platform/PanelButton.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"
 #include "platform/PanelButton.h"

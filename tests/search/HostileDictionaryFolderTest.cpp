@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
 #include "search/uWords.h"
 #include "tests/search/SearchTestSupport.h"

@@ -14,7 +14,7 @@
 
 #include <filesystem>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
 #include "editor/uMainDic.h"
 #include "platform/PanelButton.h"

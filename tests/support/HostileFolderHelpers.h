@@ -2,7 +2,7 @@
 // A dictionary folder of hostile entries beside one sound dictionary, shared by the search's
 // core, command-line and window tests. Entries (names in listing order):
 //   closed.dic   a plain-text dictionary offering "кут" that the test makes unreadable
-//   empty.dic    0 bytes: an empty archive
+//   empty.dic    0 bytes: no archive, and no lines as plain text
 //   random.dic   kRandomDictionaryBytes random bytes without NUL, read whole as plain text
 //   x.dic        a folder
 //   слова.dic    the sound archive: its member 3.dic offers "кот" and "кит"

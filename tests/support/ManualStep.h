@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "dialogs/uHelp.h"
+#include "services/uHelp.h"
 #include "tests/support/ModalScript.h"
 
 namespace modal_script {

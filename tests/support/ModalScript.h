@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 
 namespace modal_script {
 

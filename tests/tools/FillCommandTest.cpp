@@ -2,6 +2,8 @@
 // other end.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "archive/ArchiveWriter.h"
@@ -9,6 +11,7 @@
 #include "puzzle/CrosswordFile.h"
 #include "puzzle/PuzzleFile.h"
 #include "tests/fill/FillGridText.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToolRunHelpers.h"
 
@@ -85,14 +88,14 @@ TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
         std::vector<std::string> rows;
         std::vector<std::string> extra;
         int status;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {{"Ы..", "###", "..."}, {}, 4, "no candidate for the slot across at column 1, row 1: Ы??"},
         {{"..", ".."}, {}, 4, "exhausted"},  // ДА is the one two-letter word, wanted four times
         {{"...", "###", "..."}, {"--dir", "/nonexistent-folder"}, 1, "no dictionary folder"},
         {{"...", "###", "..."}, {"--seconds", "0"}, 2, "usage"},
         {{"...", "###", "..."}, {"--seed"}, 2, "usage"},
-        {{"...", "###", "..."}, {"--dir", dir.file("Empty")}, 1, "Empty: no dictionaries (*.dic) to fill from"},
+        {{"...", "###", "..."}, {"--dir", dir.file("Empty")}, 3, "no dictionary (*.dic) found in " + dir.file("Empty")},
         {{"...", "###", "..."}, {"--min-score", "101"}, 2, "--min-score 101: not N or N,LENGTH:N"},
         {{"...", "###", "..."}, {"--min-score", "30,1:50"}, 2, "--min-score 30,1:50: not N"},
         {{"...", "###", "..."}, {"--min-score", "1e2"}, 2, "--min-score 1e2: not N"},
@@ -125,4 +128,55 @@ TEST_F(FillCommandTest, EntriesThatAreNoDictionariesAreNamedAndSkippedAndTheFill
     }
     TGridCells filled;
     EXPECT_EQ(ReadCrosswordFile(dir.file("out.crf"), filled), TCrosswordRead::Loaded);
+}
+
+// Where no dictionary file is found, find and fill say so, naming the folders, with status 3
+// (before: find said nothing with status 0; fill printed "words: 0" and no candidate for the
+// first slot, status 4). Entries named like dictionaries that are no files are still named as
+// the search names them, a pipe too; a missing --dir is no folder (status 1).
+TEST_F(FillCommandTest, NoDictionaryFoundIsToldWithTheFoldersAndItsOwnStatus) {
+    Crossword({"К.Т", "#.#", "..."});
+    const std::string empty = dir.file("Empty");
+    std::filesystem::create_directory(empty);
+    const std::string others = dir.file("Others");
+    std::filesystem::create_directories(others + "/x.dic");
+    std::filesystem::create_symlink("nowhere.dic", others + "/link.dic");
+    ASSERT_EQ(::mkfifo((others + "/pipe.dic").c_str(), 0644), 0);
+    TempDir work;
+    TempDir data;
+    const TScopedEnv dataHome("XDG_DATA_HOME", data.path().c_str());
+    const TScopedEnv configHome("XDG_CONFIG_HOME", data.path().c_str());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(work.path());
+    const struct {
+        const char* name;
+        std::vector<std::string> dir;  // the --dir option, none for the program's folders
+        int status;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"an empty folder", {"--dir", empty}, 3, {"no dictionary (*.dic) found in " + empty}},
+        {"entries that are no files", {"--dir", others}, 3,
+         {"Не могу найти файл " + others + "/x.dic", "Не могу найти файл " + others + "/link.dic",
+          "Не могу найти файл " + others + "/pipe.dic", "no dictionary (*.dic) found in " + others}},
+        {"the program's folders, neither there", {}, 3,
+         {"no dictionary (*.dic) found in Dictions or " + data.file("lexigrid/Dictions")}},
+        {"a missing folder", {"--dir", dir.file("missing")}, 1, {dir.file("missing") + ": no dictionary folder"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"find", "fill"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + command);
+            std::vector<std::string> args = command == std::string("find")
+                                                ? std::vector<std::string>{"find", "К?Т"}
+                                                : std::vector<std::string>{"fill", dir.file("in.crf"), dir.file("out.crf")};
+            args.insert(args.end(), c.dir.begin(), c.dir.end());
+            const TToolRun run = RunTool(LEXIDIC_PATH, args);
+            EXPECT_EQ(run.status, c.status) << run.err;
+            EXPECT_EQ(run.out, "");
+            for (const std::string& told : c.told)
+                EXPECT_NE(run.err.find(told), std::string::npos) << told << "\n" << run.err;
+            EXPECT_NE(run.err.find("lexidic " + std::string(command) + ": "), std::string::npos) << run.err;
+            EXPECT_FALSE(std::filesystem::exists(dir.file("out.crf")));
+        }
+    }
+    std::filesystem::current_path(previous);
 }

@@ -86,11 +86,12 @@ TEST_F(FindCommandTest, UnreadableDictionaryIsReportedAndTheSearchGoesOn) {
     EXPECT_EQ(run.out, "кат\nкит\nкот\nкотёнок\n");
 }
 
-TEST_F(FindCommandTest, MissingFolderFindsNothingAndWrongUseExitsWithTwo) {
+// A missing folder is named as no folder (before: nothing found, nothing said, status 0).
+TEST_F(FindCommandTest, MissingFolderIsNamedAndWrongUseExitsWithTwo) {
     const TToolRun none = Lexidic({"find", "к?т", "--dir", dir.file("missing")});
-    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
-    EXPECT_EQ(none.err, "");
+    EXPECT_EQ(none.err, "lexidic find: " + dir.file("missing") + ": no dictionary folder\n");
     EXPECT_EQ(Lexidic({"find"}).status, 2);
     EXPECT_EQ(Lexidic({"find", "к?т", "--dir"}).status, 2);
     EXPECT_EQ(Lexidic({"find", "к?т", "--unknown"}).status, 2);

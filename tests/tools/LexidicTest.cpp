@@ -123,6 +123,45 @@ TEST(LexidicList, DamagedHeaderIsReported) {
     EXPECT_EQ(run.err, "EInvalidHeader: Не могу прочитать хэдэр файла\n");
 }
 
+// A file too short for an archive's header is named as no archive by list and extract, and
+// find reads it as the plain-text dictionary it may be (before: an empty archive, exit 0,
+// nothing said and nothing found). The empty archive build makes still lists nothing.
+TEST(LexidicList, AFileShorterThanAHeaderIsNoArchive) {
+    TempDir dir;
+    const std::string sound = BuildArchive({{"3.dic", W("кот\r\n"), coLZH5}});
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string found;  // by find ??? over a folder holding it alone
+    } cases[] = {
+        {"empty", "", ""},
+        {"12 bytes of garbage", std::string("\x94\x01\xFF\x13\x00\x80zq\x1A\x02\x7F\x10", 12), ""},
+        {"a plain-text dictionary of 16 bytes", W("словарь\nкот\nпёс"), "кот\nпёс\n"},
+        {"an archive cut after 20 bytes", sound.substr(0, 20), ""},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir.file("f" + std::to_string(index++));
+        std::filesystem::create_directory(folder);
+        WriteFileBytes(folder + "/a.dic", c.bytes);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"list", folder + "/a.dic"}, std::vector<std::string>{"extract", folder + "/a.dic", "3.dic"}}) {
+            const ToolRun run = Lexidic(args);
+            EXPECT_EQ(run.status, 1) << args[0];
+            EXPECT_EQ(run.out, "") << args[0];
+            EXPECT_EQ(run.err, "EInvalidHeader: Не могу прочитать хэдэр файла\n") << args[0];
+        }
+        const ToolRun found = Lexidic({"find", "???", "--dir", folder});
+        EXPECT_EQ(found.status, 0) << found.err;
+        EXPECT_EQ(found.out, c.found);
+    }
+    WriteFileBytes(dir.file("none.dic"), BuildArchive({}));
+    const ToolRun empty = Lexidic({"list", dir.file("none.dic")});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out, "");
+}
+
 TEST(LexidicBuild, GroupsEntriesByWordLengthAndReportsWhatItSkips) {
     TempDir dir;
     const std::string input = dir.file("words.txt");

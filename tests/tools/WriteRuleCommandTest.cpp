@@ -127,50 +127,59 @@ TEST_F(WriteRuleCommandTest, AReadOnlyFileIsReplacedOnlyWithForceAndKeepsItsMode
     }
 }
 
-// A later version's section after the cells: a fill of the clues cannot keep it beside new
-// clues, so it never goes over its own input; elsewhere it writes and says what was left out.
+// Bytes after the cells that this version cannot read (a later version's clue section, a
+// damaged one, what another program put after ours) cannot be kept beside new clues: a fill of
+// the clues then writes nothing, in place or elsewhere, and says so once (before: written
+// elsewhere without them, exit 0, after a message that they were kept). With nothing to fill
+// the clues stay as read and the bytes go back as they were, also into another file.
 TEST_F(WriteRuleCommandTest, CluesFillNeverLosesTheBytesOfItsInputItCannotRead) {
-    const TGridCells grid = GridOf({"КОТ", "И##", "Т##"});
     std::string later(kClueSectionTag);
     later += std::string("\x09\x00\x05\x00\x00\x00", 6) + "newer";
-    const std::string image = PuzzleImage(grid, TClues()) + later;
-    WriteFileBytes(dir.file("in.crf"), image);
-
-    const TToolRun inPlace = Run({"clues", "fill", dir.file("in.crf"), dir.file("in.crf"), "--dir", dir.file("Dictions"),
-                                  "--library", Library()});
-    EXPECT_EQ(inPlace.status, 1) << inPlace.err;
-    EXPECT_NE(inPlace.err.find("cannot read"), std::string::npos) << inPlace.err;
-    EXPECT_NE(inPlace.err.find("newer version"), std::string::npos) << inPlace.err;
-    EXPECT_EQ(ReadFileBytes(dir.file("in.crf")), image);
-
-    const TToolRun elsewhere = Run({"clues", "fill", dir.file("in.crf"), dir.file("out.crf"), "--dir",
-                                    dir.file("Dictions"), "--library", Library()});
-    EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
-    EXPECT_NE(elsewhere.err.find("written without the bytes"), std::string::npos) << elsewhere.err;
-    TGridCells read(1, 1);
-    TClues clues;
-    ASSERT_EQ(ReadPuzzleFile(dir.file("out.crf"), read, clues).Clues, TClueSectionRead::Loaded);
-    EXPECT_EQ(clues.TextOf(read, 0, 0, D::Across), "Усатый");
-
-    // Nothing to fill: the clues stay as read, so the bytes go back where they were.
-    WriteFileBytes(dir.file("full.crf"), PuzzleImage(GridOf({"###", "###", "###"}), TClues()) + later);
-    const TToolRun nothing = Run({"clues", "fill", dir.file("full.crf"), dir.file("full.crf"), "--dir",
-                                  dir.file("Dictions"), "--library", Library()});
-    EXPECT_EQ(nothing.status, 0) << nothing.err;
-    EXPECT_NE(nothing.out.find("filled: 0"), std::string::npos) << nothing.out;
-    EXPECT_EQ(ReadFileBytes(dir.file("full.crf")), PuzzleImage(GridOf({"###", "###", "###"}), TClues()) + later);
-
-    // Bytes another program put after a sound clue section go back too when nothing is filled.
+    std::string damaged(kClueSectionTag);
+    damaged += std::string("\x01\x00\x03\x00\x00\x00", 6) + "xyz";
+    const TGridCells open = GridOf({"КОТ", "И##", "Т##"});
+    const TGridCells closed = GridOf({"###", "###", "###"});
     const TGridCells clued = GridOf({"КОТ", "###", "###"});
     TClues given;
     ASSERT_TRUE(given.SetText(clued, 0, 0, D::Across, "Своё"));
-    const std::string withTail = PuzzleImage(clued, given) + "OtherApp\x01";
-    WriteFileBytes(dir.file("clued.crf"), withTail);
-    const TToolRun kept = Run({"clues", "fill", dir.file("clued.crf"), dir.file("clued.crf"), "--dir",
-                               dir.file("Dictions"), "--library", Library()});
-    EXPECT_EQ(kept.status, 0) << kept.err;
-    EXPECT_NE(kept.out.find("filled: 0"), std::string::npos) << kept.out;
-    EXPECT_EQ(ReadFileBytes(dir.file("clued.crf")), withTail);
+    const struct {
+        const char* name;
+        std::string image;
+        bool fills;  // a slot without a clue that the library answers
+        const char* told;
+    } cases[] = {
+        {"a later version's section", PuzzleImage(open, TClues()) + later, true, "newer version"},
+        {"a damaged section", PuzzleImage(open, TClues()) + damaged, true, "damaged"},
+        {"bytes after a sound section", PuzzleImage(GridOf({"КОТ", "И##", "Т##"}), given) + "OtherApp\x01", true,
+         "bytes after the cells"},
+        {"a later section, nothing to fill", PuzzleImage(closed, TClues()) + later, false, "newer version"},
+        {"bytes after a sound section, nothing to fill", PuzzleImage(clued, given) + "OtherApp\x01", false,
+         "bytes after the cells"},
+    };
+    for (const auto& c : cases) {
+        for (const bool inPlace : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (inPlace ? ", in place" : ", elsewhere"));
+            WriteFileBytes(dir.file("in.crf"), c.image);
+            std::filesystem::remove(dir.file("out.crf"));
+            const std::string out = inPlace ? dir.file("in.crf") : dir.file("out.crf");
+            const TToolRun run =
+                Run({"clues", "fill", dir.file("in.crf"), out, "--dir", dir.file("Dictions"), "--library", Library()});
+            EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
+            EXPECT_EQ(ReadFileBytes(dir.file("in.crf")), c.image);
+            if (c.fills) {
+                EXPECT_EQ(run.status, 1) << run.err;
+                EXPECT_NE(run.err.find("new clues would lose the "), std::string::npos) << run.err;
+                EXPECT_NE(run.err.find("this version cannot read; nothing written"), std::string::npos) << run.err;
+                EXPECT_EQ(run.err.find("another file"), std::string::npos) << run.err;
+                EXPECT_EQ(run.err.find("written without"), std::string::npos) << run.err;
+                EXPECT_FALSE(std::filesystem::exists(dir.file("out.crf")));
+            } else {
+                EXPECT_EQ(run.status, 0) << run.err;
+                EXPECT_NE(run.out.find("filled: 0"), std::string::npos) << run.out;
+                EXPECT_EQ(ReadFileBytes(out), c.image);
+            }
+        }
+    }
 }
 
 // A file longer than a crossword file can be is read only in part: a command never writes

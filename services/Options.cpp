@@ -1,4 +1,4 @@
-#include "editor/Options.h"
+#include "services/Options.h"
 
 #include <algorithm>
 

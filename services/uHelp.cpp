@@ -1,4 +1,4 @@
-#include "dialogs/uHelp.h"
+#include "services/uHelp.h"
 
 #include <QTextBrowser>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "fill/ScoreCache.h"
+#include "services/ScoreCache.h"
 
 #include <string>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "dialogs/uMessage.h"
+#include "services/uMessage.h"
 #include "editor/uMain.h"
 #include "platform/OutlineShape.h"
 #include "platform/PanelButton.h"

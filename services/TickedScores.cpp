@@ -1,7 +1,7 @@
-#include "search/TickedScores.h"
+#include "services/TickedScores.h"
 
-#include "editor/uMainDic.h"
-#include "fill/ScoreCache.h"
+#include "services/ProgramDictionaries.h"
+#include "services/ScoreCache.h"
 
 TScoreOf TickedWordScores() {
     static TScoreCache cache;

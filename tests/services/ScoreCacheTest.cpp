@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/ArchiveWriter.h"
-#include "fill/ScoreCache.h"
+#include "services/ScoreCache.h"
 #include "tests/support/Cp1251Literal.h"
 #include "tests/support/TempDir.h"
 

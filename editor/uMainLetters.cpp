@@ -1,7 +1,0 @@
-#include "editor/uMainLetters.h"
-
-bool isEngToRus = true;
-
-TKeyMapping TypedKeyMapping() {
-    return isEngToRus ? TKeyMapping::LatinToCyrillic : TKeyMapping::AsTyped;
-}
