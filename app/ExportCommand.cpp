@@ -8,9 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "app/ExportArguments.h"
+#include "editor/PageOptions.h"
 #include "services/Options.h"
 #include "printing/PuzzleExport.h"
 #include "puzzle/CrosswordDocument.h"
+#include "puzzle/EmptyClues.h"
 #include "puzzle/IpuzImport.h"
 #include "puzzle/WriteTarget.h"
 
@@ -26,22 +29,36 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+TExportFormat SvgFormat(TExportFormat format, TSvgContent content) {
+    if (format != TExportFormat::SvgWithClues)
+        return format;
+    switch (content) {
+    case TSvgContent::Clues: return TExportFormat::SvgWithClues;
+    case TSvgContent::Grid: return TExportFormat::Svg;
+    case TSvgContent::Filled: return TExportFormat::SvgFilled;
+    }
+    return format;
+}
+
 }  // namespace
 
 bool IsExportCommand(int argc, char** argv) { return argc >= 2 && std::strcmp(argv[1], "--export") == 0; }
 
 int RunExportCommand(int argc, char** argv) {
-    const bool force = argc == 5 && std::strcmp(argv[2], "--force") == 0;
-    if (argc != 4 && !force)
-        return Fail(kBadUsage, "usage: lexigrid --export [--force] OUT.{pdf,svg,ipuz,txt,html} FILE.crf|FILE.ipuz");
-    const char* outName = argv[force ? 3 : 2];
-    const char* sourceName = argv[force ? 4 : 3];
+    std::string error;
+    const std::optional<TExportArguments> args =
+        ParseExportArguments(std::vector<std::string>(argv + 2, argv + argc), ReadPageSettings(), error);
+    if (!args)
+        return Fail(kBadUsage, error);
+    const char* outName = args->Out.c_str();
+    const char* sourceName = args->Source.c_str();
     const QString out = QString::fromLocal8Bit(outName);
-    const std::optional<TExportFormat> format = ExportFormatOf(out);
+    std::optional<TExportFormat> format = ExportFormatOf(out);
     if (!format)
         return Fail(kBadUsage, "the export format is taken from OUT's extension: .pdf, .svg, .ipuz, .txt or .html");
+    format = SvgFormat(*format, args->Svg);
     // An export never holds all of its source, so it never replaces it.
-    const TTargetVerdict verdict = CheckWriteTarget({outName, sourceName, false, false, force});
+    const TTargetVerdict verdict = CheckWriteTarget({outName, sourceName, false, false, args->Force});
     if (verdict != TTargetVerdict::Writable)
         return Fail(verdict == TTargetVerdict::WriteProtected ? kNotWritten : kBadUsage,
                     std::string(outName) + ": " + WriteTargetReason(verdict));
@@ -61,7 +78,7 @@ int RunExportCommand(int argc, char** argv) {
             return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString() + ": " + read.Reason);
         if (!read.Lost.empty())
             std::fprintf(stderr, "lexigrid: %s\n", LostMessage(read.Lost).c_str());
-        document.Import(std::move(read.Cells), std::move(read.Clues), sourceName);
+        document.Import(std::move(read.Cells), std::move(read.Clues), sourceName, std::move(read.Details));
     } else {
         const TPuzzleRead read = document.Load(sourceName);
         switch (read.Grid) {
@@ -76,9 +93,18 @@ int RunExportCommand(int argc, char** argv) {
             std::fprintf(stderr, "lexigrid: %s\n", kDamagedCluesMessage);
         if (read.Clues == TClueSectionRead::Newer)
             std::fprintf(stderr, "lexigrid: %s\n", kNewerCluesMessage);
+        if (read.Details == TDetailsRead::Damaged || read.Details == TDetailsRead::Newer)
+            std::fprintf(stderr, "lexigrid: %s\n", kUnreadDetailsMessage);
     }
-    // The author is the one the settings window names, as for an export from the window.
-    if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PuzzleTitle(source), ReadOptions().Author))
+    const std::string empty = EmptyCluesMessage(EmptyClues(ViewPuzzle(document.Cells(), document.Clues())));
+    if (!empty.empty())
+        std::fprintf(stderr, "lexigrid: %s\n", empty.c_str());
+    // Without an author of its own the crossword names the one of the settings window, as an
+    // export from the window does.
+    TPuzzleDetails details = document.Details();
+    if (details.Author.empty())
+        details.Author = ReadOptions().Author.toStdString();
+    if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PagesFor(source, details, args->Settings)))
         return Fail(kNotWritten, "Ошибка записи " + out.toStdString());
     return kWritten;
 }

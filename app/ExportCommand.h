@@ -1,7 +1,9 @@
 #pragma once
-// The command line's export mode: `lexigrid --export OUT FILE.crf` writes the crossword in
-// FILE.crf, with its clues, to OUT in the format of OUT's extension (.pdf, .svg, .ipuz, .txt,
-// .html), without a window and without a display. FILE may be an ipuz crossword; what it held
+// The command line's export mode: `lexigrid --export [OPTIONS] OUT FILE.crf` writes the
+// crossword in FILE.crf, with its clues and details, to OUT in the format of OUT's extension
+// (.pdf, .svg, .ipuz, .txt, .html), without a window and without a display; the page options
+// (app/ExportArguments.h) override those kept in Lexigrid.ini. Slots without a clue are
+// counted and named on standard error, as the window tells them before an export. FILE may be an ipuz crossword; what it held
 // that a crossword cannot is named on standard error and the rest is exported. Exit codes:
 // 0 written; 1 the crossword could not be read (its message on standard error, nothing
 // written); 2 bad usage, OUT being FILE itself or a file that is not ours to replace (a

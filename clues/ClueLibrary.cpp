@@ -31,9 +31,10 @@ bool Key(const std::string& answer, std::string& key, std::string& error) {
     return true;
 }
 
-// Writes `count` uses, each given by at(i) as (entry, crossword, time), in one transaction.
+// Writes `count` uses, each given by at(i) as (entry, crossword, time), in one transaction;
+// `added`, when given, receives how many of their clues were new to the library.
 template <typename TAt>
-bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error) {
+bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error, std::size_t* added = nullptr) {
     if (!Run(db, "BEGIN IMMEDIATE", error, "Библиотека определений"))
         return false;
     const auto fail = [db](std::string& error, std::string message) {
@@ -46,11 +47,12 @@ bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error
     TStatement upsert(db,
                       "INSERT INTO clue(answer, text, uses, last_used) VALUES(?1, ?2, 1, ?3)"
                       " ON CONFLICT(answer, text) DO UPDATE SET uses = uses + 1, last_used = max(last_used, ?3)"
-                      " RETURNING id");
+                      " RETURNING id, uses");
     TStatement use(db, "INSERT INTO use(clue, crossword, used_at) VALUES(?1, ?2, ?3)");
     const std::string notWritten = "Определение не записано в библиотеку";
     if (!upsert || !use)
         return fail(error, Message(db, notWritten));
+    std::size_t fresh = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const auto [entry, crossword, when] = at(i);
         upsert.Bind(1, entry.Answer);
@@ -59,6 +61,8 @@ bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error
         if (sqlite3_step(upsert.get()) != SQLITE_ROW)
             return fail(error, Message(db, notWritten));
         const std::int64_t id = sqlite3_column_int64(upsert.get(), 0);
+        // A clue inserted now has its first use; one the library held has more.
+        fresh += sqlite3_column_int64(upsert.get(), 1) == 1 ? 1 : 0;
         // A statement left on its returned row would keep the transaction from committing.
         sqlite3_reset(upsert.get());
         use.Bind(1, id);
@@ -72,6 +76,8 @@ bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    if (added)
+        *added = fresh;
     return true;
 }
 
@@ -132,17 +138,22 @@ bool TClueLibrary::Record(const std::vector<TClueUse>& uses, std::string& error)
 }
 
 bool TClueLibrary::Import(const std::vector<TClueEntry>& entries, const std::string& source, std::int64_t when,
-                          std::string& error, std::size_t* stored, std::size_t batch, int pauseMilliseconds) {
-    if (stored)
-        *stored = 0;
+                          std::string& error, TImportCounts* counts, std::size_t batch, int pauseMilliseconds) {
+    if (counts)
+        *counts = {};
     std::vector<TClueEntry> checked;
     if (!CheckEntries(entries, checked, error))
         return Done(false);
     const auto write = [&](std::size_t begin, std::size_t count) {
         const auto at = [&](std::size_t i) { return std::tie(checked[begin + i], source, when); };
-        return WriteUses(db_, count, at, error);
+        std::size_t added = 0;
+        if (!WriteUses(db_, count, at, error, &added))
+            return false;
+        if (counts)
+            counts->Added += added;
+        return true;
     };
-    return Done(WriteInBatches(checked.size(), batch, pauseMilliseconds, write, stored));
+    return Done(WriteInBatches(checked.size(), batch, pauseMilliseconds, write, counts ? &counts->Stored : nullptr));
 }
 
 bool TClueLibrary::Find(const std::string& answer, std::vector<TLibraryClue>& clues, std::string& error) {

@@ -67,6 +67,13 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// Whether the database's write-ahead log holds writes: more than its 32-byte header.
+bool HoldsLoggedWrites(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path + "-wal", error);
+    return !error && size > 32;
+}
+
 // Creates the kind's tables in an empty database or stamps one of ours made before the stamp,
 // judged again inside the write, since another program may have made it in the meantime. Ours
 // when done; Foreign or Newer as judged then; Empty (with the error, and `busy` when another
@@ -144,8 +151,14 @@ TDatabase OpenUserDatabase(const TDatabaseKind& kind, const std::string& path, s
     bool known = ReadKind(db.get(), found);
     // In a folder the user may not write, a WAL database closed cleanly (its log folded back
     // into it, so nothing is lost by reading it as it stands) cannot make its shared-memory
-    // file; read it as it stands.
+    // file; read it as it stands. A log left with writes in it (its writer killed) cannot be
+    // read without that file, and the database as it stands would lack them: refused.
     if (!known && readOnly && (sqlite3_errcode(db.get()) & 0xFF) == SQLITE_CANTOPEN) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (HoldsLoggedWrites(path))
+            return refuse(what + ": в журнале " + name +
+                          "-wal есть записи, ещё не перенесённые в базу, а прочесть их можно, только создав рядом файл " +
+                          name + "-shm, но в эту папку писать нельзя; откройте этот файл один раз там, где писать можно");
         sqlite3* immutable = nullptr;
         sqlite3_open_v2(ImmutableUri(path).c_str(), &immutable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX,
                         nullptr);

@@ -49,6 +49,8 @@ void ReportUnreadTail(const TPuzzleRead& read) {
         parts << QString::fromUtf8(kDamagedCluesMessage);
     if (read.Clues == TClueSectionRead::Newer)
         parts << QString::fromUtf8(kNewerCluesMessage);
+    if (read.Details == TDetailsRead::Damaged || read.Details == TDetailsRead::Newer)
+        parts << QString::fromUtf8(kUnreadDetailsMessage);
     if (read.Tail.Any())
         parts << QString::fromUtf8(read.Tail.CutShort ? kUnreadTailLostMessage : kUnreadTailKeptMessage);
     if (!parts.isEmpty())
@@ -114,8 +116,7 @@ bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
     }
     if (!MayWriteFile(fileName, false))
         return false;
-    const TUnreadTail& tail = document_.Tail();
-    const bool tailDropped = tail.Any() && !tail.KeptWith(document_.Clues().All());
+    const bool tailDropped = !document_.KeepsEveryByteRead();
     if (!(takeName ? document_.SaveAs(LocalPath(fileName)) : document_.SaveTo(LocalPath(fileName)))) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;
@@ -162,7 +163,7 @@ bool TfmMain::LoadIpuz(const QString& fileName) {
         break;
     }
     // Never written by Save: the first save asks for a crossword file's name.
-    document_.Import(read.Cells, read.Clues, LocalPath(fileName));
+    document_.Import(read.Cells, read.Clues, LocalPath(fileName), read.Details);
     LastSaveName = CrosswordNameBeside(fileName);
     if (!read.Lost.empty())
         ShowMessage(QStringLiteral("<") + QString::fromStdString(LostMessage(read.Lost)));  // a list reads left-aligned

@@ -13,6 +13,7 @@
 
 #include "services/uMessage.h"
 #include "services/Options.h"
+#include "editor/PageOptions.h"
 #include "editor/uClues.h"
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"
@@ -21,6 +22,7 @@
 #include "platform/StringGrid.h"
 #include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
+#include "puzzle/EmptyClues.h"
 #include "puzzle/NumberChanges.h"
 #include "puzzle/Numbering.h"
 
@@ -52,6 +54,7 @@ struct TExportChoice {
 const std::vector<TExportChoice>& ExportChoices() {
     static const std::vector<TExportChoice> choices = {
         {QStringLiteral("PDF: кроссворд и ответ (*.pdf)"), TExportFormat::Pdf, QStringLiteral("pdf")},
+        {QStringLiteral("SVG: сетка с определениями (*.svg)"), TExportFormat::SvgWithClues, QStringLiteral("svg")},
         {QStringLiteral("SVG: пустая сетка (*.svg)"), TExportFormat::Svg, QStringLiteral("svg")},
         {QStringLiteral("SVG: заполненная сетка (*.svg)"), TExportFormat::SvgFilled, QStringLiteral("svg")},
         {QStringLiteral("ipuz (*.ipuz)"), TExportFormat::Ipuz, QStringLiteral("ipuz")},
@@ -62,6 +65,25 @@ const std::vector<TExportChoice>& ExportChoices() {
 }
 
 QString LastExportName;
+
+// What the pages show: the crossword's details (the settings' author when it names none) and
+// the page settings of Lexigrid.ini.
+TPuzzlePages PagesOf(const TCrosswordDocument& document, const QString& fileName) {
+    TPuzzleDetails details = document.Details();
+    if (details.Author.empty())
+        details.Author = ReadOptions().Author.toStdString();
+    return PagesFor(fileName, details, ReadPageSettings());
+}
+
+// Before an export or a print: true when every slot has its clue, or the user goes on
+// knowing how many have none.
+bool GoOnWithEmptyClues(const TCrosswordDocument& document) {
+    const std::string empty = EmptyCluesMessage(EmptyClues(ViewPuzzle(document.Cells(), document.Clues())), 12);
+    if (empty.empty())
+        return true;
+    const QString text = QString::fromStdString(empty) + QStringLiteral(".\nВ списках их не будет. Продолжить?");
+    return ShowMessageFull(QStringLiteral("Lexigrid"), text, QStringLiteral("Да|Нет"), 460, 75) == 1;
+}
 
 QFont CellNumberFont(const QRect& rect) {
     QFont font(PuzzleTypeface());
@@ -178,21 +200,24 @@ void TfmMain::mmExportClick() {
     for (const TExportChoice& choice : ExportChoices())
         if (choice.filter == dialog.selectedNameFilter())
             format = choice.format;
-    if (!ExportPuzzle(format, chosen, document_.Cells(), document_.Clues(), PuzzleTitle(FileName()),
-                      ReadOptions().Author))
+    if (!GoOnWithEmptyClues(document_))
+        return;
+    if (!ExportPuzzle(format, chosen, document_.Cells(), document_.Clues(), PagesOf(document_, FileName())))
         ShowMessage(QStringLiteral("Ошибка записи"));
 }
 
 void TfmMain::mmPrintClick() {
+    if (!GoOnWithEmptyClues(document_))
+        return;
+    const TPuzzlePages pages = PagesOf(document_, FileName());
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(PuzzleTitle(FileName()));
+    printer.setDocName(pages.Title);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Печать"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &pages](QPrinter* target) {
         QPainter painter(target);
         const TGridCells& cells = document_.Cells();
-        PaintPuzzlePages(*target, painter, cells, ViewPuzzle(cells, document_.Clues()), PuzzleTitle(FileName()),
-                         ReadOptions().Author);
+        PaintPuzzlePages(*target, painter, cells, ViewPuzzle(cells, document_.Clues()), pages);
     });
     preview.exec();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "basics/Cp1251.h"
-#include "fill/FillSearch.h"
 #include "fill/FillWords.h"
+#include "fill/ImprovingFill.h"
 #include "fill/OwnFillWords.h"
 
 TFillJobResult RunFillJob(const TFillJob& job) {
@@ -30,7 +30,7 @@ TFillJobResult RunFillJob(const TFillJob& job) {
     result.Unclued.erase(std::unique(result.Unclued.begin(), result.Unclued.end()), result.Unclued.end());
     const TWordScores scores = BestScores(words);
     result.Words = scores.size();
-    result.Outcome = SearchBestFill(result.Plan.Problem, words, job.Scores, job.Options);
+    result.Outcome = SearchBestFill(result.Plan.Problem, words, job.Scores, job.Options, job.Improved);
     if (result.Outcome.Status == TFillStatus::Filled)
         result.Scores = ScoreFill(result.Plan.Problem, result.Outcome, scores, job.Scores);
     WriteGridFill(result.Grid, result.Plan, result.Outcome);

@@ -8,6 +8,7 @@
 #include "basics/GridCells.h"
 #include "fill/FillProblem.h"
 #include "fill/GridFill.h"
+#include "fill/ImprovingFill.h"
 #include "fill/ScoredFill.h"
 #include "search/core/FindWords.h"
 #include "wordlists/OwnWords.h"
@@ -23,6 +24,7 @@ struct TFillJob {
     TClueCheck Clues;
     // The author's word lists and the crossword's bans, over every dictionary.
     TOwnWords Own;
+    TFillImproved Improved;  // told of the first fill and each better one
 };
 
 struct TFillJobResult {

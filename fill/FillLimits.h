@@ -28,3 +28,23 @@ inline constexpr int kCandidateSample = 24;
 // Candidates per 64-word block up to which a slot's letters are read from its words one by
 // one; above it, from the index's letter sets.
 inline constexpr std::size_t kWordScanPerBlock = 4;
+
+// The improving fill (ImprovingFill.h). How far a word's score (0-100) leans the choice of a
+// word, beside the sum of the logarithms of the words it leaves its crossings: for the first
+// fill, and for the refills that raise the mean.
+inline constexpr double kFirstFillScoreWeight = 0.05;
+inline constexpr double kRefillScoreWeight = 0.2;
+// Seconds one refill may take for each crossing its region reaches out; a refill of the
+// whole grid may take this share of the time left.
+inline constexpr double kRefillSecondsPerRadius = 0.1;
+inline constexpr double kWholeRefillTimeShare = 0.4;
+// Crossings away from its word the region of a refill for the mean reaches at most.
+inline constexpr int kMaxMeanRadius = 2;
+
+// Theme words (ThemeWords.h): seconds the search may take to tell whether the grid still
+// fills with one more theme word in place, and the slots tried for each word at most. A word
+// that fits none in that time counts as not placed.
+inline constexpr double kThemeCheckSeconds = 0.5;
+inline constexpr int kThemeSlotsTried = 24;
+// Share of the time limit the placing of theme words may take; the fill takes the rest.
+inline constexpr double kThemeTimeShare = 0.5;

@@ -14,6 +14,7 @@
 struct TFillProblemSlot {
     std::vector<int> Cells;  // indexes into TFillProblem::Cells, in reading order
     bool Variable = true;
+    int Floor = 0;  // the least score of its words, when the search is given the words' scores
 };
 
 struct TFillProblem {
@@ -27,6 +28,11 @@ struct TFillOptions {
     std::uint64_t Seed = 1;
     const std::atomic<bool>* Cancel = nullptr;  // set from another thread to stop the search
     std::atomic<int>* Filled = nullptr;         // variable slots holding a word at present
+    // With the words' scores: how much a word's score (0-100) counts beside the words it
+    // leaves its crossings when the search picks one to try (0: not at all).
+    double ScoreWeight = 0;
+    // A fill that betters itself (ImprovingFill.h) ends at its first complete fill.
+    bool FirstOnly = false;
 };
 
 enum class TFillStatus {

@@ -84,7 +84,8 @@ struct TSegment {
 
 class TSearch {
 public:
-    TSearch(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options);
+    TSearch(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options,
+            const TScoreFloors* floors);
     TFillOutcome Run();
 
 private:
@@ -117,6 +118,7 @@ private:
 
     const TFillProblem& problem_;
     const TWordIndex& index_;
+    const TScoreFloors* floors_;
     TFillOptions options_;
     std::vector<TSlotState> slots_;
     std::vector<TCellState> cells_;
@@ -140,8 +142,9 @@ private:
     TFillOutcome outcome_;
 };
 
-TSearch::TSearch(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options)
-    : problem_(problem), index_(index), options_(options), random_(options.Seed) {
+TSearch::TSearch(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options,
+                 const TScoreFloors* floors)
+    : problem_(problem), index_(index), floors_(floors), options_(options), random_(options.Seed) {
     const double seconds = std::max(0.0, std::min(options.Seconds, 1e7));
     deadline_ = std::chrono::steady_clock::now() +
                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
@@ -184,7 +187,15 @@ bool TSearch::Build() {
         slot.Domain.assign(slot.Words->Blocks(), ~std::uint64_t{0});
         if (slot.Words->Count() % 64)
             slot.Domain.back() = (std::uint64_t{1} << (slot.Words->Count() % 64)) - 1;
+        if (floors_ && given.Floor > 0) {
+            if (const std::uint64_t* atLeast = floors_->AtLeast(slot.Words->Length(), given.Floor)) {
+                for (std::size_t b = 0; b < slot.Domain.size(); ++b)
+                    slot.Domain[b] &= atLeast[b];
+            }
+        }
         slot.Hi = slot.Domain.size();
+        if (floors_ && given.Floor > 0)
+            ShrinkLiveBlocks(slot);
         Charge((slot.Domain.size() + slot.Reasons.size()) * 8);
         for (int p = 0; p < static_cast<int>(slot.Cells.size()); ++p) {
             const int c = slot.Cells[p];
@@ -512,6 +523,8 @@ std::size_t TSearch::ChooseWord(const TSlotState& slot) {
             }
             score += count > 0 ? std::log(static_cast<double>(count)) : -1e300;
         }
+        if (floors_)
+            score += options_.ScoreWeight * floors_->Score(length, word);
         if (score > bestScore) {
             bestScore = score;
             best = word;
@@ -698,6 +711,7 @@ TFillOutcome TSearch::Run() {
 
 }  // namespace
 
-TFillOutcome SearchFill(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options) {
-    return TSearch(problem, index, options).Run();
+TFillOutcome SearchFill(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options,
+                        const TScoreFloors* floors) {
+    return TSearch(problem, index, options, floors).Run();
 }

@@ -12,7 +12,12 @@
 // (conflict-directed backjumping), and the word that failed there is ruled out for as long
 // as those causes stand. The search restarts with a new random order after a growing number
 // of failures; a word ruled out with no cause at all stays ruled out across restarts.
+//
+// Given the words' scores (ScoreFloors.h), each slot starts from the words of at least its
+// floor, and the options' score weight leans the choice of a word towards the higher scores.
 #include "fill/FillProblem.h"
+#include "fill/ScoreFloors.h"
 #include "fill/WordIndex.h"
 
-TFillOutcome SearchFill(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options);
+TFillOutcome SearchFill(const TFillProblem& problem, const TWordIndex& index, const TFillOptions& options,
+                        const TScoreFloors* floors = nullptr);

@@ -22,6 +22,10 @@ bool InRegion(const TFillRegion& region, int col, int row) {
                                 row >= region.Rect.Top && row <= region.Rect.Bottom);
 }
 
+bool SameSlot(const TSlot& a, const TSlot& b) {
+    return a.Direction == b.Direction && a.Col == b.Col && a.Row == b.Row && a.Length == b.Length;
+}
+
 void AddRuns(const TGridCells& grid, TSlotDirection direction, std::vector<TSlot>& slots) {
     const bool across = direction == TSlotDirection::Across;
     const int lines = across ? grid.RowCount() : grid.ColCount();
@@ -55,16 +59,20 @@ std::vector<TSlot> GridSlots(const TGridCells& grid) {
     return slots;
 }
 
-TGridFillPlan PlanGridFill(const TGridCells& grid, const TFillRegion& region) {
+TGridFillPlan PlanGridFill(const TGridCells& grid, const TFillRegion& region, const std::vector<TSlot>& given) {
     const std::vector<TSlot> all = GridSlots(grid);
     const std::size_t cellCount = static_cast<std::size_t>(grid.ColCount()) * grid.RowCount();
     const auto at = [&](int col, int row) { return static_cast<std::size_t>(col) * grid.RowCount() + row; };
 
     // Which slots change, and which empty cells they write.
     std::vector<char> variable(all.size(), 0);
+    std::vector<char> kept(all.size(), 0);
     std::vector<char> written(cellCount, 0);
     for (std::size_t s = 0; s < all.size(); ++s) {
         const TSlot& slot = all[s];
+        kept[s] = std::any_of(given.begin(), given.end(), [&](const TSlot& g) { return SameSlot(g, slot); });
+        if (kept[s])
+            continue;
         bool change = region.WholeGrid;
         for (int k = 0; k < slot.Length && !change; ++k)
             change = IsEmpty(grid, slot.CellCol(k), slot.CellRow(k)) && InRegion(region, slot.CellCol(k), slot.CellRow(k));
@@ -86,7 +94,7 @@ TGridFillPlan PlanGridFill(const TGridCells& grid, const TFillRegion& region) {
             complete = complete && !empty;
             watched = watched || (empty && written[at(slot.CellCol(k), slot.CellRow(k))]);
         }
-        if (!variable[s] && !watched) {
+        if (kept[s] || (!variable[s] && !watched)) {
             if (complete)
                 plan.Problem.UsedWords.push_back(UpString(SlotPattern(grid, slot)));
             continue;

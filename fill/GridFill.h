@@ -30,7 +30,10 @@ struct TGridFillPlan {
 // column by column.
 std::vector<TSlot> GridSlots(const TGridCells& grid);
 
-TGridFillPlan PlanGridFill(const TGridCells& grid, const TFillRegion& region);
+// The slots of `given` (complete, as theme words stand) are kept as they are, as a complete
+// word outside the region is: their letters bind the crossings and their words are not used
+// again, though no dictionary need hold them.
+TGridFillPlan PlanGridFill(const TGridCells& grid, const TFillRegion& region, const std::vector<TSlot>& given = {});
 
 // Writes the words of a Filled outcome into the grid; any other outcome writes nothing.
 void WriteGridFill(TGridCells& grid, const TGridFillPlan& plan, const TFillOutcome& outcome);

@@ -1,11 +1,6 @@
 #include "fill/ScoredFill.h"
 
 #include <algorithm>
-#include <chrono>
-#include <utility>
-
-#include "fill/FillSearch.h"
-#include "fill/WordIndex.h"
 
 int TScorePolicy::MinimumFor(int length) const {
     if (length >= 0 && length <= kMaxWordLength && MinScoreOfLength[length] > 0)
@@ -49,70 +44,4 @@ TFillScores ScoreFill(const TFillProblem& problem, const TFillOutcome& outcome, 
     }
     result.Mean = counted ? static_cast<double>(sum) / counted : 0;
     return result;
-}
-
-namespace {
-
-// One step of the fill: a floor, and whether the minimum scores still hold beside it.
-struct TStep {
-    int Floor = 0;
-    bool KeepsMinimum = true;
-};
-
-// The least score a word of the length needs in the step: while the minimum holds, the
-// floor and the minimum; after it, the floor or the minimum, whichever is lower, so that each
-// step lets in every word the step before did.
-int LeastScore(const TStep& step, int length, const TScorePolicy& policy) {
-    const int minimum = policy.MinimumFor(length);
-    return step.KeepsMinimum ? std::max(step.Floor, minimum) : std::min(step.Floor, minimum);
-}
-
-std::vector<std::string> WordsOf(const std::vector<TScoredWord>& words, const TStep& step, const TScorePolicy& policy) {
-    std::vector<std::string> kept;
-    for (const TScoredWord& word : words) {
-        if (word.Score >= LeastScore(step, static_cast<int>(word.Word.size()), policy))
-            kept.push_back(word.Word);
-    }
-    return kept;
-}
-
-// The steps, best first: the score steps down to the minimum (the floor 0 leaves the minimum
-// alone), then, when no fill was found, the score steps below it, down to every word.
-std::vector<TStep> Steps() {
-    std::vector<TStep> steps;
-    for (bool keeps : {true, false}) {
-        for (int floor : kScoreSteps)
-            steps.push_back({floor, keeps});
-        steps.push_back({0, keeps});
-    }
-    return steps;
-}
-
-}  // namespace
-
-TFillOutcome SearchBestFill(const TFillProblem& problem, const std::vector<TScoredWord>& words,
-                            const TScorePolicy& policy, const TFillOptions& options) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    const std::vector<TStep> steps = Steps();
-    TFillOutcome outcome;
-    std::size_t previous = 0;
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const bool last = k + 1 == steps.size();
-        std::vector<std::string> stepWords = WordsOf(words, steps[k], policy);
-        // A step that lets in no word more than the one before cannot fill what it could not.
-        if (!last && k > 0 && stepWords.size() == previous)
-            continue;
-        previous = stepWords.size();
-        TFillOptions stepOptions = options;
-        const double left = options.Seconds - elapsed();
-        stepOptions.Seconds = last ? left : std::min(left, options.Seconds * kStepTimeShare);
-        if (stepOptions.Seconds <= 0)
-            break;
-        outcome = SearchFill(problem, TWordIndex(std::move(stepWords)), stepOptions);
-        if (outcome.Status == TFillStatus::Filled || outcome.Status == TFillStatus::Cancelled ||
-            outcome.Status == TFillStatus::MemoryLimit)
-            break;
-    }
-    return outcome;
 }

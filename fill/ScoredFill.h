@@ -1,10 +1,7 @@
 #pragma once
-// The best fill a search finds in its time, by the words' scores (search/core/EntryScores.h):
-// the fill first tries the highest-scored words alone, then lets in lower ones step by step,
-// down to the author's minimum score, and takes words below the minimum only when no fill
-// exists without them (or none was found in the time). Each step raises the lowest score of
-// the fill as far as it goes before the mean counts; within a step the search takes the
-// words in the order that keeps the crossings open, as always.
+// How a fill scores by its words' scores (search/core/EntryScores.h): the least score the
+// author asks of a word, each word's best score among the dictionaries, and a finished
+// fill's scores. The search that looks for the best fill is in ImprovingFill.h.
 #include <array>
 #include <functional>
 #include <optional>
@@ -27,12 +24,6 @@ struct TScorePolicy {
     int MinimumFor(int length) const;
 };
 
-// The score steps the fill tries besides the minimum, highest first: above the minimum they
-// raise the fill's lowest score, below it they keep the words under it as few as they go.
-inline constexpr std::array<int, 6> kScoreSteps = {60, 50, 40, 30, 20, 10};
-// Share of the time limit each step above the last may take; the last (every word) takes the rest.
-inline constexpr double kStepTimeShare = 0.15;
-
 // Each word's best score among its dictionaries.
 using TWordScores = std::unordered_map<std::string, int>;
 TWordScores BestScores(const std::vector<TScoredWord>& words);
@@ -53,7 +44,3 @@ struct TFillScores {
 
 TFillScores ScoreFill(const TFillProblem& problem, const TFillOutcome& outcome, const TWordScores& scores,
                       const TScorePolicy& policy);
-
-// Runs the search step by step as the header says; the outcome of the last step tried.
-TFillOutcome SearchBestFill(const TFillProblem& problem, const std::vector<TScoredWord>& words,
-                            const TScorePolicy& policy, const TFillOptions& options);

@@ -4,20 +4,11 @@
 #include <tuple>
 
 #include "puzzle/Numbering.h"
+#include "puzzle/PlainText.h"
 
 namespace {
 
 using TKey = std::tuple<int, int, TSlotDirection>;
-
-// The text cut to at most `limit` bytes without splitting a UTF-8 character.
-std::string CutUtf8(const std::string& text, std::size_t limit) {
-    if (text.size() <= limit)
-        return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
 
 bool StartsSlot(const TGridCells& cells, const TClue& clue) {
     return clue.HasCell() && SlotStartingAt(cells, clue.Col, clue.Row, clue.Direction).Length > 0;

@@ -31,12 +31,17 @@ void TCrosswordDocument::Notify(const TCrosswordChange& change) {
 }
 
 std::string TCrosswordDocument::LayoutImage() const {
-    return scanword_ ? ScanwordSectionImage(*scanword_) : std::string();
+    return (scanword_ ? ScanwordSectionImage(*scanword_) : std::string()) + DetailsSectionImage(details_);
 }
 
 // A classic crossword keeps its clues' section alone, as before there were two kinds; a
-// сканворд keeps the length of that section, the section, then the layout's state.
+// сканворд keeps the length of that section, the section, then the layout's state. The
+// details' section, when there are details, stands before either: its tag tells it apart.
 std::string TCrosswordDocument::ExtraState() {
+    return DetailsSectionImage(details_) + KindState();
+}
+
+std::string TCrosswordDocument::KindState() {
     std::string clues = CluesState(clues_);
     if (!scanword_)
         return clues;
@@ -45,7 +50,10 @@ std::string TCrosswordDocument::ExtraState() {
     return state + clues + ScanwordStateImage(*scanword_, pictures_);
 }
 
-void TCrosswordDocument::RestoreExtra(const std::string& state) {
+void TCrosswordDocument::RestoreExtra(const std::string& whole) {
+    std::size_t detailsBytes = 0;
+    ParseDetailsSection(whole, details_, &detailsBytes);
+    const std::string state = whole.substr(detailsBytes);
     if (!scanword_) {
         clues_ = CluesFromState(state);
         return;
@@ -59,29 +67,32 @@ void TCrosswordDocument::RestoreExtra(const std::string& state) {
     ParseScanwordState(std::string_view(state).substr(4 + clueBytes), pictures_, *scanword_);
 }
 
-void TCrosswordDocument::Reset(TGridCells cells, TClues clues, std::optional<TScanwordLayout> scanword,
-                               TUnreadTail tail, std::string fileName, bool savesWithoutAsking) {
+void TCrosswordDocument::Reset(TGridCells cells, TClues clues, TPuzzleDetails details,
+                               std::optional<TScanwordLayout> scanword, TUnreadTail tail, std::string fileName,
+                               bool savesWithoutAsking) {
     cells_ = std::move(cells);
     clues_ = std::move(clues);
+    details_ = std::move(details);
     scanword_ = std::move(scanword);
     pictures_.Clear();
     tail_ = std::move(tail);
     fileName_ = std::move(fileName);
     savesWithoutAsking_ = savesWithoutAsking;
     history_.Clear();
-    Notify({true, true, true, true});
+    Notify({true, true, true, true, true});
 }
 
 void TCrosswordDocument::New(TGridCells cells, std::string fileName) {
-    Reset(std::move(cells), TClues(), std::nullopt, TUnreadTail(), std::move(fileName), false);
+    Reset(std::move(cells), TClues(), TPuzzleDetails(), std::nullopt, TUnreadTail(), std::move(fileName), false);
 }
 
 void TCrosswordDocument::NewScanword(TGridCells cells, TScanwordLayout layout, std::string fileName) {
-    Reset(std::move(cells), TClues(), std::move(layout), TUnreadTail(), std::move(fileName), false);
+    Reset(std::move(cells), TClues(), TPuzzleDetails(), std::move(layout), TUnreadTail(), std::move(fileName), false);
 }
 
-void TCrosswordDocument::Import(TGridCells cells, TClues clues, std::string fileName) {
-    Reset(std::move(cells), std::move(clues), std::nullopt, TUnreadTail(), std::move(fileName), false);
+void TCrosswordDocument::Import(TGridCells cells, TClues clues, std::string fileName, TPuzzleDetails details) {
+    Reset(std::move(cells), std::move(clues), BoundedDetails(std::move(details)), std::nullopt, TUnreadTail(),
+          std::move(fileName), false);
 }
 
 TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) {
@@ -89,14 +100,16 @@ TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) 
     TGridCells cells(1, 1);
     TClues clues;
     std::optional<TScanwordLayout> scanword;
-    TPuzzleRead read = ReadPuzzleFile(path, cells, clues, scanword);
+    TPuzzleDetails details;
+    TPuzzleRead read = ReadPuzzleFile(path, cells, clues, scanword, details);
     if (read.Grid == TCrosswordRead::Loaded)
-        Reset(std::move(cells), std::move(clues), std::move(scanword), read.Tail, path, name == TLoadedName::SaveHere);
+        Reset(std::move(cells), std::move(clues), std::move(details), std::move(scanword), read.Tail, path,
+              name == TLoadedName::SaveHere);
     return read;
 }
 
 bool TCrosswordDocument::SaveTo(const std::string& path) {
-    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, Scanword(), tail_)))
+    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, Scanword(), details_, tail_)))
         return false;
     // The file no longer holds bytes it was saved without.
     if (tail_.Any() && !tail_.KeptWith(clues_.All(), LayoutImage()))
@@ -133,9 +146,10 @@ bool TCrosswordDocument::Step(bool forward) {
     const TEditStep* step = forward ? history_.Redo(cells_) : history_.Undo(cells_);
     if (!step)
         return false;
+    const TPuzzleDetails detailsBefore = details_;
     if (step->ChangesExtra())
         RestoreExtra(forward ? step->ExtraAfter() : step->ExtraBefore());
-    Notify({true, step->ChangesSize(), step->ChangesExtra(), wasModified != IsModified()});
+    Notify({true, step->ChangesSize(), step->ChangesExtra(), wasModified != IsModified(), details_ != detailsBefore});
     return true;
 }
 
@@ -145,6 +159,7 @@ void TCrosswordDocument::BeginEdit() {
     colsBefore_ = cells_.ColCount();
     rowsBefore_ = cells_.RowCount();
     extraBefore_ = ExtraState();
+    detailsBefore_ = details_;
     modifiedBefore_ = IsModified();
     history_.Begin(cells_, extraBefore_);
 }
@@ -152,12 +167,15 @@ void TCrosswordDocument::BeginEdit() {
 void TCrosswordDocument::EndEdit() {
     if (editDepth_ == 0 || --editDepth_ > 0)
         return;
-    std::string extra = ExtraState();
-    const bool cluesChanged = extra != extraBefore_;
+    const std::string kind = KindState();
+    std::string extra = DetailsSectionImage(details_) + kind;
+    const bool detailsChanged = details_ != detailsBefore_;
+    const bool cluesChanged = kind != std::string_view(extraBefore_).substr(DetailsSectionImage(detailsBefore_).size());
     history_.End(cells_, std::move(extra));
     extraBefore_.clear();
+    detailsBefore_ = {};
     Notify({true, cells_.ColCount() != colsBefore_ || cells_.RowCount() != rowsBefore_, cluesChanged,
-            IsModified() != modifiedBefore_});
+            IsModified() != modifiedBefore_, detailsChanged});
 }
 
 TCrosswordEdit::TCrosswordEdit(TCrosswordDocument& document) : document_(document) { document_.BeginEdit(); }
@@ -167,6 +185,8 @@ TCrosswordEdit::~TCrosswordEdit() { document_.EndEdit(); }
 bool TCrosswordEdit::SetClue(int col, int row, TSlotDirection direction, const std::string& text) {
     return document_.clues_.SetText(document_.cells_, col, row, direction, text);
 }
+
+void TCrosswordEdit::SetDetails(TPuzzleDetails details) { document_.details_ = BoundedDetails(std::move(details)); }
 
 bool TCrosswordEdit::MoveLines(const std::function<bool(TGridCells&, TGridLineChange&)>& command) {
     TGridLineChange change;

@@ -1,5 +1,6 @@
 #pragma once
-// The crossword being composed, as one object: its cells, its clues, the bytes of its file that
+// The crossword being composed, as one object: its cells, its clues, its details (title,
+// author and the rest), the bytes of its file that
 // this version cannot read (kept verbatim while the clues stay as read), its edit history,
 // its file name and whether Save may write there without asking, and where it was last saved.
 // Every change goes through a TCrosswordEdit, which makes it one step of the history; after
@@ -31,6 +32,7 @@ struct TCrosswordChange {
     bool Size = false;   // the column or row count
     bool Clues = false;  // the clues, and a сканворд's layout
     bool State = false;  // the modified flag, the file name or whether Save asks for a name
+    bool Details = false;  // the title, the author or another of the puzzle's details
 };
 
 class TCrosswordListener {
@@ -55,6 +57,7 @@ public:
 
     const TGridCells& Cells() const { return cells_; }
     const TClues& Clues() const { return clues_; }
+    const TPuzzleDetails& Details() const { return details_; }
     bool IsScanword() const { return scanword_.has_value(); }
     // The сканворд's layout; null for a classic crossword.
     const TScanwordLayout* Scanword() const { return scanword_ ? &*scanword_ : nullptr; }
@@ -74,8 +77,8 @@ public:
     // New for a сканворд: the cells with the layout beside them (its clue and picture cells
     // holding the block character, as TScanwordLayout keeps them).
     void NewScanword(TGridCells cells, TScanwordLayout layout, std::string fileName = kUntitledCrosswordName);
-    // A crossword read from another format: as New, with its clues.
-    void Import(TGridCells cells, TClues clues, std::string fileName);
+    // A crossword read from another format: as New, with its clues and details.
+    void Import(TGridCells cells, TClues clues, std::string fileName, TPuzzleDetails details = {});
     // Reads the file, of either kind. When its grid loads, everything is replaced as by New, from the file, and
     // the name is taken as `name` says; a damaged clue section loads the grid without clues and
     // keeps the section's bytes as the unread tail. Otherwise the document stays as it was.
@@ -104,16 +107,19 @@ private:
     void EndEdit();
     bool Step(bool forward);
     void Notify(const TCrosswordChange& change);
-    void Reset(TGridCells cells, TClues clues, std::optional<TScanwordLayout> scanword, TUnreadTail tail,
-               std::string fileName, bool savesWithoutAsking);
-    // The file section of the layout; empty for a classic crossword.
+    void Reset(TGridCells cells, TClues clues, TPuzzleDetails details, std::optional<TScanwordLayout> scanword,
+               TUnreadTail tail, std::string fileName, bool savesWithoutAsking);
+    // The file sections after the clues': the layout's (none for a classic crossword), the details'.
     std::string LayoutImage() const;
     // What the history keeps beside the cells, and its restoring.
     std::string ExtraState();
+    // The part of it that is the kind's own: the clues and a сканворд's layout.
+    std::string KindState();
     void RestoreExtra(const std::string& state);
 
     TGridCells cells_;
     TClues clues_;
+    TPuzzleDetails details_;
     std::optional<TScanwordLayout> scanword_;
     TPictureStore pictures_;  // the embedded images the history's states refer to
     TUnreadTail tail_;
@@ -126,6 +132,7 @@ private:
     int colsBefore_ = 0;
     int rowsBefore_ = 0;
     std::string extraBefore_;
+    TPuzzleDetails detailsBefore_;
     bool modifiedBefore_ = false;
 };
 
@@ -145,6 +152,8 @@ public:
     TScanwordLayout* Scanword() { return document_.scanword_ ? &*document_.scanword_ : nullptr; }
     // Sets the slot's clue (TClues::SetText on the cells as they stand).
     bool SetClue(int col, int row, TSlotDirection direction, const std::string& text);
+    // Replaces the details, each text bounded (BoundedDetails).
+    void SetDetails(TPuzzleDetails details);
     // Runs a command that moves whole rows or columns of cells (an edge or line command); when
     // it returns true it has moved them as `change` says, and the clues (and a сканворд's
     // clue cells and pictures) follow their cells.

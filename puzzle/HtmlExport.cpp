@@ -84,6 +84,22 @@ std::string PuzzleData(const TGridCells& cells, const TPuzzleView& view, const s
     return data + ",\"store\":" + JsonString(StoreKey(data)) + '}';
 }
 
+// The author and the date under the title; empty when neither is given.
+std::string Byline(const TPuzzleDetails& details) {
+    std::string line = details.Author;
+    if (!details.Date.empty())
+        line += (line.empty() ? "" : " · ") + details.Date;
+    return line;
+}
+
+// A text of several lines as paragraphs.
+std::string Paragraphs(const std::string& text) {
+    std::string out = "<p>";
+    for (char ch : HtmlEscaped(text))
+        out += ch == '\n' ? std::string("<br>") : std::string(1, ch);
+    return out + "</p>";
+}
+
 }  // namespace
 
 std::string HtmlEscaped(const std::string& utf8) {
@@ -101,7 +117,8 @@ std::string HtmlEscaped(const std::string& utf8) {
     return out;
 }
 
-std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8) {
+std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
+                      const TPuzzleDetails& details) {
     const std::string title = HtmlEscaped(titleUtf8);
     std::string out = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n";
     out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -109,7 +126,12 @@ std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const st
     out += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
            "style-src 'unsafe-inline'; script-src 'unsafe-inline'\">\n";
     out += "<title>" + title + "</title>\n<style>\n" + kSolverPageStyle + "</style>\n</head>\n<body>\n";
-    out += "<h1>" + title + "</h1>\n";
+    out += "<header>\n<h1>" + title + "</h1>\n";
+    if (const std::string byline = Byline(details); !byline.empty())
+        out += "<p id=\"byline\">" + HtmlEscaped(byline) + "</p>\n";
+    if (!details.Notes.empty())
+        out += "<div id=\"notes\">" + Paragraphs(details.Notes) + "</div>\n";
+    out += "</header>\n";
     out += "<main id=\"board\">\n<div id=\"play\">\n<div id=\"grid\" role=\"grid\" aria-label=\"Сетка\"></div>\n"
            "<input id=\"entry\" autocomplete=\"off\" autocapitalize=\"characters\" spellcheck=\"false\" "
            "aria-label=\"Буква\">\n</div>\n";
@@ -120,6 +142,11 @@ std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const st
            "<button id=\"reveal-grid\">сетку</button></div>\n<p id=\"status\" role=\"status\"></p>\n";
     out += "<section><h2>" + std::string(kAcrossHeading) + "</h2><ol id=\"across\"></ol></section>\n";
     out += "<section><h2>" + std::string(kDownHeading) + "</h2><ol id=\"down\"></ol></section>\n</div>\n</main>\n";
+    std::string foot = details.Copyright;
+    if (!details.Publisher.empty())
+        foot += (foot.empty() ? "" : " · ") + details.Publisher;
+    if (!foot.empty())
+        out += "<footer>" + HtmlEscaped(foot) + "</footer>\n";
     out += "<script type=\"application/json\" id=\"puzzle\">" + ScriptSafe(PuzzleData(cells, view, titleUtf8)) +
            "</script>\n";
     out += "<script>\n" + std::string(kSolverPageScript) + "</script>\n</body>\n</html>\n";

@@ -3,13 +3,18 @@
 // style, script and puzzle inline, nothing fetched), the grid and both clue lists. The solver
 // types Cyrillic letters, or Latin keys that give the letter on the same key as in the editor;
 // arrows and Tab move; "Проверить" and "Показать" work on a letter, a word or the grid; the
-// browser keeps the solver's letters between visits under a key that names this puzzle.
+// browser keeps the solver's letters between visits under a key that names this puzzle. The
+// title heads the page with the author and date under it, the notes before the grid and the
+// copyright at the foot. The grid scales to the screen (a phone's too, the lists then under
+// it) and is an ARIA grid: a screen reader hears each cell's number, letter and clues.
 #include <string>
 
 #include "basics/GridCells.h"
+#include "puzzle/PuzzleDetails.h"
 #include "puzzle/PuzzleView.h"
 
-std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8);
+std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
+                      const TPuzzleDetails& details = {});
 
 // The text with &, <, >, " and ' written as HTML entities.
 std::string HtmlEscaped(const std::string& utf8);

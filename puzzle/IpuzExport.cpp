@@ -54,12 +54,18 @@ std::string JsonString(const std::string& utf8) {
     return out + "\"";
 }
 
-std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8) {
+std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
+                      const TPuzzleDetails& details) {
     std::string out = "{\n";
     out += "  \"version\": \"http://ipuz.org/v2\",\n";
     out += "  \"kind\": [\"http://ipuz.org/crossword#1\"],\n";
     out += "  \"origin\": " + JsonString(kIpuzOrigin) + ",\n";
     out += "  \"title\": " + JsonString(titleUtf8) + ",\n";
+    for (const auto& [name, text] : {std::pair{"author", &details.Author}, {"copyright", &details.Copyright},
+                                     {"publisher", &details.Publisher}, {"date", &details.Date},
+                                     {"notes", &details.Notes}})
+        if (!text->empty())
+            out += "  " + JsonString(name) + ": " + JsonString(*text) + ",\n";
     out += "  \"dimensions\": {\"width\": " + std::to_string(cells.ColCount()) +
            ", \"height\": " + std::to_string(cells.RowCount()) + "},\n";
     out += "  \"block\": \"#\",\n";

@@ -228,16 +228,42 @@ struct TClueEntry {
     std::string Text;
 };
 
-// One clue of a list: [number, text], {"number": n, "clue": text}, or a bare text.
+// The clue's text with its enumeration after it, as a printed clue shows it: "Столица (6)".
+// A text that already ends with the enumeration in brackets keeps it once.
+std::string WithEnumeration(const std::string& text, const std::string& enumeration) {
+    if (enumeration.empty() || text.empty())
+        return text;
+    const std::string shown = "(" + enumeration + ")";
+    if (text.ends_with(shown))
+        return text;
+    return text + " " + shown;
+}
+
+// One clue of a list: [number, text], {"number": n, "clue": text, "enumeration": e}, or a
+// bare text.
 TClueEntry ClueEntryOf(const TJsonValue& entry) {
     if (entry.IsArray() && entry.Items.size() >= 2)
         return {ScalarText(entry.Items[0]), ScalarText(entry.Items[1])};
     if (entry.IsObject()) {
         const TJsonValue* number = entry.Member("number");
         const TJsonValue* clue = entry.Member("clue");
-        return {number ? ScalarText(*number) : std::string(), clue ? ScalarText(*clue) : std::string()};
+        const TJsonValue* enumeration = entry.Member("enumeration");
+        return {number ? ScalarText(*number) : std::string(),
+                WithEnumeration(clue ? ScalarText(*clue) : std::string(),
+                                enumeration ? ScalarText(*enumeration) : std::string())};
     }
     return {std::string(), ScalarText(entry)};
+}
+
+// What a clue object holds that Lexigrid cannot show: answers, hints, references, pictures.
+void NoteClueExtras(const TJsonValue& entry, const std::string& where, TLosses& losses) {
+    if (!entry.IsObject())
+        return;
+    for (const char* name : {"answer", "hints", "references", "see", "image", "explanation", "continued"})
+        if (const TJsonValue* value = entry.Member(name);
+            value && !value->IsNull() && !(value->IsString() && value->Text.empty()) &&
+            !(value->IsArray() && value->Items.empty()))
+            losses.Note(std::string("части определений (") + name + ")", where);
 }
 
 // Where each label stands: the file's own numbers, or the usual numbering when it shows none.
@@ -271,6 +297,7 @@ void ReadClues(const TJsonValue& root, TIpuzImport& out, const TCellsRead& read,
             if (entry.Text.empty())
                 continue;  // an empty clue, as our export writes one for each slot, keeps nothing
             const std::string where = key.substr(0, key.find(':')) + " " + entry.Number;
+            NoteClueExtras(item, where, losses);
             const auto cell = at.find(entry.Number);
             if (cell == at.end()) {
                 losses.Note("определения без клетки с их номером", where);
@@ -305,20 +332,36 @@ void NoteRenumbering(const TIpuzImport& out, const TCellsRead& read, TLosses& lo
         }
 }
 
-// The title counts as kept when it is the file's own name, or the file is our export, whose
-// title is the name of the crossword file it came from.
-void NoteDetails(const TJsonValue& root, std::string_view fileTitle, TLosses& losses) {
-    const TJsonValue* origin = root.Member("origin");
-    const bool ours = origin && origin->IsString() && origin->Text == kIpuzOrigin;
-    if (const TJsonValue* title = root.Member("title"); title && title->IsString() && !title->Text.empty() &&
-                                                        title->Text != fileTitle && !ours)
-        losses.Note("сведения о кроссворде (title)", std::string());
-    for (const char* name : {"author", "copyright", "publisher", "notes", "intro", "explanation"})
-        if (const TJsonValue* value = root.Member(name); value && value->IsString() && !value->Text.empty())
+std::string DetailText(const TJsonValue& root, const char* name) {
+    const TJsonValue* value = root.Member(name);
+    return value ? ScalarText(*value) : std::string();
+}
+
+// The details Lexigrid keeps; the intro, shown above the puzzle, joins the notes. What is
+// shown only after solving, or is no text, is named.
+void ReadDetails(const TJsonValue& root, TPuzzleDetails& details, TLosses& losses) {
+    details.Title = DetailText(root, "title");
+    details.Author = DetailText(root, "author");
+    details.Copyright = DetailText(root, "copyright");
+    details.Publisher = DetailText(root, "publisher");
+    details.Date = DetailText(root, "date");
+    details.Notes = DetailText(root, "notes");
+    if (const std::string intro = DetailText(root, "intro"); !intro.empty())
+        details.Notes += (details.Notes.empty() ? "" : "\n") + intro;
+    for (const auto& [text, name] : {std::pair{&details.Title, "title"}, {&details.Author, "author"},
+                                     {&details.Copyright, "copyright"}, {&details.Publisher, "publisher"},
+                                     {&details.Date, "date"}})
+        if (text->size() > kMaxDetailLineBytes)
+            losses.Note(std::string("конец слишком длинных сведений (") + name + ")", std::string());
+    if (details.Notes.size() > kMaxDetailNotesBytes)
+        losses.Note("конец слишком длинных сведений (notes)", std::string());
+    details = BoundedDetails(std::move(details));
+    for (const char* name : {"explanation", "annotation", "difficulty", "url"})
+        if (!DetailText(root, name).empty())
             losses.Note(std::string("сведения о кроссворде (") + name + ")", std::string());
 }
 
-void Parse(std::string_view text, std::string_view fileTitle, TIpuzImport& out) {
+void Parse(std::string_view text, TIpuzImport& out) {
     // Editors on some systems begin a UTF-8 file with a byte order mark; JSON has no place for it.
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -360,17 +403,17 @@ void Parse(std::string_view text, std::string_view fileTitle, TIpuzImport& out) 
     ReadSolution(root, marks, out.Cells, losses);
     ReadClues(root, out, read, losses);
     NoteRenumbering(out, read, losses);
-    NoteDetails(root, fileTitle, losses);
+    ReadDetails(root, out.Details, losses);
     out.Lost = losses.Lines();
     out.Read = TIpuzRead::Loaded;
 }
 
 }  // namespace
 
-TIpuzImport ParseIpuz(std::string_view text, std::string_view fileTitle) {
+TIpuzImport ParseIpuz(std::string_view text) {
     TIpuzImport out;
     try {
-        Parse(text, fileTitle, out);
+        Parse(text, out);
     } catch (const TRefusal& refusal) {
         out = TIpuzImport();
         out.Read = TIpuzRead::Refused;
@@ -389,9 +432,7 @@ TIpuzImport ReadIpuzFile(const std::string& path) {
         out.Reason = "файл больше " + std::to_string(kMaxIpuzFileBytes >> 20) + " МБ";
         return out;
     }
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    return ParseIpuz(text, name.substr(0, name.find_last_of('.')));
+    return ParseIpuz(text);
 }
 
 bool IsIpuzFileName(std::string_view fileName) {

@@ -1,11 +1,13 @@
 #pragma once
 // A crossword from ipuz, the open JSON format other crossword programs write (versions 1 and
 // 2, kind crossword). Kept: the size, the blocks, each cell's solution letter (or its given
-// letter where the solution has none), and the clues across and down, each placed on the slot
-// that starts at the cell bearing the clue's number in the file. Lexigrid holds one Cyrillic
-// letter per cell and no cell styles, so whatever else the file holds (a cell of several
-// letters, Latin letters, bars, circles, shaded cells, clues of other directions, the title
-// and author) is not kept, and each kind of it is named in Lost for the user to see. A file
+// letter where the solution has none), the clues across and down, each placed on the slot
+// that starts at the cell bearing the clue's number in the file, with its enumeration ("(5)",
+// "(3,4)") after its text, and the details: title, author, copyright, publisher, date, and
+// the notes with the intro after them. Lexigrid holds one Cyrillic letter per cell and no
+// cell styles, so whatever else the file holds (a cell of several letters, Latin letters,
+// bars, circles, shaded cells, clues of other directions, an explanation shown after solving)
+// is not kept, and each kind of it is named in Lost for the user to see. A file
 // that is no ipuz crossword, or whose grid is larger than Lexigrid's, is refused with a reason.
 #include <cstddef>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "basics/GridCells.h"
 #include "puzzle/Clues.h"
+#include "puzzle/PuzzleDetails.h"
 
 // Far above any real crossword of 150 x 150 cells with its clues, and what a read takes at most.
 inline constexpr std::size_t kMaxIpuzFileBytes = 8u << 20;
@@ -29,11 +32,11 @@ struct TIpuzImport {
     std::string Reason;              // UTF-8, when Refused
     TGridCells Cells;                // cp1251 cells, as the editor holds them
     TClues Clues;
+    TPuzzleDetails Details;          // bounded as the document keeps them
     std::vector<std::string> Lost;   // UTF-8, one line for each kind of thing not kept
 };
 
-// fileTitle is the file's name without folder and extension: a title equal to it is no loss.
-TIpuzImport ParseIpuz(std::string_view text, std::string_view fileTitle = {});
+TIpuzImport ParseIpuz(std::string_view text);
 
 // Reads at most kMaxIpuzFileBytes (and one more, to tell a larger file) and parses them.
 TIpuzImport ReadIpuzFile(const std::string& path);

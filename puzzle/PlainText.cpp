@@ -29,3 +29,12 @@ std::string WithoutControls(const std::string& utf8) {
 std::string ShownLetter(const std::string& letterUtf8) {
     return WithoutControls(letterUtf8) == letterUtf8 ? letterUtf8 : "?";
 }
+
+std::string CutUtf8(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}

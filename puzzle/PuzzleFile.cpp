@@ -6,8 +6,10 @@ namespace {
 
 constexpr std::size_t kMaxClassicFileBytes = kMaxCrosswordFileBytes + kMaxClueSectionBytes;
 
-// Both parses: `scanword` null when the reader knows only the classic kind.
-TPuzzleRead Parse(std::string_view image, TGridCells& grid, TClues& clues, std::optional<TScanwordLayout>* scanword) {
+// Every parse: `scanword` null when the reader knows only the classic kind, `details` null when
+// it knows no details.
+TPuzzleRead Parse(std::string_view image, TGridCells& grid, TClues& clues, std::optional<TScanwordLayout>* scanword,
+                  TPuzzleDetails* details = nullptr) {
     TPuzzleRead read;
     std::size_t end = 0;
     read.Grid = ParseCrosswordImage(image, grid, &end);
@@ -28,6 +30,17 @@ TPuzzleRead Parse(std::string_view image, TGridCells& grid, TClues& clues, std::
             *scanword = std::move(layout);
         }
     }
+    // The details follow whatever sections were read; after one that could not be, they
+    // cannot be found.
+    if (details && read.Clues != TClueSectionRead::Damaged && read.Clues != TClueSectionRead::Newer &&
+        (read.Scanword == TScanwordSectionRead::None || read.Scanword == TScanwordSectionRead::Loaded)) {
+        std::size_t detailsBytes = 0;
+        read.Details = ParseDetailsSection(after.substr(used), *details, &detailsBytes);
+        if (read.Details == TDetailsRead::Loaded) {
+            read.Tail.LayoutRead += after.substr(used, detailsBytes);
+            used += detailsBytes;
+        }
+    }
     if (used != after.size()) {
         read.Tail.Bytes = after;
         read.Tail.CluesRead = found;
@@ -39,11 +52,11 @@ TPuzzleRead Parse(std::string_view image, TGridCells& grid, TClues& clues, std::
 }
 
 TPuzzleRead Read(const std::string& path, TGridCells& grid, TClues& clues, std::optional<TScanwordLayout>* scanword,
-                 std::size_t limit) {
+                 std::size_t limit, TPuzzleDetails* details = nullptr) {
     std::string image;
     if (!ReadFileHead(path, limit + 1, image))
         return {};
-    TPuzzleRead read = Parse(image, grid, clues, scanword);
+    TPuzzleRead read = Parse(image, grid, clues, scanword, details);
     if (read.Grid == TCrosswordRead::Loaded && image.size() > limit) {
         read.Tail.Bytes.clear();
         read.Tail.CutShort = true;
@@ -59,7 +72,14 @@ std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TUnr
 
 std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TScanwordLayout* scanword,
                         const TUnreadTail& tail) {
-    return CrosswordImage(cells) + TailImage(clues.All(), scanword ? ScanwordSectionImage(*scanword) : std::string(), tail);
+    return PuzzleImage(cells, clues, scanword, TPuzzleDetails(), tail);
+}
+
+std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TScanwordLayout* scanword,
+                        const TPuzzleDetails& details, const TUnreadTail& tail) {
+    const std::string after =
+        (scanword ? ScanwordSectionImage(*scanword) : std::string()) + DetailsSectionImage(details);
+    return CrosswordImage(cells) + TailImage(clues.All(), after, tail);
 }
 
 TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues) {
@@ -78,6 +98,16 @@ TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& cl
 TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues,
                            std::optional<TScanwordLayout>& scanword) {
     return Read(path, grid, clues, &scanword, kMaxPuzzleFileBytes);
+}
+
+TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& clues,
+                             std::optional<TScanwordLayout>& scanword, TPuzzleDetails& details) {
+    return Parse(image, grid, clues, &scanword, &details);
+}
+
+TPuzzleRead ReadPuzzleFile(const std::string& path, TGridCells& grid, TClues& clues,
+                           std::optional<TScanwordLayout>& scanword, TPuzzleDetails& details) {
+    return Read(path, grid, clues, &scanword, kMaxPuzzleFileBytes, &details);
 }
 
 bool WritePuzzleFile(const std::string& path, const TGridCells& grid, const TClues& clues, const TUnreadTail& tail) {

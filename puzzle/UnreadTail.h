@@ -12,14 +12,15 @@
 struct TUnreadTail {
     std::string Bytes;             // every byte after the cells, verbatim; empty when all were read
     std::vector<TClue> CluesRead;  // the clues read from them
-    std::string LayoutRead;        // the сканворд section read from them; empty for a classic crossword
+    std::string LayoutRead;        // the sections read after the clues' (a сканворд's, the details'), as read
     bool CutShort = false;         // the file goes on past what a crossword file can hold: not kept
 
     bool Any() const { return !Bytes.empty() || CutShort; }
     // Whether the bytes go back into the file when it is saved with these clues.
     bool KeptWith(const std::vector<TClue>& clues) const { return KeptWith(clues, {}); }
-    // The same for a crossword whose сканворд section would now be `layoutImage` (empty for a
-    // classic one): the bytes go back only while that is still the section read.
+    // The same for a crossword whose sections after the clues' would now be `layoutImage` (a
+    // сканворд's layout, the details; empty when it has neither): the bytes go back only while
+    // those are still the sections read.
     bool KeptWith(const std::vector<TClue>& clues, const std::string& layoutImage) const {
         return !Bytes.empty() && !CutShort && clues == CluesRead && layoutImage == LayoutRead;
     }
@@ -28,7 +29,7 @@ struct TUnreadTail {
 // The bytes after the cells of a file image with these clues: the tail when it is kept, else
 // the clues' section.
 std::string TailImage(const std::vector<TClue>& clues, const TUnreadTail& tail);
-// The same with a сканворд section after the clues' (empty for a classic crossword).
+// The same with the sections after the clues' (a сканворд's, the details'; empty for none).
 std::string TailImage(const std::vector<TClue>& clues, const std::string& layoutImage, const TUnreadTail& tail);
 
 // What the user is told, UTF-8: when a file with such bytes opens (kept while the clues stay,

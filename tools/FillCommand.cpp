@@ -1,13 +1,17 @@
-// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--lists FILE] [--force]
+// lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--first]
+//                             [--lists FILE] [--force]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
 // writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
 // go with it unchanged. OUT is written by the rule of every crossword write
 // (puzzle/WriteTarget.h): never over IN when bytes of IN would be lost, never over a file that
 // is no crossword file, never over a read-only file without --force.
-// The fill prefers the words of the highest scores and takes words scoring below the minimum
-// (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) only when no fill is
-// found without them, and then names their slots on standard error. A word of the program's
+// The fill finds a complete fill first, then betters it for the rest of the N seconds (default
+// 30), the lowest score first, then the mean (fill/ImprovingFill.h), and writes the best; each
+// better fill is told on standard error as it is found ("lexidic fill: 0.042 s: mean 71.3,
+// lowest 40"). --first writes the first complete fill at once. Words scoring below the minimum
+// (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) stand only where no
+// fill was found without them, and then their slots are named on standard error. A word of the program's
 // dictionaries (those of DIR, or of "Dictions") that neither the clue library, the clue
 // collection nor its definition can clue counts as below the minimum. The author's word lists
 // (lexidic words; --lists names another database than the program's) stand over every
@@ -54,6 +58,7 @@ struct TFillCommandOptions {
     TScorePolicy scores{kDefaultMinFillScore, {}};
     std::string lists = WordListsPath();
     bool force = false;
+    bool first = false;
 };
 
 bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
@@ -116,6 +121,8 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
             }
         } else if (args[i] == "--lists" && i + 1 < args.size()) {
             options.lists = args[++i];
+        } else if (args[i] == "--first") {
+            options.first = true;
         } else if (args[i] == "--force") {
             options.force = true;
         } else if (!args[i].empty() && args[i][0] != '-') {
@@ -178,7 +185,14 @@ int FillCommand(const TArgs& args) {
     }
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
+    job.Options.FirstOnly = options.first;
     job.Scores = options.scores;
+    job.Improved = [&](const TFillOutcome&, const TFillScores& scores) {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        char line[96];
+        std::snprintf(line, sizeof line, "lexidic fill: %.3f s: mean %.1f, lowest %d", now, scores.Mean, scores.Lowest);
+        ReportError(line);
+    };
     const TFillJobResult result = RunFillJob(job);
     // A dictionary that cannot be read is named and left out, as lexidic find does; the fill
     // goes on with the others.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "puzzle/IpuzImport.h"
 #include "puzzle/PuzzleFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToolRunHelpers.h"
@@ -62,12 +63,18 @@ TEST(ExportCommand, PdfTextHoldsBothHeadingsEveryNumberAndTheClues) {
         GTEST_SKIP() << "poppler-utils is not installed";
     TempDir dir;
     const std::string crossword = WriteSample(dir);
-    ASSERT_EQ(Lexigrid({"--export", dir.file("a.pdf"), crossword}).status, 0);
-    const TToolRun text = RunTool("pdftotext", {dir.file("a.pdf"), "-"});
+    const TToolRun run = Lexigrid({"--export", dir.file("a.pdf"), crossword});
+    ASSERT_EQ(run.status, 0);
+    // The slots without a clue are counted on standard error and left out of the lists.
+    EXPECT_NE(run.err.find("Пустых определений: 3 из 6 (по горизонтали: 3, 5; по вертикали: 4)"), std::string::npos)
+        << run.err;
+    const TToolRun text = RunTool("pdftotext", {"-f", "1", "-l", "1", dir.file("a.pdf"), "-"});
     ASSERT_EQ(text.status, 0) << text.err;
-    for (const char* expected : {"По горизонтали", "По вертикали", "1. Мурлыка", "1. Морской великан",
-                                 "2. Электрический", "3.", "4.", "5."})
+    for (const char* expected : {"По горизонтали", "По вертикали", "1. Мурлыка.", "1. Морской великан.",
+                                 "Электрический."})
         EXPECT_NE(text.out.find(expected), std::string::npos) << expected << " in:\n" << text.out;
+    for (const char* bare : {"3.", "4.", "5."})
+        EXPECT_EQ(text.out.find(bare), std::string::npos) << bare << " in:\n" << text.out;
     // Two pages at least: the puzzle, then the answer with its letters.
     const TToolRun answer = RunTool("pdftotext", {"-f", "2", "-l", "2", dir.file("a.pdf"), "-"});
     EXPECT_NE(answer.out.find("Ь"), std::string::npos) << answer.out;
@@ -197,7 +204,7 @@ TEST(ExportCommand, AnIpuzFileExportsLikeTheCrosswordItWasWrittenFrom) {
     ASSERT_EQ(Lexigrid({"--export", dir.file("from-crf.txt"), crossword}).status, 0);
     const TToolRun run = Lexigrid({"--export", dir.file("from-ipuz.txt"), dir.file("осень.ipuz")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("lexigrid:"), std::string::npos) << "nothing was lost on the way: " << run.err;
+    EXPECT_EQ(run.err.find(LostMessage({"x"}).substr(0, 40)), std::string::npos) << "nothing was lost on the way: " << run.err;
     EXPECT_EQ(ReadFileBytes(dir.file("from-ipuz.txt")), ReadFileBytes(dir.file("from-crf.txt")));
 
     const TToolRun html = Lexigrid({"--export", dir.file("page.html"), dir.file("осень.ipuz")});

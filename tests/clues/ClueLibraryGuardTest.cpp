@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -54,7 +56,7 @@ TEST(ClueLibraryGuard, ALongImportLeavesTheOtherWriterItsTurnBetweenBatches) {
     ASSERT_TRUE(window) << error;
 
     std::atomic<bool> finished = false;
-    std::size_t stored = 0;
+    TImportCounts stored;
     bool imported = false;
     std::thread import([&] {
         std::string importError;
@@ -70,7 +72,7 @@ TEST(ClueLibraryGuard, ALongImportLeavesTheOtherWriterItsTurnBetweenBatches) {
     EXPECT_TRUE(written) << error;
     EXPECT_TRUE(duringImport) << "the import held the library to its end";
     EXPECT_TRUE(imported);
-    EXPECT_EQ(stored, 40u);
+    EXPECT_EQ(stored.Stored, 40u);
     EXPECT_EQ(Number(path, "SELECT count(*) FROM clue"), 41);
 }
 
@@ -81,9 +83,10 @@ TEST(ClueLibraryGuard, ABadEntryStoresNoneOfTheImport) {
     ASSERT_TRUE(library) << error;
     std::vector<TClueEntry> entries = Numbered(25);
     entries.push_back({"CAT", "Латиница"});
-    std::size_t stored = 99;
+    TImportCounts stored{99, 99};
     EXPECT_FALSE(library->Import(entries, "list.txt", 1, error, &stored, 10, 0));
-    EXPECT_EQ(stored, 0u);
+    EXPECT_EQ(stored.Stored, 0u);
+    EXPECT_EQ(stored.Added, 0u);
     EXPECT_FALSE(library->Busy());
     EXPECT_EQ(Number(dir.file("clues.sqlite"), "SELECT count(*) FROM clue"), 0);
 }
@@ -205,6 +208,59 @@ TEST(ClueLibraryGuard, AReaderNeedsNoRightToWriteAndCreatesNothing) {
     EXPECT_TRUE(library->All(all, error)) << error;
     EXPECT_EQ(all.size(), 1u);
     EXPECT_EQ(FolderEntryNames(dir.file("lib")), files);
+}
+
+// A writer killed with clues still in the log leaves the log and its shared-memory file beside
+// the library. In a folder the reader may not write, the library is read with the log's clues
+// while both files are there; without the shared-memory file the log cannot be read, and the
+// library is refused with the reason rather than read without them (before: read as it stood,
+// the log's clues missing and nothing said).
+TEST(ClueLibraryGuard, AReaderInAFolderItMayNotWriteNeverMissesTheLogsClues) {
+    const struct {
+        const char* name;
+        bool keepSharedMemory;
+    } cases[] = {{"the log and its shared memory left", true}, {"the log left alone", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("lib/clues.sqlite");
+        std::string error;
+        {
+            auto library = TClueLibrary::Open(path, error);
+            ASSERT_TRUE(library) << error;
+            ASSERT_TRUE(library->Use({"КОТ", "Мурлыка"}, "a.crf", 1, error)) << error;
+        }
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            auto library = TClueLibrary::Open(path, error);
+            ::_exit(library && library->Use({"ДОМ", "Жилище"}, "b.crf", 2, error) ? 0 : 1);  // killed: nothing closed
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+        if (!c.keepSharedMemory)
+            std::filesystem::remove(path + "-shm");
+        const std::set<std::string> files = FolderEntryNames(dir.file("lib"));
+        UnwritableFolder unwritable(dir.file("lib"));
+        if (!unwritable.ok())
+            GTEST_SKIP() << "cannot make a folder unwritable here: " << unwritable.why();
+        auto library = TClueLibrary::Open(path, error, kBusyMilliseconds, TLibraryAccess::ReadOnly);
+        if (c.keepSharedMemory) {
+            ASSERT_TRUE(library) << error;
+            std::vector<TLibraryClue> clues;
+            ASSERT_TRUE(library->Find("ДОМ", clues, error)) << error;
+            ASSERT_EQ(clues.size(), 1u);
+            EXPECT_EQ(clues[0].Text, "Жилище");
+        } else {
+            EXPECT_FALSE(library);
+            EXPECT_NE(error.find("clues.sqlite-wal есть записи, ещё не перенесённые"), std::string::npos) << error;
+            EXPECT_NE(error.find("писать нельзя"), std::string::npos) << error;
+        }
+        library.reset();
+        EXPECT_EQ(FolderEntryNames(dir.file("lib")), files);
+    }
 }
 
 // A full disk is told as such, not as a damaged or busy library, and nothing of the library

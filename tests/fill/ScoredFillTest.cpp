@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fill/GridFill.h"
+#include "fill/ImprovingFill.h"
 #include "fill/ScoredFill.h"
 #include "tests/fill/FillGridText.h"
 

@@ -70,6 +70,9 @@ TEST(IpuzImport, VersionTwoKeepsWhatACellCanHoldAndNamesEveryOtherKindOnce) {
     EXPECT_EQ(ClueAt(read, 0, 0, D::Down), "Вниз от первой");
     EXPECT_EQ(ClueAt(read, 2, 0, D::Down), "Вниз от третьей");
     EXPECT_EQ(read.Clues.All().size(), 3u);
+    // The title and author are the crossword's details.
+    EXPECT_EQ(read.Details.Title, "Проба");
+    EXPECT_EQ(read.Details.Author, "Автор");
     const std::vector<std::string> expected = {
         "кружки и фигуры в клетках: 1 (первое: ряд 1, столбец 1)",
         "черты между клетками: 1 (первое: ряд 1, столбец 3)",
@@ -82,8 +85,6 @@ TEST(IpuzImport, VersionTwoKeepsWhatACellCanHoldAndNamesEveryOtherKindOnce) {
         "определения без клетки с их номером: 1 (первое: Down )",
         "определения других направлений (Diagonal): 1",
         "номера клеток, заменённые обычной нумерацией: 1 (первое: ряд 1, столбец 2)",
-        "сведения о кроссворде (title): 1",
-        "сведения о кроссворде (author): 1",
     };
     for (const std::string& line : expected)
         EXPECT_TRUE(Mentions(read.Lost, line)) << line << "\nin:\n" << LostMessage(read.Lost);
@@ -102,7 +103,7 @@ TEST(IpuzImport, OurExportReadsBackAsTheSameCrosswordWithNothingLost) {
     clues.SetText(grid, 4, 2, D::Down, "Две буквы");
     const std::string image = IpuzImage(grid, ViewPuzzle(grid, clues), "Пробный кроссворд");
 
-    const TIpuzImport read = ParseIpuz(image, "Пробный кроссворд");
+    const TIpuzImport read = ParseIpuz(image);
     ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
     EXPECT_EQ(RowsOf(read.Cells), RowsOf(grid));
     std::vector<TClue> expected = clues.All();
@@ -114,14 +115,14 @@ TEST(IpuzImport, OurExportReadsBackAsTheSameCrosswordWithNothingLost) {
     std::sort(got.begin(), got.end(), order);
     EXPECT_EQ(got, expected);
     EXPECT_TRUE(read.Lost.empty()) << LostMessage(read.Lost);
-    // Under another file name our export's title is still the name of the file it came from,
-    // nothing to lose; another program's title is a loss the user is told of.
-    EXPECT_TRUE(ParseIpuz(image, "другое имя").Lost.empty()) << LostMessage(ParseIpuz(image, "другое имя").Lost);
+    // The title is the crossword's, whichever program wrote it.
+    EXPECT_EQ(read.Details.Title, "Пробный кроссворд");
     std::string foreign = image;
     foreign.replace(foreign.find("\"Lexigrid\""), 10, "\"Exet\"");
-    EXPECT_TRUE(Mentions(ParseIpuz(foreign, "другое имя").Lost, "сведения о кроссворде (title): 1"));
+    EXPECT_TRUE(ParseIpuz(foreign).Lost.empty()) << LostMessage(ParseIpuz(foreign).Lost);
+    EXPECT_EQ(ParseIpuz(foreign).Details.Title, "Пробный кроссворд");
     // With the byte order mark some editors write first.
-    const TIpuzImport marked = ParseIpuz("\xEF\xBB\xBF" + image, "Пробный кроссворд");
+    const TIpuzImport marked = ParseIpuz("\xEF\xBB\xBF" + image);
     ASSERT_EQ(marked.Read, TIpuzRead::Loaded) << marked.Reason;
     EXPECT_EQ(RowsOf(marked.Cells), RowsOf(grid));
 }
@@ -235,6 +236,62 @@ TEST(IpuzImport, FileNamesAndFilesOnDisk) {
     EXPECT_EQ(ReadIpuzFile(std::string(LEXI_TEST_DATA) + "/ipuz").Read, TIpuzRead::CannotOpen);
     const TIpuzImport read = ReadIpuzFile(std::string(LEXI_TEST_DATA) + "/ipuz/v1-plain.ipuz");
     EXPECT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+}
+
+}  // namespace
+
+namespace {
+
+// Files as Exet and Crossword Nexus write them (their documented fields, our own words): every
+// detail and enumeration Lexigrid can show is kept, the rest named.
+TEST(IpuzImport, OtherProgramsFilesKeepTheirDetailsAndEnumerationsAndNameTheRest) {
+    const struct {
+        const char* file;
+        TPuzzleDetails details;
+        struct TPlace {
+            int Col;
+            int Row;
+            D Direction;
+        };
+        std::vector<std::pair<TPlace, std::string>> clues;
+        std::vector<std::string> lost;
+    } cases[] = {
+        {"exet-style.ipuz",
+         {"Морской", "Анна Смирнова", "© 2027 А. Смирнова", "", "", "Все ответы связаны с морем.", {}},
+         {{{0, 0, D::Across}, "Морской великан (3)"},
+          {{0, 2, D::Across}, "Электрический (3)"},
+          {{0, 0, D::Down}, "Домашний зверь (3)"},
+          {{2, 0, D::Down}, "Ток без конца (3)"}},
+         {"части определений (explanation): 1 (первое: Across 1)",
+          "черты между клетками: 1 (первое: ряд 1, столбец 1)"}},
+        {"nexus-style.ipuz",
+         {"Лесной", "Пётр Лесов", "2027", "Газета «Лес»", "05.01.2027", "Для начинающих", {}},
+         {{{0, 0, D::Across}, "Железный рычаг"},
+          {{0, 2, D::Across}, "Плуг старины"},
+          {{0, 0, D::Down}, "Рыжий зверь"},
+          {{2, 0, D::Down}, "Зелёный покров"}},
+         {"сведения о кроссворде (explanation): 1", "части определений (answer): 1 (первое: Across 1)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TIpuzImport read = ParseIpuz(Fixture(c.file));
+        ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+        EXPECT_EQ(read.Details, c.details);
+        for (const auto& [place, text] : c.clues)
+            EXPECT_EQ(ClueAt(read, place.Col, place.Row, place.Direction), text);
+        EXPECT_EQ(read.Clues.All().size(), c.clues.size());
+        EXPECT_EQ(read.Lost, c.lost) << LostMessage(read.Lost);
+    }
+}
+
+// Our export carries every detail, and reads back with them.
+TEST(IpuzImport, OurExportCarriesTheDetailsBack) {
+    const TGridCells grid = GridOf({"КОТ"});
+    TPuzzleDetails details{"Кот", "Автор \"А\"", "© 2027", "Изд.", "2027-01-05", "Строка\nдругая", {}};
+    const TIpuzImport read = ParseIpuz(IpuzImage(grid, ViewPuzzle(grid, TClues()), details.Title, details));
+    ASSERT_EQ(read.Read, TIpuzRead::Loaded) << read.Reason;
+    EXPECT_EQ(read.Details, details);
+    EXPECT_TRUE(read.Lost.empty()) << LostMessage(read.Lost);
 }
 
 }  // namespace

@@ -47,15 +47,22 @@ protected:
 
 TEST_F(FillCommandTest, WritesTheFilledCrosswordKeepingItsLetters) {
     Crossword({"К.Т", "#.#", "..."});
+    for (const bool first : {true, false}) {
+        const TToolRun run = Fill(first ? std::vector<std::string>{"--first"} : std::vector<std::string>{"--seconds", "5"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("slots: 3\n"), std::string::npos) << run.out;
+        // The first fill and any better one are told as found; every word here scores alike.
+        EXPECT_NE(run.err.find(" s: mean 50.0, lowest 50\n"), std::string::npos) << run.err;
+    }
     const TToolRun run = Fill({"--seed", "7", "--seconds", "5"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("slots: 3\n"), std::string::npos) << run.out;
     TGridCells filled;
     ASSERT_EQ(ReadCrosswordFile(dir.file("out.crf"), filled), TCrosswordRead::Loaded);
     const std::vector<std::string> rows = RowsOfGrid(filled);
-    // КОТ would need ОКО down and again across; only КИТ, ИГО and a word with О between is left.
+    // The fills with К?Т across and no word twice: КИТ, ИГО and ТОК or КОТ; КОТ, ОКО, ТОК.
     EXPECT_TRUE(rows == (std::vector<std::string>{"КИТ", "#Г#", "ТОК"}) ||
-                rows == (std::vector<std::string>{"КИТ", "#Г#", "КОТ"}))
+                rows == (std::vector<std::string>{"КИТ", "#Г#", "КОТ"}) ||
+                rows == (std::vector<std::string>{"КОТ", "#К#", "ТОК"}))
         << rows[0] << rows[1] << rows[2];
 }
 
@@ -77,7 +84,7 @@ TEST_F(FillCommandTest, KeepsTheCluesAndEveryOtherByteOfTheFile) {
         const std::string image = ReadFileBytes(out);
         ASSERT_EQ(ParsePuzzleImage(image, filled, read).Clues, TClueSectionRead::Loaded) << inPlace;
         EXPECT_EQ(read.All(), clues.All()) << inPlace;
-        EXPECT_EQ(RowsOfGrid(filled)[0], "КИТ") << inPlace;
+        EXPECT_TRUE(RowsOfGrid(filled)[0] == "КИТ" || RowsOfGrid(filled)[0] == "КОТ") << inPlace;
         EXPECT_EQ(image, PuzzleImage(filled, clues) + tail) << inPlace;
     }
 }
