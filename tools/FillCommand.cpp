@@ -17,6 +17,7 @@
 // (lexidic words; --lists names another database than the program's) stand over every
 // dictionary: a banned word is never filled, a scored one has the author's score, a scored
 // word no dictionary holds may be filled too.
+// A сканворд is filled by its own fill (tools/ScanwordFillCommand.h), with the same options.
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
@@ -41,6 +42,7 @@
 #include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
 #include "tools/CrosswordFiles.h"
+#include "tools/ScanwordFillCommand.h"
 #include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
 #include "wordlists/WordListStore.h"
@@ -165,6 +167,16 @@ int FillCommand(const TArgs& args) {
     if (!LoadCrosswordFile("lexidic fill", options.in, document) ||
         !MayWriteCrosswordFile("lexidic fill", document, options.in, options.out, options.force))
         return ExitFailure;
+    TOwnWords own;
+    std::string listsError;
+    if (!LoadOwnWords(options.lists, {}, own, listsError, kWordListsCommandBusyMilliseconds)) {
+        // A fill that would put in a word the author banned is no fill to write.
+        ReportError("lexidic fill: " + listsError);
+        return ExitFailure;
+    }
+    if (document.IsScanword())
+        return FillScanwordDocument(document, {options.in, options.out, options.folder, static_cast<double>(options.seconds),
+                                               options.seed, options.scores, options.force, std::move(own)});
     TFillJob job;
     job.Grid = document.Cells();
     const auto message = [](const std::string& text) { ReportError("lexidic fill: " + Cp1251ToUtf8(text)); };
@@ -177,12 +189,7 @@ int FillCommand(const TArgs& args) {
         TClueLibrary::Open(ClueLibraryPath(), libraryError, kBusyMilliseconds, TLibraryAccess::ReadOnly);
     const TClueAvailability clues(&ShippedClueCollection(), library.get());
     job.Clues = FillClueCheck(clues, job.Dictionaries, options.folder.empty() ? kWorkingDictionaryFolder : options.folder);
-    std::string listsError;
-    if (!LoadOwnWords(options.lists, {}, job.Own, listsError, kWordListsCommandBusyMilliseconds)) {
-        // A fill that would put in a word the author banned is no fill to write.
-        ReportError("lexidic fill: " + listsError);
-        return ExitFailure;
-    }
+    job.Own = std::move(own);
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
     job.Options.FirstOnly = options.first;
