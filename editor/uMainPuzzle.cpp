@@ -14,6 +14,8 @@
 #include "services/uMessage.h"
 #include "services/Options.h"
 #include "editor/PageOptions.h"
+#include "editor/uPageOptions.h"
+#include "editor/uPuzzleDetails.h"
 #include "editor/uClues.h"
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"
@@ -140,6 +142,19 @@ void TfmMain::CreatePuzzleMenus() {
     mmPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mmFile->insertActions(N1, {mmExport, mmPrint});
 
+    // The puzzle's details and the pages' settings: windows of their own, changing the
+    // document or Lexigrid.ini through their commands.
+    auto* details = new QAction(QStringLiteral("Свойства кроссворда..."), this);
+    details->setStatusTip(QStringLiteral("Название, автор, авторские права, издатель, дата и примечания кроссворда"));
+    mmCrossword->insertAction(N4, details);
+    connect(details, &QAction::triggered, this, [this] {
+        EditPuzzleDetails(this, document_, PuzzleTitle(FileName()), ReadOptions().Author);
+    });
+    auto* pages = new QAction(QStringLiteral("Параметры страниц..."), this);
+    pages->setStatusTip(QStringLiteral("Бумага, размер клетки, шрифт и колонки для экспорта и печати"));
+    mmFile->insertAction(N1, pages);
+    connect(pages, &QAction::triggered, this, [this] { EditPageOptions(this); });
+
     connect(mmNumbers, &QAction::triggered, this, &TfmMain::mmNumbersClick);
     connect(mmClues, &QAction::triggered, this, &TfmMain::mmCluesClick);
     connect(mmExport, &QAction::triggered, this, &TfmMain::mmExportClick);
@@ -212,6 +227,7 @@ void TfmMain::mmPrintClick() {
     const TPuzzlePages pages = PagesOf(document_, FileName());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pages.Title);
+    printer.setPageLayout(PageLayoutOf(pages.Settings));
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Печать"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &pages](QPrinter* target) {
