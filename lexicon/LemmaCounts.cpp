@@ -34,7 +34,7 @@ TWordCounts CountsAlike(const TLexicon& lexicon, const TWordCounts& forms) {
 
 TWordCounts LemmaCounts(const TLexicon& lexicon, const TWordCounts& forms, bool shared,
                         std::unordered_set<std::string>* readForms) {
-    if (!shared && !readForms)
+    if (!shared)
         return CountsAlike(lexicon, forms);
     // The distinct lemmas of every counted form.
     std::unordered_map<std::string, std::vector<std::string>> lemmasOf;
@@ -51,8 +51,6 @@ TWordCounts LemmaCounts(const TLexicon& lexicon, const TWordCounts& forms, bool 
     if (readForms)
         for (const auto& [form, lemmas] : lemmasOf)
             readForms->insert(form);
-    if (!shared)
-        return CountsAlike(lexicon, forms);
     TWordCounts own;  // the counts of each lemma's unshared forms
     for (const auto& [form, lemmas] : lemmasOf)
         if (lemmas.size() == 1)

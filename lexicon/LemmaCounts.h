@@ -14,7 +14,7 @@
 
 class TLexicon;
 
-// Keys: the lexicon's dictionary forms (cp1251, е for ё). When readForms is given, it gets
-// every counted form the lexicon reads.
+// Keys: the lexicon's dictionary forms (cp1251, е for ё). When the counts are shared and
+// readForms is given, it gets every counted form the lexicon reads.
 TWordCounts LemmaCounts(const TLexicon& lexicon, const TWordCounts& forms, bool shared,
                         std::unordered_set<std::string>* readForms = nullptr);

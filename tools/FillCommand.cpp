@@ -14,6 +14,7 @@
 // fill was found without them, and then their slots are named on standard error. A word of the program's
 // dictionaries (those of DIR, or of "Dictions") that neither the clue library, the clue
 // collection nor its definition can clue counts as below the minimum.
+// A сканворд is filled by its own fill (tools/ScanwordFillCommand.h), with the same options.
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
@@ -38,6 +39,7 @@
 #include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
 #include "tools/CrosswordFiles.h"
+#include "tools/ScanwordFillCommand.h"
 #include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
 
@@ -158,6 +160,9 @@ int FillCommand(const TArgs& args) {
     if (!LoadCrosswordFile("lexidic fill", options.in, document) ||
         !MayWriteCrosswordFile("lexidic fill", document, options.in, options.out, options.force))
         return ExitFailure;
+    if (document.IsScanword())
+        return FillScanwordDocument(document, {options.in, options.out, options.folder, static_cast<double>(options.seconds),
+                                               options.seed, options.scores, options.force});
     TFillJob job;
     job.Grid = document.Cells();
     const auto message = [](const std::string& text) { ReportError("lexidic fill: " + Cp1251ToUtf8(text)); };
