@@ -15,7 +15,7 @@
 #include "editor/MenuItems.h"
 #include "editor/uMain.h"
 #include "editor/uMainFiles.h"
-#include "editor/PageOptions.h"
+#include "services/PageOptions.h"
 #include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
 #include "puzzle/EmptyClues.h"
