@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "editor/PageOptions.h"
+#include "services/PageOptions.h"
 #include "services/uMessage.h"
 
 namespace {

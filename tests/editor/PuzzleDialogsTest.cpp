@@ -12,7 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "editor/PageOptions.h"
+#include "services/PageOptions.h"
 #include "editor/uMain.h"
 #include "editor/uPageOptions.h"
 #include "editor/uPuzzleDetails.h"
