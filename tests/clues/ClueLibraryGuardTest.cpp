@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
-#include <thread>
+#include <functional>
 
+#include "clues/ClueImport.h"
 #include "clues/ClueLibrary.h"
 #include "clues/PendingClues.h"
+#include "tests/clues/LibraryBeside.h"
 #include "tests/support/FaultHelpers.h"
 #include "tests/support/TempDir.h"
 
@@ -27,53 +29,47 @@ bool Sql(const std::string& path, const std::string& sql) {
     return ok;
 }
 
-std::int64_t Number(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* query = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK &&
-        sqlite3_step(query) == SQLITE_ROW)
-        value = sqlite3_column_int64(query, 0);
-    sqlite3_finalize(query);
-    sqlite3_close(db);
-    return value;
-}
-
-std::vector<TClueEntry> Numbered(std::size_t count) {
-    std::vector<TClueEntry> entries;
-    for (std::size_t i = 0; i < count; ++i)
-        entries.push_back({"КОТ", "Определение " + std::to_string(i)});
-    return entries;
-}
-
+// The same 40 clues in one call with batches of 10, and read in pieces of 7 (no piece holds a
+// whole transaction; before, each piece was written on its own with no pause after it).
 TEST(ClueLibraryGuard, ALongImportLeavesTheOtherWriterItsTurnBetweenBatches) {
-    TempDir dir;
-    const std::string path = dir.file("clues.sqlite");
-    std::string error;
-    auto importer = TClueLibrary::Open(path, error);
-    ASSERT_TRUE(importer) << error;
-    auto window = TClueLibrary::Open(path, error, 2000);
-    ASSERT_TRUE(window) << error;
+    const struct {
+        const char* name;
+        std::function<bool(TClueLibrary&, TImportCounts&)> import;
+    } ways[] = {
+        {"one call", [](TClueLibrary& library, TImportCounts& counts) {
+             std::string error;
+             return library.Import(Numbered(40), "big.txt", 1, error, &counts, 10, 400);
+         }},
+        {"pieces of 7", [](TClueLibrary& library, TImportCounts& counts) {
+             TClueImport import(library, "big.txt", 1, 10, 400);
+             std::string error;
+             bool imported = true;
+             for (std::size_t from = 0; from < 40; from += 7)
+                 imported = imported && import.Add(Numbered(std::min<std::size_t>(7, 40 - from), from), error);
+             imported = imported && import.Finish(error);
+             counts = import.Counts();
+             return imported;
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        TempDir dir;
+        const std::string path = dir.file("clues.sqlite");
+        std::string error;
+        auto importer = TClueLibrary::Open(path, error);
+        ASSERT_TRUE(importer) << error;
+        auto window = TClueLibrary::Open(path, error, 2000);
+        ASSERT_TRUE(window) << error;
 
-    std::atomic<bool> finished = false;
-    TImportCounts stored;
-    bool imported = false;
-    std::thread import([&] {
-        std::string importError;
-        imported = importer->Import(Numbered(40), "big.txt", 1, importError, &stored, 10, 400);
-        finished = true;
-    });
-    // The first batch is visible to a reader before the import ends.
-    while (!finished && Number(path, "SELECT count(*) FROM clue") <= 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const bool written = window->Use({"КИТ", "Великан"}, "a.crf", 2, error);
-    const bool duringImport = !finished;
-    import.join();
-    EXPECT_TRUE(written) << error;
-    EXPECT_TRUE(duringImport) << "the import held the library to its end";
-    EXPECT_TRUE(imported);
-    EXPECT_EQ(stored.Stored, 40u);
-    EXPECT_EQ(Number(path, "SELECT count(*) FROM clue"), 41);
+        TImportCounts stored;
+        // The first batch is visible to a reader before the import ends.
+        const TWriteBesideImport beside = WriteDuringImport(path, *window, [&] { return way.import(*importer, stored); });
+        EXPECT_TRUE(beside.Written) << beside.Error;
+        EXPECT_TRUE(beside.DuringImport) << "the import held the library to its end";
+        EXPECT_TRUE(beside.Imported);
+        EXPECT_EQ(stored.Stored, 40u);
+        EXPECT_EQ(Number(path, "SELECT count(*) FROM clue"), 41);
+    }
 }
 
 TEST(ClueLibraryGuard, ABadEntryStoresNoneOfTheImport) {
@@ -182,11 +178,7 @@ TEST(ClueLibraryGuard, AReaderNeedsNoRightToWriteAndCreatesNothing) {
     TempDir dir;
     const std::string path = dir.file("lib/clues.sqlite");
     std::string error;
-    {
-        auto library = TClueLibrary::Open(path, error);
-        ASSERT_TRUE(library) << error;
-        ASSERT_TRUE(library->Use({"КОТ", "Мурлыка"}, "a.crf", 1, error)) << error;
-    }
+    ASSERT_TRUE(LibraryWithOneClue(path));
     // Never made: a reader of a library not yet there finds nothing and leaves no file.
     auto none = TClueLibrary::Open(dir.file("none/clues.sqlite"), error, kBusyMilliseconds, TLibraryAccess::ReadOnly);
     ASSERT_TRUE(none) << error;
@@ -225,11 +217,7 @@ TEST(ClueLibraryGuard, AReaderInAFolderItMayNotWriteNeverMissesTheLogsClues) {
         TempDir dir;
         const std::string path = dir.file("lib/clues.sqlite");
         std::string error;
-        {
-            auto library = TClueLibrary::Open(path, error);
-            ASSERT_TRUE(library) << error;
-            ASSERT_TRUE(library->Use({"КОТ", "Мурлыка"}, "a.crf", 1, error)) << error;
-        }
+        ASSERT_TRUE(LibraryWithOneClue(path));
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
