@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "printing/PdfPaper.h"
+#include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
 #include "printing/ScanwordPainter.h"
 
@@ -87,8 +88,10 @@ std::string ScanwordPdfImage(const TGridCells& cells, const TScanwordLayout& lay
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
-        writer.setPageSize(PaperOf(job.Pages.Settings));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        // The paper of the settings; the pages keep their own margins.
+        QPageLayout paper = PageLayoutOf(job.Pages.Settings);
+        paper.setMargins(QMarginsF(0, 0, 0, 0));
+        writer.setPageLayout(paper);
         writer.setTitle(job.Pages.Title);
         writer.setCreator(QStringLiteral("Lexigrid"));
         writer.setDocumentXmpMetadata(PdfMetadata(job.Pages));
