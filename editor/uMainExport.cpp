@@ -18,6 +18,7 @@
 #include "services/PageOptions.h"
 #include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
+#include "printing/ScanwordExport.h"
 #include "puzzle/EmptyClues.h"
 #include "puzzle/PuzzleView.h"
 #include "services/Options.h"
@@ -65,6 +66,11 @@ bool GoOnWithEmptyClues(const TCrosswordDocument& document) {
     return ShowMessageFull(QStringLiteral("Lexigrid"), text, QStringLiteral("Да|Нет"), 460, 75) == 1;
 }
 
+// A сканворд's pages: as PagesOf, its pictures named relative to the crossword's folder.
+TScanwordPrintJob ScanwordJobOf(const TCrosswordDocument& document, const QString& fileName) {
+    return {PagesOf(document, fileName), QFileInfo(fileName).absolutePath()};
+}
+
 }  // namespace
 
 TExportCommands::TExportCommands(TfmMain& main) : TMainFeature(main) {
@@ -104,6 +110,13 @@ void TExportCommands::mmExportClick() {
     for (const TExportChoice& choice : ExportChoices())
         if (choice.filter == dialog.selectedNameFilter())
             format = choice.format;
+    if (const TScanwordLayout* layout = Document().Scanword()) {
+        if (!ScanwordExports(format))
+            ShowMessage(QString::fromUtf8(kScanwordFormatsMessage));
+        else if (!ExportScanword(format, chosen, Document().Cells(), *layout, ScanwordJobOf(Document(), Main().FileName())))
+            ShowMessage(QStringLiteral("Ошибка записи"));
+        return;
+    }
     if (!GoOnWithEmptyClues(Document()))
         return;
     if (!ExportPuzzle(format, chosen, Document().Cells(), Document().Clues(), PagesOf(Document(), Main().FileName())))
@@ -111,6 +124,24 @@ void TExportCommands::mmExportClick() {
 }
 
 void TExportCommands::mmPrintClick() {
+    if (const TScanwordLayout* layout = Document().Scanword()) {
+        const TScanwordPrintJob job = ScanwordJobOf(Document(), Main().FileName());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(job.Pages.Title);
+        // The paper of the settings; the сканворд's pages keep their own margins.
+        QPageLayout paper = PageLayoutOf(job.Pages.Settings);
+        paper.setMargins(QMarginsF(0, 0, 0, 0));
+        printer.setPageLayout(paper);
+        printer.setFullPage(true);
+        QPrintPreviewDialog preview(&printer, &Main());
+        preview.setWindowTitle(QStringLiteral("Печать"));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, layout, &job](QPrinter* target) {
+            QPainter painter(target);
+            PaintScanwordPages(*target, painter, Document().Cells(), *layout, job);
+        });
+        preview.exec();
+        return;
+    }
     if (!GoOnWithEmptyClues(Document()))
         return;
     const TPuzzlePages pages = PagesOf(Document(), Main().FileName());

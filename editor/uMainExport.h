@@ -1,6 +1,7 @@
 #pragma once
 // The export and print commands of the main window: "Экспорт..." and "Печать..." under
-// "&Файл", before its last separator.
+// "&Файл", before its last separator; a сканворд is written by printing/ScanwordExport.h and
+// printed as its PDF's pages.
 #include "editor/MainFeature.h"
 
 class TExportCommands : public TMainFeature {

@@ -15,6 +15,7 @@
 #include "editor/uMainHelp.h"
 #include "editor/uMainHistory.h"
 #include "editor/uMainPuzzle.h"
+#include "editor/uMainScanword.h"
 #include "editor/uMainPuzzleDetails.h"
 #include "editor/uMainSettings.h"
 #include "editor/uMainShape.h"
@@ -24,6 +25,7 @@ void TfmMain::CreateFeatures() {
     AddFeature<THistoryCommands>();
     AddFeature<TEditCommands>();
     AddFeature<TShapeCommands>();
+    AddFeature<TScanwordCommands>();
     AddFeature<TClueCommands>();
     AddFeature<TExportCommands>();
     AddFeature<TPuzzleDetailsCommands>();

@@ -22,6 +22,7 @@
 #include "services/uMessage.h"
 #include "puzzle/CrosswordFile.h"
 #include "editor/uMain.h"
+#include "editor/uMainScanword.h"
 #include "editor/MenuItems.h"
 #include "editor/uMainRecent.h"
 #include "editor/uNew.h"
@@ -222,7 +223,10 @@ bool TFileCommands::LoadIpuz(const QString& fileName) {
         break;
     }
     // Never written by Save: the first save asks for a crossword file's name.
-    Document().Import(read.Cells, read.Clues, LocalPath(fileName), read.Details);
+    if (read.Scanword)
+        Document().ImportScanword(read.Cells, *read.Scanword, LocalPath(fileName), read.Details);
+    else
+        Document().Import(read.Cells, read.Clues, LocalPath(fileName), read.Details);
     LastSaveName = CrosswordNameBeside(fileName);
     if (!read.Lost.empty())
         ShowMessage(QStringLiteral("<") + QString::fromStdString(LostMessage(read.Lost)));  // a list reads left-aligned
@@ -256,7 +260,12 @@ bool TFileCommands::SaveCrosswordAs() {
 
 void TFileCommands::mmNewClick() {
     fmNew->MayReplace = [this] { return AskToSaveChanges(); };
-    fmNew->OnCreate = [this](int cols, int rows) { Main().NewCrossword(cols, rows); };
+    fmNew->OnCreate = [this](int cols, int rows) {
+        if (fmNew->ScanwordChosen())
+            Main().Feature<TScanwordCommands>().NewScanword(cols, rows);
+        else
+            Main().NewCrossword(cols, rows);
+    };
     fmNew->exec();
 }
 

@@ -21,6 +21,7 @@
 #include "editor/uMain.h"
 #include "editor/uCheck.h"
 #include "editor/uMainCheck.h"
+#include "editor/uMainScanword.h"
 #include "fill/GridCheck.h"
 #include "fill/WeakAnswers.h"
 #include "fill/WordCache.h"
@@ -67,6 +68,10 @@ TFillCommands::TFillCommands(TfmMain& main) : TMainFeature(main) {
 }
 
 void TFillCommands::mmAutoFillClick() {
+    if (Document().IsScanword()) {
+        Main().Feature<TScanwordCommands>().AutoFill();
+        return;
+    }
     TFillJob job;
     job.Grid = Grid().Cells();
     job.Region = RegionOf(job.Grid);
@@ -111,6 +116,10 @@ void TFillCommands::mmAutoFillClick() {
 }
 
 void TFillCommands::mmCheckClick() {
+    if (Document().IsScanword()) {
+        Main().Feature<TScanwordCommands>().Check();
+        return;
+    }
     std::vector<std::string> messages;
     const TWordIndex& words = CheckWordCache().Words(DictionaryFiles(), &messages);
     for (const std::string& message : messages)

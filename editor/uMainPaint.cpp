@@ -13,6 +13,7 @@
 #include "editor/core/CellLook.h"
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"
+#include "editor/uMainScanword.h"
 #include "platform/CellImageCache.h"
 #include "platform/Colors.h"
 #include "platform/StringGrid.h"
@@ -54,6 +55,10 @@ std::unique_ptr<TCellImageCache> NewNumberedCellImages() {
 }
 
 void TfmMain::SGDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected) {
+    if (document_.IsScanword() &&
+        Feature<TScanwordCommands>().PaintCell(canvas, col, row, rect, selected,
+                                               [&] { PaintCell(canvas, col, row, rect, selected); }))
+        return;
     const std::string& text = SG->Cell(col, row);
     const TCellLook look = LookOfCell(text, selected);
     const std::string letter = text.substr(0, 1);

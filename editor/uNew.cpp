@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "services/uHelp.h"
@@ -68,7 +69,7 @@ TfmNew::TfmNew(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Новый кроссворд"));
     setFont(DesignFont());
-    setFixedSize(240, 101);
+    setFixedSize(240, 126);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Размер"), this);
     GroupBox1->setGeometry(8, 4, 141, 89);
@@ -80,6 +81,12 @@ TfmNew::TfmNew(QWidget* parent)
     Label2->setGeometry(12, 58, 50, 16);
     Edit2 = SizeField(GroupBox1, QRect(66, 55, 45, 21));
     UpDown2 = SizeUpDown(GroupBox1, Edit2, QStringLiteral("Высота"), false);
+
+    KindCrossword = new QRadioButton(QStringLiteral("Кроссворд"), this);
+    KindCrossword->setGeometry(12, 100, 90, 20);
+    KindCrossword->setChecked(true);
+    KindScanword = new QRadioButton(QStringLiteral("Сканворд"), this);
+    KindScanword->setGeometry(112, 100, 90, 20);
 
     PanelOK = Panel(this, QStringLiteral("OK"), 10);
     SetBoldCaption(PanelOK);
@@ -130,3 +137,5 @@ void TfmNew::PanelOKClick() {
 }
 
 void TfmNew::PanelCancelClick() { reject(); }
+
+bool TfmNew::ScanwordChosen() const { return KindScanword->isChecked(); }

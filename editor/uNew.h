@@ -1,6 +1,7 @@
 #pragma once
 // The New crossword dialog `fmNew`: width and height of the new crossword, each a free-text
-// field of up to three characters with an up-down control (1 to 150). OK checks the texts and
+// field of up to three characters with an up-down control (1 to 150), and below them which
+// kind it is, a classic crossword or a сканворд. OK checks the texts and
 // hands the size to its owner, which asks about unsaved changes and makes the new crossword.
 // The dialog is created once and keeps its field texts between uses.
 #include <QDialog>
@@ -11,6 +12,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class TPanelButton;
 class TUpDown;
 
@@ -33,6 +35,10 @@ public:
     TPanelButton* PanelOK;
     TPanelButton* PanelCancel;
     TPanelButton* PanelHelp;  // the manual at the files' section
+    // Which kind of crossword New makes: the classic one (as it starts) or a сканворд.
+    QRadioButton* KindCrossword;
+    QRadioButton* KindScanword;
+    bool ScanwordChosen() const;
 
     // OK with a sound size asks MayReplace (the owner's save prompt), then, unless it said no,
     // has OnCreate make the crossword while the dialog waits; then the dialog closes.

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -82,6 +83,14 @@ TGridOnPage GridOnPage(const TPageSettings& settings, int cols, int rows, const 
     return {kScanwordMarginMm + (width - cell * cols) / 2, kScanwordMarginMm + headingMm, cell};
 }
 
+void PaintScanwordPages(QPagedPaintDevice& device, QPainter& painter, const TGridCells& cells,
+                        const TScanwordLayout& layout, const TScanwordPrintJob& job) {
+    const double dpi = device.logicalDpiX();
+    PaintPage(painter, dpi, cells, layout, job, job.Pages.Title, false);
+    device.newPage();
+    PaintPage(painter, dpi, cells, layout, job, job.Pages.Title + QStringLiteral(": ответ"), true);
+}
+
 std::string ScanwordPdfImage(const TGridCells& cells, const TScanwordLayout& layout, const TScanwordPrintJob& job) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -96,9 +105,7 @@ std::string ScanwordPdfImage(const TGridCells& cells, const TScanwordLayout& lay
         writer.setCreator(QStringLiteral("Lexigrid"));
         writer.setDocumentXmpMetadata(PdfMetadata(job.Pages));
         QPainter painter(&writer);
-        PaintPage(painter, kPdfResolution, cells, layout, job, job.Pages.Title, false);
-        writer.newPage();
-        PaintPage(painter, kPdfResolution, cells, layout, job, job.Pages.Title + QStringLiteral(": ответ"), true);
+        PaintScanwordPages(writer, painter, cells, layout, job);
     }
     return buffer.data().toStdString();
 }

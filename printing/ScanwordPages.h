@@ -9,6 +9,9 @@
 // the SVG is the grid alone at its size in millimetres, empty or as the answer.
 #include <QString>
 
+class QPagedPaintDevice;
+class QPainter;
+
 #include <string>
 
 #include "basics/GridCells.h"
@@ -41,6 +44,11 @@ struct TGridOnPage {
     double Cell = 0;
 };
 TGridOnPage GridOnPage(const TPageSettings& settings, int cols, int rows, const QString& title, const QString& author);
+
+// Paints both pages on the device (a PDF writer, a printer set to its full page), the painter
+// active on it.
+void PaintScanwordPages(QPagedPaintDevice& device, QPainter& painter, const TGridCells& cells,
+                        const TScanwordLayout& layout, const TScanwordPrintJob& job);
 
 std::string ScanwordPdfImage(const TGridCells& cells, const TScanwordLayout& layout, const TScanwordPrintJob& job);
 std::string ScanwordSvgImage(const TGridCells& cells, const TScanwordLayout& layout, const TScanwordPrintJob& job,

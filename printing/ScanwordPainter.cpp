@@ -136,6 +136,14 @@ void PaintClueArrows(QPainter& painter, const QRectF& cell, const TClueCell& clu
     painter.setBrush(Qt::NoBrush);
 }
 
+void PaintPictureImage(QPainter& painter, const QRectF& block, const QImage& image) {
+    // The part of the image with the block's proportions, from its middle.
+    const double scale = std::min(image.width() / block.width(), image.height() / block.height());
+    const QSizeF part(block.width() * scale, block.height() * scale);
+    const QRectF source(QPointF((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part);
+    painter.drawImage(block, image, source);
+}
+
 bool PaintPicture(QPainter& painter, const QRectF& block, const TPictureBlock& picture, const QString& imageFolder) {
     const QByteArray bytes = PictureBytes(picture, imageFolder);
     painter.save();
@@ -155,11 +163,7 @@ bool PaintPicture(QPainter& painter, const QRectF& block, const TPictureBlock& p
     } else {
         const QImage image = QImage::fromData(bytes);
         if (!image.isNull()) {
-            // The part of the image with the block's proportions, from its middle.
-            const double scale = std::min(image.width() / block.width(), image.height() / block.height());
-            const QSizeF part(block.width() * scale, block.height() * scale);
-            const QRectF source(QPointF((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part);
-            painter.drawImage(block, image, source);
+            PaintPictureImage(painter, block, image);
             painted = true;
         }
     }

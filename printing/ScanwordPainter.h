@@ -15,6 +15,7 @@
 #include "printing/ClueTextMeasure.h"
 #include "puzzle/ScanwordLayout.h"
 
+class QImage;
 class QPainter;
 
 struct TScanwordPaint {
@@ -39,6 +40,9 @@ void PaintClueArrows(QPainter& painter, const QRectF& cell, const TClueCell& clu
 // A picture's image: its embedded bytes, or its file's (a relative name from the folder);
 // empty when there is none or the file cannot be read or is larger than an embedded image may be.
 QByteArray PictureBytes(const TPictureBlock& picture, const QString& imageFolder);
+// The image scaled to cover `block`, cut at its edges to keep its proportions (the window
+// paints a picture's cells with the image it keeps decoded).
+void PaintPictureImage(QPainter& painter, const QRectF& block, const QImage& image);
 // A picture block's image scaled to cover `block` (cut at its edges to keep its proportions);
 // false, and a framed empty block painted, when there is no image or it cannot be read.
 bool PaintPicture(QPainter& painter, const QRectF& block, const TPictureBlock& picture, const QString& imageFolder);

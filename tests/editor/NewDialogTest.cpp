@@ -1,6 +1,7 @@
 // The New crossword dialog, driven by typing into its fields and pressing its keys and panels.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -85,7 +86,8 @@ void ExpectComposedUntouched() {
 
 TEST(NewDialog, ControlsAndStartValues) {
     EXPECT_EQ(fmNew->windowTitle(), QStringLiteral("Новый кроссворд"));
-    EXPECT_EQ(fmNew->size(), QSize(240, 101));
+    EXPECT_EQ(fmNew->size(), QSize(240, 126));  // the size fields, and the kind below them
+    EXPECT_TRUE(fmNew->KindCrossword->isChecked());
     EXPECT_EQ(fmNew->Edit1->maxLength(), 3);
     EXPECT_EQ(fmNew->Edit2->maxLength(), 3);
     EXPECT_EQ(fmNew->PanelOK->caption(), QStringLiteral("OK"));
