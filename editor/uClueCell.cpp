@@ -1,10 +1,10 @@
 #include "editor/uClueCell.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +16,7 @@ namespace {
 constexpr double kPrintedCellMm = 10;
 constexpr double kMmPerPoint = 25.4 / 72;
 constexpr int kFieldWidth = 320;
+constexpr int kOffersHeight = 96;  // five offers at a time
 
 }  // namespace
 
@@ -38,19 +39,22 @@ TfmClueCell::TfmClueCell(std::vector<TClueCellEntry> entries, QWidget* parent)
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const TClueCellEntry& entry = entries_[i];
         form->addRow(entry.Caption + QStringLiteral(":"), new QLabel(entry.Answer, this));
-        auto* field = new QComboBox(this);
-        field->setEditable(true);
-        field->setInsertPolicy(QComboBox::NoInsert);
+        auto* field = new QLineEdit(entry.Text, this);
         field->setMinimumWidth(kFieldWidth);
-        for (const std::string& offer : entry.Offers)
-            field->addItem(QString::fromStdString(offer));
-        field->setEditText(entry.Text);
         form->addRow(QStringLiteral("Текст:"), field);
         auto* fit = new QLabel(this);
         form->addRow(QString(), fit);
+        auto* offers = new QListWidget(this);
+        for (const std::string& offer : entry.Offers)
+            offers->addItem(QString::fromStdString(offer));
+        offers->setMaximumHeight(kOffersHeight);
+        offers->setVisible(!entry.Offers.empty());
+        form->addRow(entry.Offers.empty() ? QString() : QStringLiteral("Выбрать:"), offers);
         fields_.push_back(field);
+        offers_.push_back(offers);
         fits_.push_back(fit);
-        connect(field, &QComboBox::editTextChanged, this, [this, i] { ShowFit(i); });
+        connect(field, &QLineEdit::textChanged, this, [this, i] { ShowFit(i); });
+        connect(offers, &QListWidget::itemClicked, field, [field](QListWidgetItem* item) { field->setText(item->text()); });
         ShowFit(i);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -58,19 +62,24 @@ TfmClueCell::TfmClueCell(std::vector<TClueCellEntry> entries, QWidget* parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    if (!fields_.empty()) {
-        fields_.front()->setFocus();
-        fields_.front()->lineEdit()->end(false);
-    }
+}
+
+void TfmClueCell::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (fields_.empty())
+        return;
+    fields_.front()->setFocus();
+    fields_.front()->deselect();
+    fields_.front()->end(false);
 }
 
 std::vector<QString> TfmClueCell::Texts() const {
     std::vector<QString> texts;
-    for (const QComboBox* field : fields_)
-        texts.push_back(field->currentText().simplified());
+    for (const QLineEdit* field : fields_)
+        texts.push_back(field->text().simplified());
     return texts;
 }
 
 void TfmClueCell::ShowFit(std::size_t index) {
-    fits_[index]->setText(ClueFitLine(fields_[index]->currentText(), index, entries_.size()));
+    fits_[index]->setText(ClueFitLine(fields_[index]->text(), index, entries_.size()));
 }

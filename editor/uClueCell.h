@@ -2,16 +2,17 @@
 // The clue window of a сканворд's clue cell: for its clue (or each of the two of a split
 // cell) the answer its arrow leads to, a field to type the clue in with the clues offered for
 // a whole answer (the clue collection's short clues first, then the author's library), and
-// how the clue prints in a cell of 10 mm (its size, or that it does not fit). OK writes the
-// texts back.
+// how the clue prints in a cell of 10 mm (its size, or that it does not fit). A click on an
+// offer puts it in the field. OK writes the texts back.
 #include <QDialog>
 #include <QString>
 
 #include <string>
 #include <vector>
 
-class QComboBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 
 // What the window shows of one clue, and what it gives back.
 struct TClueCellEntry {
@@ -29,15 +30,22 @@ public:
 
     // The texts as the author left them, in the cell's order.
     std::vector<QString> Texts() const;
-    // The field of the clue (for the tests).
-    QComboBox* Field(std::size_t index) const { return fields_.at(index); }
+    // The field, the offers and the fit of the clue (for the tests).
+    QLineEdit* Field(std::size_t index) const { return fields_.at(index); }
+    QListWidget* Offers(std::size_t index) const { return offers_.at(index); }
     QLabel* Fit(std::size_t index) const { return fits_.at(index); }
+
+protected:
+    // The cursor at the end of the upper clue, nothing selected, so that typing goes on from
+    // what the grid's key began.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowFit(std::size_t index);
 
     std::vector<TClueCellEntry> entries_;
-    std::vector<QComboBox*> fields_;
+    std::vector<QLineEdit*> fields_;
+    std::vector<QListWidget*> offers_;
     std::vector<QLabel*> fits_;
 };
 

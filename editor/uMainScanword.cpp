@@ -100,10 +100,7 @@ TScanwordCommands::TScanwordCommands(TfmMain& main) : TMainFeature(main) {
     connect(mmSplit, &QAction::triggered, this, &TScanwordCommands::mmSplitClick);
     connect(mmPicture, &QAction::triggered, this, &TScanwordCommands::mmPictureClick);
     connect(mmNoPicture, &QAction::triggered, this, &TScanwordCommands::mmNoPictureClick);
-    main.PopupMenu1->addSeparator();
-    main.PopupMenu1->addActions({mmClueCell, mmLetterCell, mmClueText});
-    main.PopupMenu1->addMenu(mmArrow);
-    main.PopupMenu1->addActions({mmSplit});
+    main.PopupMenu1->addMenu(mmScanword);
     main.SG->installEventFilter(this);
     main.SG->viewport()->installEventFilter(this);
     UpdateItems();
@@ -117,7 +114,6 @@ void TScanwordCommands::UpdateItems() {
     const TScanwordLayout* layout = Document().Scanword();
     const TGridCells& cells = Document().Cells();
     const TClueCell* clueCell = layout ? layout->ClueCellAt(cells.Col(), cells.Row()) : nullptr;
-    mmScanword->menuAction()->setVisible(layout != nullptr);
     for (QAction* item : {mmClueCell, mmLetterCell, mmPicture})
         item->setEnabled(layout != nullptr);
     mmClueText->setEnabled(clueCell != nullptr && !clueCell->Clues.empty());
@@ -131,9 +127,6 @@ void TScanwordCommands::UpdateItems() {
         for (int a = 0; a < kScanArrowCount; ++a)
             items[static_cast<std::size_t>(a)]->setChecked(has && clueCell->Clues[clue].Arrow == static_cast<TScanArrow>(a));
     }
-    for (QAction* item : {mmClueCell, mmLetterCell, mmClueText, mmSplit})
-        item->setVisible(layout != nullptr);
-    mmArrow->menuAction()->setVisible(layout != nullptr);
 }
 
 bool TScanwordCommands::PaintCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected,

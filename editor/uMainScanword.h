@@ -1,12 +1,12 @@
 #pragma once
-// The сканворд commands of the main window, under "С&етка" → "Ска&нворд" and in the grid's
-// context menu: a cell made a clue cell (its arrows taken from the layout) or a letter cell
+// The сканворд commands of the main window, under "С&етка" → "Ска&нворд", also in the grid's
+// context menu, enabled while the crossword is a сканворд (the submenu stays shown, as Qt
+// keeps the shortcuts of a submenu once hidden off): a cell made a clue cell (its arrows taken from the layout) or a letter cell
 // again, the clue's arrow changed (of the upper clue, and of the lower one in a split cell),
 // a cell split into two clues or joined back, the clue typed or picked (Enter, a typed letter or a
 // double click on a clue cell opens it: the clue collection's short clues first, then the
 // library), and a picture block made of the selection with its image, or taken away. The
-// grid shows the сканворд through TScanwordCellPainter. On a classic crossword the items are
-// disabled.
+// grid shows the сканворд through TScanwordCellPainter.
 #include <QString>
 
 #include <array>

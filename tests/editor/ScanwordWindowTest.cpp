@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QActionGroup>
-#include <QComboBox>
+#include <QLineEdit>
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -60,9 +60,9 @@ TEST(ScanwordWindow, NewAsksTheKindAndMakesABlankFrame) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(Doc().Cells().Cell(c, r), EmptyCell);
-    EXPECT_TRUE(Commands().mmScanword->menuAction()->isVisible());
+    EXPECT_TRUE(Commands().mmClueCell->isEnabled());
     SetGrid({"АБ"});
-    EXPECT_FALSE(Commands().mmScanword->menuAction()->isVisible());  // a crossword has no clue cells
+    EXPECT_FALSE(Commands().mmClueCell->isEnabled());  // a crossword has no clue cells
 }
 
 TEST(ScanwordWindow, ClueCellsArrowsAndSplitsFromTheMenuEachOneStep) {
@@ -104,10 +104,13 @@ TEST(ScanwordWindow, ALetterTypedOnAClueCellStartsItsClueWithTheCollectionsShort
                              {{"the clue window", [](QWidget* w) { return qobject_cast<TfmClueCell*>(w) != nullptr; },
                                [&offered](QWidget* w) {
                                    auto* dialog = qobject_cast<TfmClueCell*>(w);
-                                   EXPECT_EQ(dialog->Field(0)->currentText(), QStringLiteral("М"));
-                                   offered = dialog->Field(0)->count() > 0 &&
-                                             dialog->Field(0)->itemText(0) == QStringLiteral("Мурлыка");
-                                   dialog->Field(0)->setEditText(dialog->Field(0)->itemText(0));
+                                   EXPECT_EQ(dialog->Field(0)->text(), QStringLiteral("М"));
+                                   QListWidget* offers = dialog->Offers(0);
+                                   offered = offers->count() > 0 && offers->item(0)->text() == QStringLiteral("Мурлыка");
+                                   if (offered)  // picked with the mouse
+                                       QTest::mouseClick(offers->viewport(), Qt::LeftButton, {},
+                                                         offers->visualItemRect(offers->item(0)).center());
+                                   EXPECT_EQ(dialog->Field(0)->text(), QStringLiteral("Мурлыка"));
                                    EXPECT_NE(dialog->Fit(0)->text().indexOf(QStringLiteral("пт")), -1);
                                    dialog->accept();
                                }}}));
