@@ -1,6 +1,7 @@
 #include "editor/uClueCell.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ QString ClueFitLine(const QString& text, std::size_t index, std::size_t count) {
     return QStringLiteral("В клетке 10 мм: кегль %1 пт, строк: %2.").arg(fitted.Points, 0, 'g', 3).arg(fitted.Lines.size());
 }
 
-TfmClueCell::TfmClueCell(std::vector<TClueCellEntry> entries, QWidget* parent)
-    : QDialog(parent), entries_(std::move(entries)) {
+TfmClueCell::TfmClueCell(std::vector<TClueCellEntry> entries, bool typedStart, QWidget* parent)
+    : QDialog(parent), entries_(std::move(entries)), typedStart_(typedStart) {
     setWindowTitle(QStringLiteral("Определение"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -64,13 +65,19 @@ TfmClueCell::TfmClueCell(std::vector<TClueCellEntry> entries, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void TfmClueCell::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (fields_.empty())
-        return;
-    fields_.front()->setFocus();
-    fields_.front()->deselect();
-    fields_.front()->end(false);
+bool TfmClueCell::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // After the window's activation, which gives the first field its focus and selects its text.
+    if (event->type() == QEvent::WindowActivate && !fields_.empty()) {
+        fields_.front()->setFocus();
+        if (typedStart_) {
+            fields_.front()->deselect();
+            fields_.front()->end(false);
+        } else {
+            fields_.front()->selectAll();
+        }
+    }
+    return handled;
 }
 
 std::vector<QString> TfmClueCell::Texts() const {

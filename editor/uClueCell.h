@@ -26,7 +26,9 @@ struct TClueCellEntry {
 class TfmClueCell : public QDialog {
     Q_OBJECT
 public:
-    TfmClueCell(std::vector<TClueCellEntry> entries, QWidget* parent = nullptr);
+    // `typedStart`: the upper clue's text ends with the key the author typed in the grid, and
+    // typing goes on after it (else the field's text is selected, to be typed over).
+    TfmClueCell(std::vector<TClueCellEntry> entries, bool typedStart, QWidget* parent = nullptr);
 
     // The texts as the author left them, in the cell's order.
     std::vector<QString> Texts() const;
@@ -36,14 +38,14 @@ public:
     QLabel* Fit(std::size_t index) const { return fits_.at(index); }
 
 protected:
-    // The cursor at the end of the upper clue, nothing selected, so that typing goes on from
-    // what the grid's key began.
-    void showEvent(QShowEvent* event) override;
+    // The upper clue's field takes the keys when the window comes up.
+    bool event(QEvent* event) override;
 
 private:
     void ShowFit(std::size_t index);
 
     std::vector<TClueCellEntry> entries_;
+    bool typedStart_ = false;
     std::vector<QLineEdit*> fields_;
     std::vector<QListWidget*> offers_;
     std::vector<QLabel*> fits_;

@@ -108,7 +108,12 @@ TScanwordCommands::TScanwordCommands(TfmMain& main) : TMainFeature(main) {
 
 QString TScanwordCommands::ImageFolder() const { return QFileInfo(Main().FileName()).absolutePath(); }
 
-void TScanwordCommands::CrosswordChanged(const TCrosswordChange&) { UpdateItems(); }
+void TScanwordCommands::CrosswordChanged(const TCrosswordChange& change) {
+    UpdateItems();
+    // A clue's text or arrow changes no cell's text: the grid repaints what the layout shows.
+    if (change.Clues && Document().IsScanword())
+        Grid().Repaint();
+}
 
 void TScanwordCommands::UpdateItems() {
     const TScanwordLayout* layout = Document().Scanword();
@@ -198,7 +203,7 @@ void TScanwordCommands::mmClueTextClick(const QString& typed) {
         entry.Split = count == 2;
         entries.push_back(std::move(entry));
     }
-    TfmClueCell dialog(std::move(entries), &Main());
+    TfmClueCell dialog(std::move(entries), !typed.isEmpty(), &Main());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::vector<QString> texts = dialog.Texts();

@@ -132,6 +132,14 @@ TEST(ScanwordWindow, TheGridPaintsClueCellsTintedAndTheirArrows) {
     const QRect letter = fmMain->SG->CellRect(1, 1);
     ASSERT_TRUE(clue.isValid() && letter.isValid());
     EXPECT_NEAR(qGray(shot.pixel(clue.left() + 2, clue.top() + 2)), 226, 12);
+    // A clue's arrow changed repaints the grid: no cell's text changed.
+    MoveTo(0, 1);
+    Commands().mmArrows[static_cast<int>(A::DownThenRight)]->trigger();
+    Commands().mmLowerArrows[static_cast<int>(A::Down)]->trigger();
+    MoveTo(3, 2);
+    QApplication::processEvents();
+    const QImage changed = fmMain->SG->viewport()->grab().toImage();
+    EXPECT_NE(changed.copy(letter), shot.copy(letter)) << "the arrow at the first letter is gone";
     // The straight arrow's head at the first letter's left edge, level with the upper clue.
     int darkest = 255;
     for (int x = letter.left(); x < letter.left() + letter.width() / 6; ++x)
