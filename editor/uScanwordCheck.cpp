@@ -17,7 +17,7 @@ TfmScanwordCheck::TfmScanwordCheck(std::function<void(int col, int row)> showCel
     auto* layout = new QVBoxLayout(this);
     Summary = new QLabel(this);
     Faults = new QListWidget(this);
-    Faults->setMinimumSize(460, 240);
+    Faults->setMinimumSize(640, 200);
     layout->addWidget(Summary);
     layout->addWidget(Faults);
     connect(Faults, &QListWidget::currentRowChanged, this, [this](int row) {
