@@ -116,6 +116,7 @@ void TExportCommands::mmPrintClick() {
     const TPuzzlePages pages = PagesOf(Document(), Main().FileName());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pages.Title);
+    printer.setPageLayout(PageLayoutOf(pages.Settings));
     QPrintPreviewDialog preview(&printer, &Main());
     preview.setWindowTitle(QStringLiteral("Печать"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &pages](QPrinter* target) {
