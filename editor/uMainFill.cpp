@@ -16,6 +16,7 @@
 #include "clues/ClueCollection.h"
 #include "services/uMessage.h"
 #include "services/Options.h"
+#include "services/OwnWordLists.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
@@ -77,6 +78,8 @@ void TFillCommands::mmAutoFillClick() {
     job.Scores.MinScore = options.MinFillScore;
     const TClueAvailability clues(&ShippedClueCollection(), SessionClueLibrary());
     job.Clues = FillClueCheck(clues, job.Dictionaries, kWorkingDictionaryFolder);
+    // Read at every fill, so that a ban made anywhere since counts now.
+    job.Own = ProgramOwnWords(Document().CrosswordBans());
     job.Options.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // A grid of blocks only, or one whose words are all written, has no slot to fill: say
     // so rather than end without a sign.
