@@ -99,6 +99,12 @@ void TCrosswordDocument::Import(TGridCells cells, TClues clues, std::string file
           std::move(fileName), false);
 }
 
+void TCrosswordDocument::ImportScanword(TGridCells cells, TScanwordLayout layout, std::string fileName,
+                                        TPuzzleDetails details) {
+    Reset(std::move(cells), TClues(), BoundedDetails(std::move(details)), std::move(layout), TUnreadTail(),
+          std::move(fileName), false);
+}
+
 TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) {
     // Read into fresh objects, so that a refused file leaves the document as it was.
     TGridCells cells(1, 1);

@@ -85,6 +85,8 @@ public:
     void NewScanword(TGridCells cells, TScanwordLayout layout, std::string fileName = kUntitledCrosswordName);
     // A crossword read from another format: as New, with its clues and details.
     void Import(TGridCells cells, TClues clues, std::string fileName, TPuzzleDetails details = {});
+    // A сканворд read from another format: as NewScanword, with its details.
+    void ImportScanword(TGridCells cells, TScanwordLayout layout, std::string fileName, TPuzzleDetails details = {});
     // Reads the file, of either kind. When its grid loads, everything is replaced as by New, from the file, and
     // the name is taken as `name` says; a damaged clue section loads the grid without clues and
     // keeps the section's bytes as the unread tail. Otherwise the document stays as it was.
