@@ -1,5 +1,5 @@
 // lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--first]
-//                             [--force]
+//                             [--theme WORD,WORD...] [--force]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
 // writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
@@ -14,6 +14,9 @@
 // fill was found without them, and then their slots are named on standard error. A word of the program's
 // dictionaries (those of DIR, or of "Dictions") that neither the clue library, the clue
 // collection nor its definition can clue counts as below the minimum.
+// --theme places the theme words first, as many as fit (fill/ThemeWords.h: pairs of one length
+// in the slots the half turn of the grid maps onto each other where it can), keeps them, fills
+// the rest, prints "theme: placed N of M" and names on standard error the words not placed.
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
@@ -54,6 +57,7 @@ struct TFillCommandOptions {
     TScorePolicy scores{kDefaultMinFillScore, {}};
     bool force = false;
     bool first = false;
+    std::vector<std::string> theme;  // cp1251
 };
 
 bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
@@ -94,6 +98,22 @@ bool ParseMinScore(const std::string& text, TScorePolicy& policy) {
     return true;
 }
 
+// "WORD,WORD,...": the theme words, spaces around each left out; false when there is none.
+bool ParseTheme(const std::string& text, std::vector<std::string>& theme) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string part = text.substr(start, end - start);
+        const std::size_t first = part.find_first_not_of(' ');
+        if (first != std::string::npos)
+            theme.push_back(Utf8ToCp1251(part.substr(first, part.find_last_not_of(' ') - first + 1)));
+        start = end + 1;
+    }
+    return !theme.empty();
+}
+
 bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -112,6 +132,11 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
             if (!ParseMinScore(args[++i], options.scores)) {
                 ReportError("lexidic fill: --min-score " + args[i] + ": not N or N,LENGTH:N,... (scores 0-100, lengths " +
                             std::to_string(kMinWordLength) + "-" + std::to_string(kMaxWordLength) + ")");
+                return false;
+            }
+        } else if (args[i] == "--theme" && i + 1 < args.size()) {
+            if (!ParseTheme(args[++i], options.theme)) {
+                ReportError("lexidic fill: --theme " + args[i] + ": no theme words (WORD,WORD,...)");
                 return false;
             }
         } else if (args[i] == "--first") {
@@ -173,6 +198,7 @@ int FillCommand(const TArgs& args) {
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
     job.Options.FirstOnly = options.first;
+    job.Theme = options.theme;
     job.Scores = options.scores;
     job.Improved = [&](const TFillOutcome&, const TFillScores& scores) {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -192,6 +218,15 @@ int FillCommand(const TArgs& args) {
     WriteStdout("slots: " + std::to_string(result.Plan.Variables) + "\nwords: " + std::to_string(result.Words) +
                 "\ntried: " + std::to_string(outcome.Tried) + "\nbacktracks: " + std::to_string(outcome.Failures) +
                 "\ntime: " + time + " s\n");
+    if (!options.theme.empty()) {
+        WriteStdout("theme: placed " + std::to_string(result.ThemePlaced.size()) + " of " +
+                    std::to_string(result.ThemePlaced.size() + result.ThemeUnplaced.size()) + "\n");
+        std::string unplaced;
+        for (const std::string& word : result.ThemeUnplaced)
+            unplaced += (unplaced.empty() ? "" : ", ") + Cp1251ToUtf8(word);
+        if (!unplaced.empty())
+            ReportError("lexidic fill: theme words not placed: " + unplaced);
+    }
     if (outcome.Status != TFillStatus::Filled) {
         ReportError("lexidic fill: " + WhyNoFill(result, options.seconds));
         return ExitNoFill;
