@@ -71,15 +71,24 @@ bool ParseNumber(const std::string& text, unsigned long long max, unsigned long 
     return value <= max;
 }
 
-// "N" or "N,LENGTH:N,...": the minimum score of all slots, then of slots of a length.
-bool ParseMinScore(const std::string& text, TScorePolicy& policy) {
+// The parts of a list between its commas, an empty list giving one empty part.
+std::vector<std::string> CommaParts(const std::string& text) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
-    bool first = true;
     while (start <= text.size()) {
         std::size_t end = text.find(',', start);
         if (end == std::string::npos)
             end = text.size();
-        const std::string part = text.substr(start, end - start);
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// "N" or "N,LENGTH:N,...": the minimum score of all slots, then of slots of a length.
+bool ParseMinScore(const std::string& text, TScorePolicy& policy) {
+    bool first = true;
+    for (const std::string& part : CommaParts(text)) {
         const std::size_t colon = part.find(':');
         unsigned long long length = 0, score = 0;
         if (first) {
@@ -93,23 +102,16 @@ bool ParseMinScore(const std::string& text, TScorePolicy& policy) {
             policy.MinScoreOfLength[length] = static_cast<int>(score);
         }
         first = false;
-        start = end + 1;
     }
     return true;
 }
 
 // "WORD,WORD,...": the theme words, spaces around each left out; false when there is none.
 bool ParseTheme(const std::string& text, std::vector<std::string>& theme) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string part = text.substr(start, end - start);
+    for (const std::string& part : CommaParts(text)) {
         const std::size_t first = part.find_first_not_of(' ');
         if (first != std::string::npos)
             theme.push_back(Utf8ToCp1251(part.substr(first, part.find_last_not_of(' ') - first + 1)));
-        start = end + 1;
     }
     return !theme.empty();
 }
