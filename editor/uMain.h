@@ -264,6 +264,9 @@ public:
     QAction* mmDeadSlots = nullptr;  // "Тупики", check item under "&Вид"
     void CreateFillCommands();       // shows mmAutoFill, adds mmCheck and mmDeadSlots
     void mmAutoFillClick();
+    QAction* mmThemeFill = nullptr;  // "Автозаполнение с темой...", after mmAutoFill
+    void mmThemeFillClick();
+    void RunAutoFill(const std::vector<std::string>& theme);
     void mmCheckClick();
     void mmDeadSlotsClick();
 

@@ -1,6 +1,7 @@
-// The autofill command of the main window: fills the crossword (or the slots with an empty
+// The autofill commands of the main window: fill the crossword (or the slots with an empty
 // cell in the selection) from the ticked dictionaries, in a worker thread behind the
-// progress window, and writes the result as one change. A word of the program's own
+// progress window, and write the best fill found as one change; "Автозаполнение с темой..."
+// first asks for theme words, which the fill places, keeps and names when they do not fit. A word of the program's own
 // dictionaries that no library, collection or definition can clue counts below the minimum.
 #include <QAction>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include "clues/ClueAvailability.h"
 #include "clues/ClueCollection.h"
 #include "services/uMessage.h"
+#include "dialogs/uThemeWords.h"
 #include "services/Options.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uFill.h"
@@ -37,7 +39,24 @@ TFillRegion RegionOf(const TGridCells& cells) {
 }  // namespace
 
 void TfmMain::mmAutoFillClick() {
+    RunAutoFill({});
+}
+
+void TfmMain::mmThemeFillClick() {
+    TfmThemeWords dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<std::string> theme = dialog.Words();
+    if (theme.empty()) {
+        ShowMessage(QStringLiteral("Не дано ни одного тематического слова."));
+        return;
+    }
+    RunAutoFill(theme);
+}
+
+void TfmMain::RunAutoFill(const std::vector<std::string>& theme) {
     TFillJob job;
+    job.Theme = theme;
     job.Grid = SG->Cells();
     job.Region = RegionOf(job.Grid);
     job.Dictionaries = DictionaryFiles();
@@ -73,6 +92,9 @@ void TfmMain::mmAutoFillClick() {
             }
         }
     }
+    const std::string unplaced = ThemeUnplacedText(result);
+    if (!unplaced.empty())
+        text += ToQt(unplaced) + QLatin1Char('\n');
     const std::string below = BelowMinimumText(result);
     if (!below.empty())
         text += QStringLiteral("Без слов с оценкой ниже %1 заполнить не удалось; они стоят в словах\n").arg(options.MinFillScore) + ToQt(below);
@@ -86,6 +108,10 @@ void TfmMain::CreateFillCommands() {
     mmAutoFill->setEnabled(true);
     mmAutoFill->setStatusTip(QStringLiteral("Заполнить кроссворд словами из словарей"));
     connect(mmAutoFill, &QAction::triggered, this, &TfmMain::mmAutoFillClick);
+    mmThemeFill = new QAction(QStringLiteral("Автозаполнение с темой..."), this);
+    mmThemeFill->setStatusTip(QStringLiteral("Поставить в сетку тематические слова и заполнить остальное"));
+    mmCrossword->insertAction(N5, mmThemeFill);
+    connect(mmThemeFill, &QAction::triggered, this, &TfmMain::mmThemeFillClick);
     mmCheck = new QAction(QStringLiteral("Проверить"), this);
     mmCheck->setStatusTip(QStringLiteral("Найти слоты без слов, слова не из словарей, повторы и слова без определения"));
     mmCrossword->insertAction(N5, mmCheck);

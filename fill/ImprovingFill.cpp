@@ -137,6 +137,9 @@ TFillOutcome TImprover::Refill(const std::vector<char>& region, const std::vecto
     options.Seconds = std::max(0.0, std::min(seconds, Left()));
     options.Seed = random_();
     options.ScoreWeight = weight;
+    // Once there is a fill every slot holds a word, whatever a refill has put back so far.
+    if (keeps)
+        options.Filled = nullptr;
     TFillOutcome found = SearchFill(sub, index_, options, &floors_);
     tried_ += found.Tried;
     failures_ += found.Failures;
@@ -298,6 +301,8 @@ TFillOutcome TImprover::Run() {
         return first;
     }
     Keep(std::move(first));
+    if (options_.Filled)
+        options_.Filled->store(static_cast<int>(variables_.size()), std::memory_order_relaxed);
     if (!options_.FirstOnly && !variables_.empty()) {
         while (!stop_ && Left() > 0) {
             if (!RaiseLowest() && !RaiseMean())

@@ -90,7 +90,8 @@ TEST_F(FillCommandTest, KeepsTheCluesAndEveryOtherByteOfTheFile) {
 }
 
 TEST_F(FillCommandTest, PlacesTheThemeWordsThatFitAndNamesTheOthers) {
-    // ТОК goes only across the bottom (down it would need К?Т to read КТТ); then ИГО and КИТ.
+    // ТОК goes only across the bottom (down it would need К?Т to read КТТ); then ИГО and КИТ,
+    // or ОКО and КОТ.
     Crossword({"К.Т", "#.#", "..."});
     const TToolRun run = Fill({"--theme", "ток, ёж ,", "--seconds", "5"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -98,7 +99,9 @@ TEST_F(FillCommandTest, PlacesTheThemeWordsThatFitAndNamesTheOthers) {
     EXPECT_NE(run.err.find("theme words not placed: ЁЖ\n"), std::string::npos) << run.err;
     TGridCells filled;
     ASSERT_EQ(ReadCrosswordFile(dir.file("out.crf"), filled), TCrosswordRead::Loaded);
-    EXPECT_EQ(RowsOfGrid(filled), (std::vector<std::string>{"КИТ", "#Г#", "ТОК"}));
+    const std::vector<std::string> rows = RowsOfGrid(filled);
+    EXPECT_TRUE(rows == (std::vector<std::string>{"КИТ", "#Г#", "ТОК"}) || rows == (std::vector<std::string>{"КОТ", "#К#", "ТОК"}))
+        << rows[0] << rows[1] << rows[2];
 }
 
 TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
