@@ -46,6 +46,17 @@ protected:
     TWorkFolder work;
 };
 
+// Fourteen slots of five letters, a row of blocks between each two.
+std::vector<std::string> FourteenSlotsOfFive() {
+    std::vector<std::string> rows;
+    for (int slot = 0; slot < 14; ++slot) {
+        rows.push_back("     ");
+        if (slot < 13)
+            rows.push_back("·····");
+    }
+    return rows;
+}
+
 }  // namespace
 
 TEST_F(AutofillTest, FillsTheGridAsOneChangeKeepingItsLetters) {
@@ -145,12 +156,7 @@ TEST_F(AutofillTest, StopAndEscapeEndALongFillWithNothingWritten) {
         words.push_back(std::string("жаба") + last);
     WriteArchiveDictionary(work.Dictionary("five.dic"), {{"5.dic", words}});
     RebuildCatalogue();
-    std::vector<std::string> rows;
-    for (int slot = 0; slot < 14; ++slot) {
-        rows.push_back("     ");
-        if (slot < 13)
-            rows.push_back("·····");
-    }
+    const std::vector<std::string> rows = FourteenSlotsOfFive();
     const std::function<void(TfmFill*)> stops[] = {
         [](TfmFill* window) { ClickWidget(window->pnStop); },
         [](TfmFill* window) { QTest::keyClick(window, Qt::Key_Escape); },
@@ -192,12 +198,7 @@ TEST_F(AutofillTest, TheWindowShowsTheBestFillAndStopKeepsIt) {
     scores.push_back("40");
     WriteArchiveDictionary(work.Dictionary("five.dic"), {{"5.dic", lines}, {"5.scores", scores}});
     RebuildCatalogue();
-    std::vector<std::string> rows;
-    for (int slot = 0; slot < 14; ++slot) {
-        rows.push_back("     ");
-        if (slot < 13)
-            rows.push_back("·····");
-    }
+    const std::vector<std::string> rows = FourteenSlotsOfFive();
     SetGrid(rows, 0, 0);
     QString best;
     const bool answered = modal_script::RunAnswering(
