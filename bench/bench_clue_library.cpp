@@ -1,5 +1,6 @@
 // The clue library at 100,000 clues: the import of a clue list of that size (read from its
-// text, then written in one transaction to a new database; target under 10 s) and the lookup
+// text, then written to a new database in transactions of kImportBatchEntries with the pause
+// between them that an import leaves another program; target under 10 s) and the lookup
 // of one answer's clues in such a database (target under 5 ms). The answers are 25,000 words
 // of five letters with four clues each, drawn with a fixed seed.
 #include <benchmark/benchmark.h>

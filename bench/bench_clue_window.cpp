@@ -19,6 +19,7 @@
 #include "bench/ScratchFolder.h"
 #include "editor/uClues.h"
 #include "editor/uMain.h"
+#include "editor/uMainFiles.h"
 #include "editor/uMainPuzzle.h"
 #include "puzzle/PuzzleFile.h"
 #include "puzzle/PuzzleView.h"
@@ -53,7 +54,7 @@ std::string CluedCrossword(int side, std::size_t total) {
 
 void OpenClueWindow(benchmark::State& state, int side, std::size_t total) {
     const std::string path = CluedCrossword(side, total);
-    if (!fmMain->LoadCrossword(QString::fromStdString(path)) || fmMain->Document().Clues().All().size() != total) {
+    if (!fmMain->Feature<TFileCommands>().LoadCrossword(QString::fromStdString(path)) || fmMain->Document().Clues().All().size() != total) {
         state.SkipWithError("the crossword was not loaded with its clues");
         return;
     }

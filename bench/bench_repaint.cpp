@@ -33,6 +33,7 @@
 #include "basics/Cp1251.h"
 #include "basics/GridCells.h"
 #include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/StringGrid.h"
 
 namespace {
@@ -115,8 +116,8 @@ void ShowNumbersWithBlocks() {
                 if ((c + 2 * r) % 5 == 0)
                     edit.Cells().SetCell(c, r, BlockCell);
     }
-    if (!fmMain->mmNumbers->isChecked())
-        fmMain->mmNumbers->trigger();
+    if (!fmMain->Feature<TClueCommands>().mmNumbers->isChecked())
+        fmMain->Feature<TClueCommands>().mmNumbers->trigger();
 }
 
 void BM_RepaintNumbered(benchmark::State& state) {

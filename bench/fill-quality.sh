@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How familiar the autofill's answers are: fills each bench grid that has a fill with seeds
-# 1-5 and counts the answers that stand in the hand-written sample of familiar words (ё read
+# 1-5 (or SEEDS) and counts the answers that stand in the hand-written sample of familiar words (ё read
 # as е), and prints each fill's mean and lowest score and time as `lexidic fill` reports them.
 # usage: bench/fill-quality.sh [BUILD_DIR] [DICTIONS] [SAMPLE] [extra lexidic fill options...]
+# GRIDS and SEEDS (space-separated) choose other grids and seeds, as a sample kept apart does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
@@ -11,6 +12,7 @@ SAMPLE=${3:-bench/samples/familiar.txt}
 shift $(( $# < 3 ? $# : 3 ))
 LEXIDIC="$BUILD_DIR/tools/lexidic"
 GRIDS=${GRIDS:-"british15 checked9 american15 lattice11-short"}
+SEEDS=${SEEDS:-"1 2 3 4 5"}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
@@ -19,7 +21,7 @@ total=0
 known=0
 for name in $GRIDS; do
   python3 bench/grid-to-crf.py "bench/fill-grids/$name.txt" "$WORK/$name.crf"
-  for seed in 1 2 3 4 5; do
+  for seed in $SEEDS; do
     if ! "$LEXIDIC" fill "$WORK/$name.crf" "$WORK/out.crf" --dir "$DICTIONS" --seed "$seed" "$@" \
         >"$WORK/stdout" 2>"$WORK/stderr"; then
       echo "$name seed $seed: no fill: $(head -n 1 "$WORK/stderr")"

@@ -143,9 +143,10 @@ bool Key(const std::string& answer, std::string& key, std::string& error) {
     return true;
 }
 
-// Writes `count` uses, each given by at(i) as (entry, crossword, time), in one transaction.
+// Writes `count` uses, each given by at(i) as (entry, crossword, time), in one transaction;
+// `added`, when given, receives how many of their clues were new to the library.
 template <typename TAt>
-bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error) {
+bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error, std::size_t* added = nullptr) {
     if (!Run(db, "BEGIN IMMEDIATE", error, "Библиотека определений"))
         return false;
     const auto fail = [db](std::string& error, std::string message) {
@@ -158,11 +159,12 @@ bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error
     TStatement upsert(db,
                       "INSERT INTO clue(answer, text, uses, last_used) VALUES(?1, ?2, 1, ?3)"
                       " ON CONFLICT(answer, text) DO UPDATE SET uses = uses + 1, last_used = max(last_used, ?3)"
-                      " RETURNING id");
+                      " RETURNING id, uses");
     TStatement use(db, "INSERT INTO use(clue, crossword, used_at) VALUES(?1, ?2, ?3)");
     const std::string notWritten = "Определение не записано в библиотеку";
     if (!upsert || !use)
         return fail(error, Message(db, notWritten));
+    std::size_t fresh = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const auto [entry, crossword, when] = at(i);
         upsert.Bind(1, entry.Answer);
@@ -171,6 +173,8 @@ bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error
         if (sqlite3_step(upsert.get()) != SQLITE_ROW)
             return fail(error, Message(db, notWritten));
         const std::int64_t id = sqlite3_column_int64(upsert.get(), 0);
+        // A clue inserted now has its first use; one the library held has more.
+        fresh += sqlite3_column_int64(upsert.get(), 1) == 1 ? 1 : 0;
         // A statement left on its returned row would keep the transaction from committing.
         sqlite3_reset(upsert.get());
         use.Bind(1, id);
@@ -184,6 +188,8 @@ bool WriteUses(sqlite3* db, std::size_t count, const TAt& at, std::string& error
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    if (added)
+        *added = fresh;
     return true;
 }
 
@@ -217,6 +223,13 @@ std::string ImmutableUri(const std::string& path) {
         }
     }
     return uri + "?immutable=1";
+}
+
+// Whether the library's write-ahead log holds writes: more than its 32-byte header.
+bool HoldsLoggedWrites(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path + "-wal", error);
+    return !error && size > 32;
 }
 
 // Creates the library in an empty database or stamps one of ours made before the stamp, judged
@@ -293,8 +306,14 @@ std::unique_ptr<TClueLibrary> TClueLibrary::Open(const std::string& path, std::s
     bool known = ReadKind(db, kind);
     // In a folder the user may not write, a WAL library closed cleanly (its log folded back
     // into it, so nothing is lost by reading it as it stands) cannot make its shared-memory
-    // file; read it as it stands.
+    // file; read it as it stands. A log left with writes in it (its writer killed) cannot be
+    // read without that file, and the library as it stands would lack them: refused.
     if (!known && readOnly && (sqlite3_errcode(db) & 0xFF) == SQLITE_CANTOPEN) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (HoldsLoggedWrites(path))
+            return refuse("Библиотека определений " + path + " не прочитана: в её журнале " + name +
+                          "-wal есть записи, ещё не перенесённые в неё, а прочесть их можно, только создав рядом файл " +
+                          name + "-shm, но в эту папку писать нельзя; откройте библиотеку один раз там, где писать можно");
         sqlite3* immutable = nullptr;
         sqlite3_open_v2(ImmutableUri(path).c_str(), &immutable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
         library.reset(new TClueLibrary(immutable, path));
@@ -361,9 +380,9 @@ bool TClueLibrary::Record(const std::vector<TClueUse>& uses, std::string& error)
 }
 
 bool TClueLibrary::Import(const std::vector<TClueEntry>& entries, const std::string& source, std::int64_t when,
-                          std::string& error, std::size_t* stored, std::size_t batch, int pauseMilliseconds) {
-    if (stored)
-        *stored = 0;
+                          std::string& error, TImportCounts* counts, std::size_t batch, int pauseMilliseconds) {
+    if (counts)
+        *counts = {};
     std::vector<TClueEntry> checked;
     if (!CheckEntries(entries, checked, error))
         return Done(false);
@@ -373,10 +392,13 @@ bool TClueLibrary::Import(const std::vector<TClueEntry>& entries, const std::str
             std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
         const std::size_t count = std::min(batch, checked.size() - begin);
         const auto at = [&](std::size_t i) { return std::tie(checked[begin + i], source, when); };
-        if (!WriteUses(db_, count, at, error))
+        std::size_t added = 0;
+        if (!WriteUses(db_, count, at, error, &added))
             return Done(false);
-        if (stored)
-            *stored = begin + count;
+        if (counts) {
+            counts->Stored = begin + count;
+            counts->Added += added;
+        }
     }
     return Done(true);
 }

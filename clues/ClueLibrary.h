@@ -49,6 +49,14 @@ struct TClueUse {
     std::int64_t When = 0;  // seconds since 1970
 };
 
+// What an import wrote: the entries stored (a use of each one's clue recorded), and of them the
+// clues the library did not hold before (the others were there already: from the author, another
+// list, or this one imported before).
+struct TImportCounts {
+    std::size_t Stored = 0;
+    std::size_t Added = 0;
+};
+
 // ReadOnly never creates or changes anything: for a command that only reads, so that it works
 // in a folder the user may not write (a missing library then holds no clues).
 enum class TLibraryAccess { ReadWrite, ReadOnly };
@@ -73,10 +81,9 @@ public:
     bool Record(const std::vector<TClueUse>& uses, std::string& error);
     // Every entry is checked first, and one that is no clue stores none. Then they are written
     // in batches of `batch`, each all or none, pausing `pauseMilliseconds` after each but the
-    // last; a failure keeps the batches already written, and `stored` says how many entries
-    // those hold.
+    // last; a failure keeps the batches already written, and `counts` says what those hold.
     bool Import(const std::vector<TClueEntry>& entries, const std::string& source, std::int64_t when, std::string& error,
-                std::size_t* stored = nullptr, std::size_t batch = kImportBatchEntries,
+                TImportCounts* counts = nullptr, std::size_t batch = kImportBatchEntries,
                 int pauseMilliseconds = kImportPauseMilliseconds);
     // The clues of the answer (UTF-8, any case), the most recently used first, then the most
     // used; at most kMaxLibraryOffers.

@@ -23,6 +23,7 @@
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "grid/SlotFinder.h"
+#include "services/WindowGeometry.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ QTableView* ClueTable(TClueTableModel* model, QWidget* parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
+    // One line of text a row, with a little room: the style's default is far taller.
+    const int rowHeight = table->fontMetrics().height() + 6;
+    table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
     return table;
 }
 
@@ -71,7 +76,7 @@ TfmClues::TfmClues(TCrosswordDocument& document, QWidget* parent) : QDialog(pare
     tbAcross = ClueTable(acrossModel_, this);
     tbDown = ClueTable(downModel_, this);
     lbOffers = new QListWidget(this);
-    lbOffers->setMaximumHeight(110);
+    lbOffers->setMaximumHeight(90);
     lbOffers->setToolTip(QStringLiteral("Двойной щелчок делает определение определением слова"));
     unplacedModel_ = new QStringListModel(this);
     lbUnplaced = new QListView(this);
@@ -99,6 +104,7 @@ TfmClues::TfmClues(TCrosswordDocument& document, QWidget* parent) : QDialog(pare
     unplacedRow->addWidget(btRemove, 0, Qt::AlignTop);
     auto* unplaced = new QGroupBox(QStringLiteral("Определения без места в сетке"), this);
     unplaced->setLayout(unplacedRow);
+    gbUnplaced = unplaced;
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btFill);
@@ -119,6 +125,14 @@ TfmClues::TfmClues(TCrosswordDocument& document, QWidget* parent) : QDialog(pare
     connect(btRemove, &QPushButton::clicked, this, &TfmClues::btRemoveClick);
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
     Fill();
+    RestoreWindowGeometry(*this, GeometryKey);
+}
+
+const QString TfmClues::GeometryKey = QStringLiteral("clues");
+
+void TfmClues::done(int result) {
+    KeepWindowGeometry(*this, GeometryKey);
+    QDialog::done(result);
 }
 
 void TfmClues::Fill() {
@@ -131,6 +145,7 @@ void TfmClues::Fill() {
         unplaced.append(QString::fromStdString(clue.Text));
     unplacedModel_->setStringList(unplaced);
     btRemove->setEnabled(!view_.Unplaced.empty());
+    gbUnplaced->setVisible(!view_.Unplaced.empty());
     lbOffers->clear();
     offersFor_ = nullptr;
     offersRow_ = -1;

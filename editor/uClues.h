@@ -5,6 +5,8 @@
 // clues), taken by a double click; the clues that lost their slot, kept apart until the user
 // removes them; and a button that gives every empty clue of a filled slot its first offer.
 // Each edit is one change of the crossword; every clue written or taken goes to the library.
+// The window opens where and as large as it was last closed; its rows are compact and the box
+// of clues without a place shows only while there are some, so the lists get the room.
 #include <QDialog>
 
 #include <string>
@@ -35,6 +37,7 @@ public:
     QPushButton* btFill;
     QPushButton* btRemove;  // removes the selected unplaced clue
     QPushButton* btClose;
+    QWidget* gbUnplaced;    // the box of the clues without a place
 
     // Lists the crossword's slots and clues anew.
     void Fill();
@@ -44,6 +47,12 @@ public:
     void ShowOffers(QTableView* table);
     // Makes the offer the chosen slot's clue.
     void lbOffersDoubleClick(QListWidgetItem* item);
+
+    // The key of the window's geometry in Lexigrid.ini.
+    static const QString GeometryKey;
+
+protected:
+    void done(int result) override;
 
 private:
     std::string SetClue(const TClueLine& line, const std::string& text);

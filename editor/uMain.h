@@ -1,17 +1,16 @@
 #pragma once
 // Main window module: the main window `fmMain` with its menus, grid, toolbar and status bar
 // over the crossword document (puzzle/CrosswordDocument.h) it edits. The grid `SG` shows the
-// document's cells; the handlers read the document, call the Qt-free rules of editor/core and
-// change it through one TCrosswordEdit per command, which makes the command one step of the
-// history. The window hears every change as the document's listener.
+// document's cells; every command changes them through one TCrosswordEdit, which makes the
+// command one step of the history. The window hears every change as the document's listener
+// and passes it on to its features.
 //
-// The handlers are split over files by role: uMain.cpp (window, start-up, layout, editing,
-// drawing, font), uMainFiles.cpp (file commands), uMainShape.cpp (selection and edge
-// commands), uMainDic.cpp (dictionary catalogue), uMainBars.cpp (toolbar, status-bar hints),
-// uMainLinks.cpp (web links, about box), uMainHistory.cpp (undo and redo), uMainClipboard.cpp
-// (cut, copy, paste), uMainLines.cpp (rows and columns at the cursor, moving everything),
-// uMainRecent.cpp (recent files), uMainDrawAids.cpp (drawing mode, symmetry), uMainPuzzle.cpp
-// (numbers, clues, export, print).
+// The window itself keeps the layout (uMain.cpp), the toolbar and status bar (uMainBars.cpp)
+// and the grid's drawing (uMainPaint.cpp). Everything else is a feature (editor/MainFeature.h),
+// one class per file pair, registered in uMainFeatures.cpp: files, editing and clipboard, grid
+// shape, history, clues and numbers, export and print, dictionaries and search, fill and
+// check, settings, help. A feature puts its items into the menus below at the anchors named
+// here and its actions on the toolbar with PlaceOnToolBar.
 //
 // Qt toggles a checkable action by itself before `triggered` arrives; handlers of such items
 // (mmToolBar, mmStatusBar, the dictionary items) set the check mark explicitly afterwards.
@@ -23,15 +22,14 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "editor/core/TypingAdvance.h"
 #include "puzzle/CrosswordDocument.h"
 
 class QAction;
 class QCloseEvent;
-class QFileDialog;
 class QFrame;
 class QMenu;
 class QPainter;
@@ -42,6 +40,7 @@ struct TCellLook;
 class TCool;
 class TDocumentGridSource;
 class TFontDialog;
+class TMainFeature;
 class TStatusBar;
 class TStringGrid;
 
@@ -56,7 +55,7 @@ class TfmMain : public QMainWindow, private TCrosswordListener {
     Q_OBJECT
 public:
     // args: the command-line arguments after the program name; the first names a crossword
-    // to open. The constructor builds the window and runs FormCreate.
+    // to open. The constructor builds the window and its features and runs FormCreate.
     explicit TfmMain(const QStringList& args, QWidget* parent = nullptr);
     ~TfmMain() override;
 
@@ -67,97 +66,34 @@ public:
     // untitled name.
     QString FileName() const;
 
-    // ---- Main menu -------------------------------------------------------------------
-    QMenu* mmFile = nullptr;       // "&Файл"
-    QAction* mmNew = nullptr;
-    QAction* mmOpen = nullptr;
-    QMenu* mmOld = nullptr;        // "Стар&ый": the recent files; hidden while there are none
-    QAction* mmSave = nullptr;
-    QAction* mmSaveAs = nullptr;
-    QAction* N1 = nullptr;         // separator before Exit
-    QAction* mmExit = nullptr;
+    // The registered feature of this class (editor/uMainFeatures.cpp registers them all).
+    template <class TFeature>
+    TFeature& Feature() const {
+        for (const std::unique_ptr<TMainFeature>& feature : features_) {
+            if (auto* found = dynamic_cast<TFeature*>(feature.get()))
+                return *found;
+        }
+        throw std::logic_error("main window feature not registered");
+    }
 
-    QMenu* mmEdit = nullptr;       // "&Правка"
-    QAction* mmUndo = nullptr;     // enabled while there is something to undo
-    QAction* mmRedo = nullptr;     // enabled while there is something to redo
+    // ---- Main menu: the menus in their order, and the anchors the features insert at -----
+    QMenu* mmFile = nullptr;       // "&Файл": file commands, export and print, N1, "&Выход"
+    QAction* N1 = nullptr;         // separator before "&Выход"
+    QMenu* mmEdit = nullptr;       // "&Правка": Undo and Redo, N3, the editing commands
     QAction* N3 = nullptr;
-    QAction* mmCut = nullptr;
-    QAction* mmCopy = nullptr;
-    QAction* mmPaste = nullptr;
-    QAction* mmDel = nullptr;
-    QAction* mmDelText = nullptr;
-    QAction* mmSelectAll = nullptr;
-
-    QMenu* mmView = nullptr;       // "&Вид"
+    QMenu* mmView = nullptr;       // "&Вид": the bars, then the features' switches
     QAction* mmToolBar = nullptr;
     QAction* mmStatusBar = nullptr;
-    QAction* mmDrawMode = nullptr; // check item: plain arrows draw
-    QAction* mmSymmetry = nullptr; // check item: drawing is mirrored through the centre
-
-    QMenu* mmCrossword = nullptr;  // "&Кроссворд"
-    QAction* mmFind = nullptr;
-    QAction* mmFont = nullptr;
-    QAction* N4 = nullptr;         // hidden separator
-    QAction* mmGlobalSearch = nullptr; // hidden, disabled
-    QAction* mmAutoFill = nullptr;     // hidden, disabled
-    QAction* N5 = nullptr;             // hidden separator
-    QAction* mmOptions = nullptr;      // hidden, disabled
-
-    QMenu* mmDictions = nullptr;   // "&Словарь": dictionary items, then N2, then mmChangeDic
-    QAction* N2 = nullptr;         // the "-" item ending the dictionary items
-    QAction* mmChangeDic = nullptr;
-    QAction* mmMoreDics = nullptr;  // after N2, shown when the menu hides dictionary items
-    QAction* mmOpenDicFolder = nullptr; // "Открыть папку словарей": the user's own folder
-
-    QMenu* mmGrid = nullptr;       // "С&етка"
-    QMenu* mmAdd = nullptr;        // "&Добавить"
-    QAction* mmAddSL = nullptr;
-    QAction* mmAddSR = nullptr;
-    QAction* mmAddSU = nullptr;
-    QAction* mmAddSD = nullptr;
-    QMenu* mmDelete = nullptr;     // "&Удалить"
-    QAction* mmDelSL = nullptr;
-    QAction* mmDelSR = nullptr;
-    QAction* mmDelSU = nullptr;
-    QAction* mmDelSD = nullptr;
-    QAction* mmAddRow = nullptr;   // above the current row
-    QAction* mmAddCol = nullptr;   // left of the current column
-    QAction* N6 = nullptr;
-    QAction* mmDelRow = nullptr;
-    QAction* mmDelCol = nullptr;
-    QAction* N7 = nullptr;
-    QMenu* mmMoveAll = nullptr;    // "&Переместить Всё"
-    QAction* mmMoveUp = nullptr;
-    QAction* mmMoveDown = nullptr;
-    QAction* mmMoveLeft = nullptr;
-    QAction* mmMoveRight = nullptr;
-
-    // Puzzle items (uMainPuzzle.cpp): "Номера" under "&Вид", "Определения..." under
-    // "&Кроссворд", "Экспорт..." and "Печать..." under "&Файл".
-    QAction* mmNumbers = nullptr;
-    QAction* mmClues = nullptr;
-    QAction* mmExport = nullptr;
-    QAction* mmPrint = nullptr;
-
+    QMenu* mmCrossword = nullptr;  // "&Кроссворд": word choice, font, clues, N4, search and
+    QAction* mmFont = nullptr;     //   fill, N5, settings
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QMenu* mmDictions = nullptr;   // "&Словарь": the dictionary items, then the catalogue's commands
+    QMenu* mmGrid = nullptr;       // "С&етка": the shape commands
     QMenu* mmHelp = nullptr;       // "П&омощь"
-    QAction* mmOpenWWW = nullptr;
-    QAction* mmSendMail = nullptr;
-    QAction* mmAbout = nullptr;
-    QAction* mmHelpTopics = nullptr; // "&Помощь", F1: hidden, disabled
 
     // ---- Context menus ---------------------------------------------------------------
-    QMenu* PopupMenu1 = nullptr;   // the grid's
-    QAction* iiFind = nullptr;     // default item
-    QMenu* iiAdd = nullptr;
-    QAction* iiAddSL = nullptr;
-    QAction* iiAddSR = nullptr;
-    QAction* iiAddSU = nullptr;
-    QAction* iiAddSD = nullptr;
-    QMenu* iiDel = nullptr;
-    QAction* iiDelSL = nullptr;
-    QAction* iiDelSR = nullptr;
-    QAction* iiDelSU = nullptr;
-    QAction* iiDelSD = nullptr;
+    QMenu* PopupMenu1 = nullptr;   // the grid's: the features' items
     QMenu* PopupMenu2 = nullptr;   // the toolbar's
     QAction* iiToolBar = nullptr;
     QMenu* PopupMenu3 = nullptr;   // the status bar's
@@ -174,20 +110,15 @@ public:
     TStringGrid* SG = nullptr;     // the crossword
     TStatusBar* StatusBar = nullptr; // panels 80 / 60 / 80 px
     TFontDialog* FontDialog = nullptr;
-    QFileDialog* OpenDlg = nullptr;  // filter, default extension and options set at creation
-    QFileDialog* SaveDlg = nullptr;
 
     // ---- Window, layout, closing (uMain.cpp) -----------------------------------------
     void FormCreate(const QStringList& args);
     void FormResize();
     bool FormCloseQuery();         // true: the window may close
-    // While the crossword is modified, asks whether to save it first ("Да" runs Save). True
-    // when the command that would replace it may go on: nothing was modified, the save reached
-    // the disk, or the user chose "Нет"; "Отмена", a closed box or a failed save give false.
-    bool AskToSaveChanges();
-    void mmExitClick();
+    // A crossword of block cells, as New and a fresh start make it; Save asks for a name.
+    void NewCrossword(int cols, int rows, const std::string& fileName = kUntitledCrosswordName);
 
-    // ---- Grid editing (uMain.cpp) and drawing (uMainPaint.cpp) -------------------------
+    // ---- Grid (uMain.cpp: its keys go to the editing feature; uMainPaint.cpp) ---------
     void SGKeyDown(int& key, Qt::KeyboardModifiers shift);
     void SGKeyPress(char& key);
     void SGMouseMove(const QPoint& pos);
@@ -196,57 +127,14 @@ public:
     void PaintCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected);
     // Different cells SGDrawCell now copies from images instead of painting each time.
     int CachedCellImages() const;
-    void mmFindClick();
 
     // ---- Font (uMain.cpp) ------------------------------------------------------------
     void mmFontClick();
     void FontDialogApply();
 
-    // ---- File commands (uMainFiles.cpp) ----------------------------------------------
-    // Writes the crossword there; with takeName the crossword takes that name (Save As).
-    bool SaveCrossword(const QString& fileName, bool takeName = false);
-    // Replaces the crossword by the file's; how its name is taken, `name` says.
-    bool LoadCrossword(const QString& fileName, TLoadedName name = TLoadedName::SaveHere);
-    bool LoadIpuz(const QString& fileName);
-    bool SaveCrosswordAs();
-    // The one write rule for the window's writes (Save and Export): false, after telling the
-    // user, for the crossword's own file when what is written is an export of it, for a
-    // database or a dictionary; a read-only file only when the user says yes.
-    bool MayWriteFile(const QString& fileName, bool exported);
-    // A crossword of block cells, as New and a fresh start make it; Save asks for a name.
-    void NewCrossword(int cols, int rows, const std::string& fileName = kUntitledCrosswordName);
-    // Open's steps after its dialog: the save prompt, then the file. Unreadable: the loader
-    // reported that the file does not open; Kept: the prompt stopped it.
-    enum class TOpenOutcome { Opened, Kept, Unreadable };
-    TOpenOutcome OpenChosenFile(const QString& fileName);
-    void mmNewClick();
-    void mmOpenClick();
-    void mmSaveClick();
-    void mmSaveAsClick();
-
-    // ---- Selection and edge commands (uMainShape.cpp) --------------------------------
-    void mmDelClick();
-    void mmDelTextClick();
-    void mmSelectAllClick();
-    void mmAddSLClick();
-    void mmAddSRClick();
-    void mmAddSUClick();
-    void mmAddSDClick();
-    void mmDelSLClick();
-    void mmDelSRClick();
-    void mmDelSUClick();
-    void mmDelSDClick();
-
-    // ---- Dictionary catalogue (uMainDic.cpp) -----------------------------------------
-    void BuildDictionaryMenu();
-    void ShowFirstDictionaryItems();
-    void mmDicsClick(QAction* sender);
-    void mmChangeDicClick();
-    // Lists the dictionary folders again (the user's folder changed); marks are kept.
-    void RebuildDictionaryMenu();
-    void mmOpenDicFolderClick();
-
     // ---- Toolbar and status-bar hints (uMainBars.cpp) --------------------------------
+    // The action toolbar picture k (1 to 11) runs and whose hint it shows.
+    void PlaceOnToolBar(int picture, QAction* action);
     void BuildToolBar();
     void DisplayHint(const QString& hint);
     void StatusBarMouseMove(int x);
@@ -259,70 +147,22 @@ public:
     void FormMouseDown(QObject* sender);
     void FormMouseUp(QObject* sender);
 
-    // ---- Autofill and grid check (uMainFill.cpp, uMainCheck.cpp) ----------------------
-    QAction* mmCheck = nullptr;      // "Проверить", under "&Кроссворд"
-    QAction* mmDeadSlots = nullptr;  // "Тупики", check item under "&Вид"
-    void CreateFillCommands();       // shows mmAutoFill, adds mmCheck and mmDeadSlots
-    void mmAutoFillClick();
-    QAction* mmThemeFill = nullptr;  // "Автозаполнение с темой...", after mmAutoFill
-    void mmThemeFillClick();
-    void RunAutoFill(const std::vector<std::string>& theme);
-    void mmCheckClick();
-    void mmDeadSlotsClick();
-
-    // ---- Links and about box (uMainLinks.cpp) ----------------------------------------
-    void ExtendLinkHints();
-    void mmOpenWWWClick();
-    void mmSendMailClick();
-    void mmAboutClick();
-
-    // ---- Edit history (uMainHistory.cpp) ---------------------------------------------
+    // ---- The features' handlers by their own names (uMainFeatures.cpp) ----------------
+    void mmNewClick();
+    void mmOpenClick();
+    void mmSaveClick();
+    void mmSaveAsClick();
     void mmUndoClick();
     void mmRedoClick();
-
-    // ---- Clipboard (uMainClipboard.cpp) ----------------------------------------------
-    void mmCutClick();
-    void mmCopyClick();
-    void mmPasteClick();
-
-    // ---- Rows, columns, moving everything (uMainLines.cpp) ---------------------------
-    void mmAddRowClick();
-    void mmAddColClick();
-    void mmDelRowClick();
-    void mmDelColClick();
-    void mmMoveUpClick();
-    void mmMoveDownClick();
-    void mmMoveLeftClick();
-    void mmMoveRightClick();
-
-    // ---- Recent files (uMainRecent.cpp) ----------------------------------------------
-    void ReadRecentFiles();
-    void RememberRecentFile(const QString& fileName);
-    void ForgetRecentFile(const QString& fileName);
-    void mmOldItemClick(int index);
-
-    // ---- Drawing aids (uMainDrawAids.cpp) --------------------------------------------
-    void ReadDrawAids();
-    void mmDrawModeClick();
-    void mmSymmetryClick();
-    // Whether arrow keys with these modifiers draw: with Ctrl, or plain in drawing mode.
-    bool ArrowsDraw(Qt::KeyboardModifiers shift) const;
-    bool Symmetric() const;
-    // ---- Puzzle: numbers, clues, export, print (uMainPuzzle.cpp) ----------------------
-    void CreatePuzzleMenus();
+    void mmFindClick();
+    void mmAddSLClick();
+    void mmAddSUClick();
+    void mmDelSLClick();
+    void mmDelSUClick();
     void mmNumbersClick();
     void mmCluesClick();
     void mmExportClick();
-    void mmPrintClick();
-    // ---- Global search, settings, manual (uMainSearchHelp.cpp) -----------------------
-    void ConnectSearchOptionsHelp();
-    void mmGlobalSearchClick();
-    void mmOptionsClick();
-    void mmHelpTopicsClick();
-    // A typed letter moves the cursor on along the slot (the "advance" option).
-    bool AdvanceTyping = false;
-    void NoteTypingKey(int key);
-    void AdvanceAfterLetter();
+    void mmDicsClick(QAction* sender);
 
     // Caption by the rule: "Lexigrid - " and the name after the last "/".
     void SetCaptionFromFileName();
@@ -340,11 +180,15 @@ private:
     void CrosswordChanged(const TCrosswordChange& change) override;
     // "Изменён" in status panel 1 while the crossword differs from its file.
     void ShowModified();
-    void UpdateHistoryItems();
-    std::vector<std::string> recentFiles_;  // UTF-8 absolute paths, newest first
-    void WriteRecentFiles();
-    void ShowRecentFiles();
-    TTypingDirection typingDirection_ = TTypingDirection::Across;
+
+    // The features, in the order they were registered; made after the window's own parts.
+    std::vector<std::unique_ptr<TMainFeature>> features_;
+    template <class TFeature>
+    void AddFeature() {
+        features_.push_back(std::make_unique<TFeature>(*this));
+    }
+    void CreateFeatures();
+    std::array<QAction*, 12> toolActions_{};  // indexed as ToolImages
 
     // SGDrawCell paints each different cell once and copies it: a repaint covers thousands.
     std::unique_ptr<TCellImageCache> cellImages_;

@@ -77,9 +77,6 @@ void TfmMain::BuildToolBar() {
 
     if (img.isEmpty())
         img = ToolbarPictures(devicePixelRatioF());
-    const std::array<QAction*, ToolPictureCount> items{
-        mmNew, mmOpen, mmSave, mmDel, mmCut, mmCopy, mmPaste, mmUndo, mmRedo, mmFind, mmChangeDic};
-
     for (int k = 1; k <= ToolPictureCount; ++k) {
         auto* picture = new TCool(ToolBar);
         picture->setGeometry(ToolPictures[k - 1].left, PictureTop, PictureWidth, PictureHeight);
@@ -88,23 +85,17 @@ void TfmMain::BuildToolBar() {
         picture->OnMouseMQ = [this](TCool* sender) { ImageExit(sender); };
         picture->OnMouseDown = [this](TCool* sender, Qt::MouseButton) { FormMouseDown(sender); };
         picture->OnMouseUp = [this](TCool* sender, Qt::MouseButton) { FormMouseUp(sender); };
+        QAction* action = toolActions_[k];
         SetHint(picture, QString::fromUtf16(ToolPictures[k - 1].shortText) + u'|' +
-                             items[k - 1]->statusTip());
+                             (action ? action->statusTip() : QString()));
+        // A picture runs its item: the feature that placed it handles the item.
+        picture->OnClick = [action](TCool*) {
+            if (action)
+                action->trigger();
+        };
         picture->show();
         ToolImages[k] = picture;
     }
-
-    ToolImages[1]->OnClick = [this](TCool*) { mmNewClick(); };
-    ToolImages[2]->OnClick = [this](TCool*) { mmOpenClick(); };
-    ToolImages[3]->OnClick = [this](TCool*) { mmSaveClick(); };
-    ToolImages[4]->OnClick = [this](TCool*) { mmDelClick(); };
-    ToolImages[5]->OnClick = [this](TCool*) { mmCutClick(); };
-    ToolImages[6]->OnClick = [this](TCool*) { mmCopyClick(); };
-    ToolImages[7]->OnClick = [this](TCool*) { mmPasteClick(); };
-    ToolImages[8]->OnClick = [this](TCool*) { mmUndoClick(); };
-    ToolImages[9]->OnClick = [this](TCool*) { mmRedoClick(); };
-    ToolImages[10]->OnClick = [this](TCool*) { mmFindClick(); };
-    ToolImages[11]->OnClick = [this](TCool*) { mmChangeDicClick(); };
 
     // Here the context menu opens on the press, and the release then goes to the menu; a
     // picture pressed with the right button would stay sunk without this.
@@ -113,6 +104,11 @@ void TfmMain::BuildToolBar() {
             if (ToolImages[k] && ToolImages[k]->y() == PictureTop + 1)
                 FormMouseUp(ToolImages[k]);
     });
+}
+
+void TfmMain::PlaceOnToolBar(int picture, QAction* action) {
+    if (picture >= 1 && picture <= ToolPictureCount)
+        toolActions_[static_cast<std::size_t>(picture)] = action;
 }
 
 void TfmMain::DisplayHint(const QString& hint) { StatusBar->SetPanelText(2, hint); }

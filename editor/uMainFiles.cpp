@@ -1,4 +1,6 @@
-// File commands of the main window: crossword files, Open, Save, Save As, New.
+// File commands of the main window: crossword files, Open, Save, Save As, New, the recent
+// files, Exit, and the save prompt that guards unsaved changes before a command replaces the
+// crossword (New, Open, closing the window).
 //
 // Both file dialogs are Qt's own (the same on every desktop, and drivable in tests). Each
 // remembers the name last chosen in it. A name typed without an extension gets ".crf", the
@@ -6,16 +8,22 @@
 // An ipuz file opens as a crossword but is never written by Save: the first save asks for a
 // crossword file's name, offered beside the ipuz file, and a crossword is never saved under an
 // ipuz name (Export writes ipuz).
+#include "editor/uMainFiles.h"
+
+#include <QAction>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QMenu>
 
 #include "services/uMessage.h"
 #include "puzzle/CrosswordFile.h"
 #include "editor/uMain.h"
+#include "editor/MenuItems.h"
+#include "editor/uMainRecent.h"
 #include "editor/uNew.h"
 #include "platform/LocalPath.h"
 #include "platform/StringGrid.h"
@@ -107,7 +115,58 @@ bool ChooseFile(QFileDialog* dialog, QString& lastName, const QString& crossword
 
 }  // namespace
 
-bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
+TFileCommands::TFileCommands(TfmMain& main) : TMainFeature(main) {
+    QMenu* menu = main.mmFile;
+    mmNew = NewItem(&main, QStringLiteral("&Новый..."), QStringLiteral("Создать новый кроссворд"),
+                    QKeySequence(Qt::CTRL | Qt::Key_N));
+    mmOpen = NewItem(&main, QStringLiteral("&Открыть..."), QStringLiteral("Загрузить кроссворд"),
+                     QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu->insertActions(main.N1, {mmNew, mmOpen});
+    mmOld = new QMenu(QStringLiteral("Стар&ый"), menu);
+    mmOld->menuAction()->setStatusTip(QStringLiteral("Открыть старый кроссворд"));
+    menu->insertMenu(main.N1, mmOld);
+    for (int i = 0; i < 5; ++i) {
+        QAction* item = AddItem(mmOld, QString());
+        item->setVisible(false);
+        item->setEnabled(false);
+        connect(item, &QAction::triggered, this, [this, i] { mmOldItemClick(i); });
+    }
+    mmOld->menuAction()->setVisible(false);
+    mmOld->menuAction()->setEnabled(false);
+    mmSave = NewItem(&main, QStringLiteral("&Сохранить"), QStringLiteral("Сохранить кроссворд на диск под текущим именем"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S));
+    mmSaveAs = NewItem(&main, QStringLiteral("Сохранить &Как..."),
+                       QStringLiteral("Сохранить кроссворд на диск под другим именем"),
+                       QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    menu->insertActions(main.N1, {mmSave, mmSaveAs});
+    mmExit = AddItem(menu, QStringLiteral("&Выход"), QStringLiteral("Выход из программы"));
+    main.PlaceOnToolBar(1, mmNew);
+    main.PlaceOnToolBar(2, mmOpen);
+    main.PlaceOnToolBar(3, mmSave);
+
+    connect(mmNew, &QAction::triggered, this, &TFileCommands::mmNewClick);
+    connect(mmOpen, &QAction::triggered, this, &TFileCommands::mmOpenClick);
+    connect(mmSave, &QAction::triggered, this, &TFileCommands::mmSaveClick);
+    connect(mmSaveAs, &QAction::triggered, this, &TFileCommands::mmSaveAsClick);
+    connect(mmExit, &QAction::triggered, this, &TFileCommands::mmExitClick);
+
+    OpenDlg = new QFileDialog(&main);
+    OpenDlg->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDlg->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDlg->setFileMode(QFileDialog::ExistingFile);
+    SaveDlg = new QFileDialog(&main);
+    SaveDlg->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDlg->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDlg->setFileMode(QFileDialog::AnyFile);
+    recent_ = std::make_unique<TRecentFileMenu>(mmOld);
+}
+
+TFileCommands::~TFileCommands() = default;
+
+void TFileCommands::Start() { recent_->Read(); }
+
+bool TFileCommands::SaveCrossword(const QString& fileName, bool takeName) {
     // Crossword bytes under an ipuz name would make a file that no program reads as ipuz.
     if (IsIpuzFileName(LocalPath(fileName))) {
         ShowMessage(QString::fromUtf8(kIpuzIsExportedMessage));
@@ -116,8 +175,8 @@ bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
     }
     if (!MayWriteFile(fileName, false))
         return false;
-    const bool tailDropped = !document_.KeepsEveryByteRead();
-    if (!(takeName ? document_.SaveAs(LocalPath(fileName)) : document_.SaveTo(LocalPath(fileName)))) {
+    const bool tailDropped = !Document().KeepsEveryByteRead();
+    if (!(takeName ? Document().SaveAs(LocalPath(fileName)) : Document().SaveTo(LocalPath(fileName)))) {
         ShowMessage(QStringLiteral("Ошибка записи"));
         return false;
     }
@@ -127,10 +186,10 @@ bool TfmMain::SaveCrossword(const QString& fileName, bool takeName) {
     return true;
 }
 
-bool TfmMain::MayWriteFile(const QString& fileName, bool exported) {
+bool TFileCommands::MayWriteFile(const QString& fileName, bool exported) {
     // Save As replaces any other file without a question, as the file dialogs always have;
     // the crossword check of the command line stays out of the window.
-    const TTargetVerdict verdict = CheckWriteTarget({LocalPath(fileName), document_.FileName(), !exported, false, false});
+    const TTargetVerdict verdict = CheckWriteTarget({LocalPath(fileName), Document().FileName(), !exported, false, false});
     const QString name = QFileInfo(fileName).fileName();
     switch (verdict) {
     case TTargetVerdict::Writable:
@@ -149,7 +208,7 @@ bool TfmMain::MayWriteFile(const QString& fileName, bool exported) {
     return false;
 }
 
-bool TfmMain::LoadIpuz(const QString& fileName) {
+bool TFileCommands::LoadIpuz(const QString& fileName) {
     const TIpuzImport read = ReadIpuzFile(LocalPath(fileName));
     switch (read.Read) {
     case TIpuzRead::CannotOpen:
@@ -163,19 +222,19 @@ bool TfmMain::LoadIpuz(const QString& fileName) {
         break;
     }
     // Never written by Save: the first save asks for a crossword file's name.
-    document_.Import(read.Cells, read.Clues, LocalPath(fileName), read.Details);
+    Document().Import(read.Cells, read.Clues, LocalPath(fileName), read.Details);
     LastSaveName = CrosswordNameBeside(fileName);
     if (!read.Lost.empty())
         ShowMessage(QStringLiteral("<") + QString::fromStdString(LostMessage(read.Lost)));  // a list reads left-aligned
     return true;
 }
 
-bool TfmMain::LoadCrossword(const QString& fileName, TLoadedName name) {
+bool TFileCommands::LoadCrossword(const QString& fileName, TLoadedName name) {
     if (IsIpuzFileName(LocalPath(fileName)))
         return LoadIpuz(fileName);
     // The document stays as it was unless the grid was sound; a damaged clue section costs
     // only the clues.
-    const TPuzzleRead result = document_.Load(LocalPath(fileName), name);
+    const TPuzzleRead result = Document().Load(LocalPath(fileName), name);
     switch (result.Grid) {
     case TCrosswordRead::Loaded:
         ReportUnreadTail(result);
@@ -190,42 +249,72 @@ bool TfmMain::LoadCrossword(const QString& fileName, TLoadedName name) {
     return false;
 }
 
-bool TfmMain::SaveCrosswordAs() {
+bool TFileCommands::SaveCrosswordAs() {
     QString chosen;
-    return ChooseFile(SaveDlg, LastSaveName, FileName(), chosen) && SaveCrossword(chosen, true);
+    return ChooseFile(SaveDlg, LastSaveName, Main().FileName(), chosen) && SaveCrossword(chosen, true);
 }
 
-void TfmMain::mmNewClick() {
+void TFileCommands::mmNewClick() {
     fmNew->MayReplace = [this] { return AskToSaveChanges(); };
-    fmNew->OnCreate = [this](int cols, int rows) { NewCrossword(cols, rows); };
+    fmNew->OnCreate = [this](int cols, int rows) { Main().NewCrossword(cols, rows); };
     fmNew->exec();
 }
 
-void TfmMain::mmOpenClick() {
+void TFileCommands::mmOpenClick() {
     // The file is chosen before any question about unsaved changes.
     QString chosen;
-    if (ChooseFile(OpenDlg, LastOpenName, FileName(), chosen))
+    if (ChooseFile(OpenDlg, LastOpenName, Main().FileName(), chosen))
         OpenChosenFile(chosen);
-    FormResize();
+    Main().FormResize();
 }
 
-TfmMain::TOpenOutcome TfmMain::OpenChosenFile(const QString& fileName) {
+TFileCommands::TOpenOutcome TFileCommands::OpenChosenFile(const QString& fileName) {
     if (!AskToSaveChanges())
         return TOpenOutcome::Kept;
     if (!LoadCrossword(fileName))
         return TOpenOutcome::Unreadable;
-    document_.SetSelection({-1, -1, -1, -1});
+    Document().SetSelection({-1, -1, -1, -1});
     // The status bar's selection size is the old crossword's until the mouse moves again.
-    SGMouseMove(SG->viewport()->mapFromGlobal(QCursor::pos()));
+    Main().SGMouseMove(Grid().viewport()->mapFromGlobal(QCursor::pos()));
     RememberRecentFile(fileName);
     return TOpenOutcome::Opened;
 }
 
-void TfmMain::mmSaveClick() {
-    if (document_.SavesWithoutAsking())
-        SaveCrossword(FileName());
+void TFileCommands::mmSaveClick() {
+    if (Document().SavesWithoutAsking())
+        SaveCrossword(Main().FileName());
     else
         mmSaveAsClick();
 }
 
-void TfmMain::mmSaveAsClick() { SaveCrosswordAs(); }
+void TFileCommands::mmSaveAsClick() { SaveCrosswordAs(); }
+
+void TFileCommands::mmExitClick() { Main().close(); }
+
+void TFileCommands::RememberRecentFile(const QString& fileName) { recent_->Remember(fileName); }
+
+void TFileCommands::ForgetRecentFile(const QString& fileName) { recent_->Forget(fileName); }
+
+// A file that no longer opens leaves the list.
+void TFileCommands::mmOldItemClick(int index) {
+    const QString path = recent_->PathAt(index);
+    if (path.isEmpty())
+        return;
+    if (OpenChosenFile(path) == TOpenOutcome::Unreadable)
+        ForgetRecentFile(path);
+    Main().FormResize();
+}
+
+bool TFileCommands::AskToSaveChanges() {
+    if (!Document().IsModified())
+        return true;
+    switch (WantSave(Main().FileName())) {
+    case 1:
+        mmSaveClick();
+        return !Document().IsModified();
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,10 +1,16 @@
-// The autofill commands of the main window: fill the crossword (or the slots with an empty
-// cell in the selection) from the ticked dictionaries, in a worker thread behind the
-// progress window, and write the best fill found as one change; "Автозаполнение с темой..."
-// first asks for theme words, which the fill places, keeps and names when they do not fit. A word of the program's own
+// The fill and check commands of the main window. The autofill fills the crossword (or the
+// slots with an empty cell in the selection) from the ticked dictionaries, in a worker thread
+// behind the progress window, and writes the best fill found as one change; "Автозаполнение с
+// темой..." first asks for theme words, which the fill places, keeps, and names when they do
+// not fit. A word of the program's own
 // dictionaries that no library, collection or definition can clue counts below the minimum.
+// "Проверить" lists what no dictionary allows, the complete words that still have no clue,
+// and the fill's weakest answers by their scores.
+#include "editor/uMainFill.h"
+
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 #include <chrono>
 
@@ -16,7 +22,15 @@
 #include "editor/uClueLibrary.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
+#include "editor/uCheck.h"
 #include "editor/uMainCheck.h"
+#include "fill/GridCheck.h"
+#include "fill/WeakAnswers.h"
+#include "fill/WordCache.h"
+#include "platform/IniFile.h"
+#include "puzzle/PuzzleView.h"
+#include "services/TickedScores.h"
+#include "editor/MenuItems.h"
 #include "services/ProgramDictionaries.h"
 #include "fill/GridFill.h"
 #include "search/core/DictionaryFolders.h"
@@ -36,14 +50,34 @@ TFillRegion RegionOf(const TGridCells& cells) {
     return region;
 }
 
+// The check window of the main window that opened it last; gone with that window.
+QPointer<TfmCheck> fmCheck;
+
 }  // namespace
 
-void TfmMain::mmAutoFillClick() {
+TFillCommands::TFillCommands(TfmMain& main) : TMainFeature(main) {
+    mmAutoFill = NewItem(&main, QStringLiteral("&Автозаполнение"), QStringLiteral("Заполнить кроссворд словами из словарей"));
+    mmCheck = NewItem(&main, QStringLiteral("Проверить"),
+                      QStringLiteral("Найти слоты без слов, слова не из словарей, повторы и слова без определения"));
+    mmThemeFill = NewItem(&main, QStringLiteral("Автозаполнение с темой..."),
+                          QStringLiteral("Поставить в сетку тематические слова и заполнить остальное"));
+    main.mmCrossword->insertActions(main.N5, {mmAutoFill, mmThemeFill, mmCheck});
+    mmDeadSlots = AddItem(main.mmView, QStringLiteral("Тупики"),
+                          QStringLiteral("Отмечать слоты, к которым не подходит ни одно слово"));
+    mmDeadSlots->setCheckable(true);
+    connect(mmAutoFill, &QAction::triggered, this, &TFillCommands::mmAutoFillClick);
+    connect(mmThemeFill, &QAction::triggered, this, &TFillCommands::mmThemeFillClick);
+    connect(mmCheck, &QAction::triggered, this, &TFillCommands::mmCheckClick);
+    connect(mmDeadSlots, &QAction::triggered, this, &TFillCommands::mmDeadSlotsClick);
+    InstallDeadSlotTint(&main, mmDeadSlots);
+}
+
+void TFillCommands::mmAutoFillClick() {
     RunAutoFill({});
 }
 
-void TfmMain::mmThemeFillClick() {
-    TfmThemeWords dialog(this);
+void TFillCommands::mmThemeFillClick() {
+    TfmThemeWords dialog(&Main());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::vector<std::string> theme = dialog.Words();
@@ -54,10 +88,10 @@ void TfmMain::mmThemeFillClick() {
     RunAutoFill(theme);
 }
 
-void TfmMain::RunAutoFill(const std::vector<std::string>& theme) {
+void TFillCommands::RunAutoFill(const std::vector<std::string>& theme) {
     TFillJob job;
     job.Theme = theme;
-    job.Grid = SG->Cells();
+    job.Grid = Grid().Cells();
     job.Region = RegionOf(job.Grid);
     job.Dictionaries = DictionaryFiles();
     const TOptions options = ReadOptions();  // as the settings window shows them
@@ -73,7 +107,7 @@ void TfmMain::RunAutoFill(const std::vector<std::string>& theme) {
         ShowMessage(QStringLiteral("Заполнять нечего: нет ни одного слова с пустой клеткой."));
         return;
     }
-    TfmFill progress(this);
+    TfmFill progress(&Main());
     const TFillJobResult result = progress.Execute(std::move(job));
     QString text;
     for (const std::string& message : result.Messages)
@@ -83,7 +117,7 @@ void TfmMain::RunAutoFill(const std::vector<std::string>& theme) {
         return;
     }
     {
-        TCrosswordEdit edit(document_);
+        TCrosswordEdit edit(Document());
         TGridCells& cells = edit.Cells();
         for (int c = 0; c < cells.ColCount(); ++c) {
             for (int r = 0; r < cells.RowCount(); ++r) {
@@ -102,23 +136,31 @@ void TfmMain::RunAutoFill(const std::vector<std::string>& theme) {
         ShowMessage(text.trimmed());
 }
 
-void TfmMain::CreateFillCommands() {
-    N4->setVisible(true);
-    mmAutoFill->setVisible(true);
-    mmAutoFill->setEnabled(true);
-    mmAutoFill->setStatusTip(QStringLiteral("Заполнить кроссворд словами из словарей"));
-    connect(mmAutoFill, &QAction::triggered, this, &TfmMain::mmAutoFillClick);
-    mmThemeFill = new QAction(QStringLiteral("Автозаполнение с темой..."), this);
-    mmThemeFill->setStatusTip(QStringLiteral("Поставить в сетку тематические слова и заполнить остальное"));
-    mmCrossword->insertAction(N5, mmThemeFill);
-    connect(mmThemeFill, &QAction::triggered, this, &TfmMain::mmThemeFillClick);
-    mmCheck = new QAction(QStringLiteral("Проверить"), this);
-    mmCheck->setStatusTip(QStringLiteral("Найти слоты без слов, слова не из словарей, повторы и слова без определения"));
-    mmCrossword->insertAction(N5, mmCheck);
-    connect(mmCheck, &QAction::triggered, this, &TfmMain::mmCheckClick);
-    mmDeadSlots = mmView->addAction(QStringLiteral("Тупики"));
-    mmDeadSlots->setStatusTip(QStringLiteral("Отмечать слоты, к которым не подходит ни одно слово"));
-    mmDeadSlots->setCheckable(true);
-    connect(mmDeadSlots, &QAction::triggered, this, &TfmMain::mmDeadSlotsClick);
-    InstallDeadSlotTint(this);
+void TFillCommands::mmCheckClick() {
+    std::vector<std::string> messages;
+    const TWordIndex& words = CheckWordCache().Words(DictionaryFiles(), &messages);
+    for (const std::string& message : messages)
+        ShowMessage(ToQt(message));
+    if (!fmCheck)
+        fmCheck = new TfmCheck(
+            [this](const TSlot& slot) {
+                Grid().SetSelection({slot.Col, slot.Row, slot.CellCol(slot.Length - 1), slot.CellRow(slot.Length - 1)});
+                Main().activateWindow();
+            },
+            &Main());
+    std::vector<TCheckFinding> findings = CheckGrid(Grid().Cells(), words);
+    for (const TSlot& slot : SlotsWithoutClue(Grid().Cells(), Document().Clues()))
+        findings.push_back({TCheckKind::NoClue, slot});
+    fmCheck->ShowFindings(Grid().Cells(), findings);
+    const int minScore = ReadOptions().MinFillScore;
+    fmCheck->ShowWeakest(Grid().Cells(), WeakestAnswers(Grid().Cells(), TickedWordScores(), minScore, kWeakAnswersListed),
+                         minScore);
+    fmCheck->show();
+    fmCheck->raise();
+}
+
+void TFillCommands::mmDeadSlotsClick() {
+    TIniFile(SettingsFile).WriteInteger(OptionsSection, DeadSlotsKey, mmDeadSlots->isChecked() ? 1 : 0);
+    RefreshDeadSlotTint(&Main());
+    Grid().Repaint();
 }

@@ -1,28 +1,24 @@
-// Puzzle commands of the main window: the "Номера" item and the numbers drawn in the grid,
-// the clue window, export and print.
-#include <QFileDialog>
-#include <QFileInfo>
+// Clue commands of the main window: the "Номера" item and the numbers drawn in the grid, and
+// the clue window.
+#include "editor/uMainPuzzle.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QShortcut>
 
 #include <utility>
 
 #include "services/uMessage.h"
 #include "services/Options.h"
-#include "editor/PageOptions.h"
 #include "editor/uClues.h"
 #include "editor/uMain.h"
-#include "editor/uMainPuzzle.h"
+#include "editor/uMainHistory.h"
 #include "platform/CanvasText.h"
+#include "editor/MenuItems.h"
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
-#include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
-#include "puzzle/EmptyClues.h"
 #include "puzzle/NumberChanges.h"
 #include "puzzle/Numbering.h"
 
@@ -43,46 +39,6 @@ void RefreshShownNumbers(TStringGrid* grid) {
     TNumbering now = NumberGrid(grid->Cells());
     grid->RepaintCells(ChangedNumbers(ShownNumbering, now));
     ShownNumbering = std::move(now);
-}
-
-struct TExportChoice {
-    QString filter;
-    TExportFormat format;
-    QString suffix;
-};
-
-const std::vector<TExportChoice>& ExportChoices() {
-    static const std::vector<TExportChoice> choices = {
-        {QStringLiteral("PDF: кроссворд и ответ (*.pdf)"), TExportFormat::Pdf, QStringLiteral("pdf")},
-        {QStringLiteral("SVG: сетка с определениями (*.svg)"), TExportFormat::SvgWithClues, QStringLiteral("svg")},
-        {QStringLiteral("SVG: пустая сетка (*.svg)"), TExportFormat::Svg, QStringLiteral("svg")},
-        {QStringLiteral("SVG: заполненная сетка (*.svg)"), TExportFormat::SvgFilled, QStringLiteral("svg")},
-        {QStringLiteral("ipuz (*.ipuz)"), TExportFormat::Ipuz, QStringLiteral("ipuz")},
-        {QStringLiteral("Текст (*.txt)"), TExportFormat::Text, QStringLiteral("txt")},
-        {QStringLiteral("Веб-страница (*.html)"), TExportFormat::Html, QStringLiteral("html")},
-    };
-    return choices;
-}
-
-QString LastExportName;
-
-// What the pages show: the crossword's details (the settings' author when it names none) and
-// the page settings of Lexigrid.ini.
-TPuzzlePages PagesOf(const TCrosswordDocument& document, const QString& fileName) {
-    TPuzzleDetails details = document.Details();
-    if (details.Author.empty())
-        details.Author = ReadOptions().Author.toStdString();
-    return PagesFor(fileName, details, ReadPageSettings());
-}
-
-// Before an export or a print: true when every slot has its clue, or the user goes on
-// knowing how many have none.
-bool GoOnWithEmptyClues(const TCrosswordDocument& document) {
-    const std::string empty = EmptyCluesMessage(EmptyClues(ViewPuzzle(document.Cells(), document.Clues())), 12);
-    if (empty.empty())
-        return true;
-    const QString text = QString::fromStdString(empty) + QStringLiteral(".\nВ списках их не будет. Продолжить?");
-    return ShowMessageFull(QStringLiteral("Lexigrid"), text, QStringLiteral("Да|Нет"), 460, 75) == 1;
 }
 
 QFont CellNumberFont(const QRect& rect) {
@@ -118,106 +74,48 @@ void PaintCellNumber(QPainter& canvas, const QRect& rect, int number) {
     canvas.setFont(letterFont);
 }
 
-void TfmMain::CreatePuzzleMenus() {
-    mmNumbers = mmView->addAction(QStringLiteral("Номера"));
-    mmNumbers->setStatusTip(QStringLiteral("Показывать номера слов в клетках"));
+TClueCommands::TClueCommands(TfmMain& main) : TMainFeature(main) {
+    mmNumbers = AddItem(main.mmView, QStringLiteral("Номера"), QStringLiteral("Показывать номера слов в клетках"));
     mmNumbers->setCheckable(true);
     NumbersShown = TIniFile(SettingsFile).ReadInteger(OptionsSection, NumbersKey, 0) == 1;
     mmNumbers->setChecked(NumbersShown);
 
-    mmClues = mmCrossword->addAction(QStringLiteral("Определения..."));
-    mmClues->setStatusTip(QStringLiteral("Определения слов кроссворда"));
-    mmClues->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    // Keep the menu's order: the new item right after "Шрифт...".
-    mmCrossword->removeAction(mmClues);
-    mmCrossword->insertAction(N4, mmClues);
+    // In the menu's order: right after "Шрифт...".
+    mmClues = NewItem(&main, QStringLiteral("Определения..."), QStringLiteral("Определения слов кроссворда"),
+                      QKeySequence(Qt::CTRL | Qt::Key_D));
+    main.mmCrossword->insertAction(main.N4, mmClues);
 
-    mmExport = new QAction(QStringLiteral("Экспорт..."), this);
-    mmExport->setStatusTip(QStringLiteral("Записать кроссворд в PDF, SVG, ipuz, текст или веб-страницу"));
-    mmExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    mmPrint = new QAction(QStringLiteral("Печать..."), this);
-    mmPrint->setStatusTip(QStringLiteral("Напечатать кроссворд и ответ"));
-    mmPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mmFile->insertActions(N1, {mmExport, mmPrint});
+    connect(mmNumbers, &QAction::triggered, this, &TClueCommands::mmNumbersClick);
+    connect(mmClues, &QAction::triggered, this, &TClueCommands::mmCluesClick);
 
-    connect(mmNumbers, &QAction::triggered, this, &TfmMain::mmNumbersClick);
-    connect(mmClues, &QAction::triggered, this, &TfmMain::mmCluesClick);
-    connect(mmExport, &QAction::triggered, this, &TfmMain::mmExportClick);
-    connect(mmPrint, &QAction::triggered, this, &TfmMain::mmPrintClick);
-
-    RefreshShownNumbers(SG);
-    SG->OnCellsChanged = [this] { RefreshShownNumbers(SG); };
+    TStringGrid* grid = &Grid();
+    RefreshShownNumbers(grid);
+    grid->OnCellsChanged = [grid] { RefreshShownNumbers(grid); };
 }
 
-void TfmMain::mmNumbersClick() {
+void TClueCommands::mmNumbersClick() {
     NumbersShown = !NumbersShown;
     mmNumbers->setChecked(NumbersShown);
-    RefreshShownNumbers(SG);
+    RefreshShownNumbers(&Grid());
     TIniFile(SettingsFile).WriteInteger(OptionsSection, NumbersKey, NumbersShown ? 1 : 0);
-    SG->Repaint();
+    Grid().Repaint();
 }
 
-void TfmMain::mmCluesClick() {
-    TfmClues window(document_, this);
+void TClueCommands::mmCluesClick() {
+    TfmClues window(Document(), &Main());
     // Undo and Redo reach the crossword from the clue window too; the lists then show the
     // clues the step put back. A clue being typed keeps its own undo (its editor takes the keys).
-    const auto wire = [this, &window](const QAction* item, void (TfmMain::*command)()) {
+    THistoryCommands& history = Main().Feature<THistoryCommands>();
+    const auto wire = [&history, &window](const QAction* item, void (THistoryCommands::*command)()) {
         for (const QKeySequence& keys : item->shortcuts())
-            connect(new QShortcut(keys, &window), &QShortcut::activated, &window, [this, &window, command] {
-                (this->*command)();
+            connect(new QShortcut(keys, &window), &QShortcut::activated, &window, [&history, &window, command] {
+                (history.*command)();
                 window.Fill();
             });
     };
-    wire(mmUndo, &TfmMain::mmUndoClick);
-    wire(mmRedo, &TfmMain::mmRedoClick);
+    wire(history.mmUndo, &THistoryCommands::mmUndoClick);
+    wire(history.mmRedo, &THistoryCommands::mmRedoClick);
     window.exec();
-    SG->Repaint();
+    Grid().Repaint();
 }
 
-void TfmMain::mmExportClick() {
-    QFileDialog dialog(this, QStringLiteral("Экспорт"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    QStringList filters;
-    for (const TExportChoice& choice : ExportChoices())
-        filters << choice.filter;
-    dialog.setNameFilters(filters);
-    const QString start = LastExportName.isEmpty() ? QFileInfo(FileName()).completeBaseName() : LastExportName;
-    dialog.selectFile(start);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        for (const TExportChoice& choice : ExportChoices())
-            if (choice.filter == filter)
-                dialog.setDefaultSuffix(choice.suffix);
-    });
-    dialog.setDefaultSuffix(ExportChoices().front().suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString chosen = dialog.selectedFiles().first();
-    LastExportName = chosen;
-    if (!MayWriteFile(chosen, true))
-        return;
-    TExportFormat format = ExportChoices().front().format;
-    for (const TExportChoice& choice : ExportChoices())
-        if (choice.filter == dialog.selectedNameFilter())
-            format = choice.format;
-    if (!GoOnWithEmptyClues(document_))
-        return;
-    if (!ExportPuzzle(format, chosen, document_.Cells(), document_.Clues(), PagesOf(document_, FileName())))
-        ShowMessage(QStringLiteral("Ошибка записи"));
-}
-
-void TfmMain::mmPrintClick() {
-    if (!GoOnWithEmptyClues(document_))
-        return;
-    const TPuzzlePages pages = PagesOf(document_, FileName());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(pages.Title);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Печать"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &pages](QPrinter* target) {
-        QPainter painter(target);
-        const TGridCells& cells = document_.Cells();
-        PaintPuzzlePages(*target, painter, cells, ViewPuzzle(cells, document_.Clues()), pages);
-    });
-    preview.exec();
-}

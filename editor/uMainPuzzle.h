@@ -1,7 +1,21 @@
 #pragma once
-// The numbers the grid shows when "Номера" is ticked.
+// The clue commands of the main window: "Номера" under "&Вид" with the numbers drawn in the
+// grid, and "Определения..." under "&Кроссворд", the clue window.
+#include "editor/MainFeature.h"
+
 class QPainter;
 class QRect;
+
+class TClueCommands : public TMainFeature {
+public:
+    explicit TClueCommands(TfmMain& main);
+
+    QAction* mmNumbers = nullptr;
+    QAction* mmClues = nullptr;
+
+    void mmNumbersClick();
+    void mmCluesClick();
+};
 
 // The number the grid shows in the cell: 0 when numbers are off or the cell has none. The
 // numbering is taken anew whenever the grid's cells change.

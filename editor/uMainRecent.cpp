@@ -1,6 +1,5 @@
-// "Стар&ый": the crosswords last opened or saved, newest first, kept in the settings file's
-// section "recent" (keys file1 to file5). Each item shows the file's name, its hint the full
-// path; choosing one opens it as Open does. A file that no longer opens leaves the list.
+#include "editor/uMainRecent.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -20,57 +19,54 @@ std::string ListedName(const QString& fileName) { return QFileInfo(fileName).abs
 
 }  // namespace
 
-void TfmMain::ReadRecentFiles() {
+void TRecentFileMenu::Read() {
     const TIniFile settings(SettingsFile);
     std::vector<std::string> stored;
     for (int i = 0; i < kRecentFiles; ++i)
         stored.push_back(settings.ReadString(RecentSection, RecentKey(i), QString()).toStdString());
-    recentFiles_ = CleanRecent(stored);
-    ShowRecentFiles();
+    files_ = CleanRecent(stored);
+    Show();
 }
 
-void TfmMain::RememberRecentFile(const QString& fileName) {
-    RememberRecent(recentFiles_, ListedName(fileName));
-    WriteRecentFiles();
+void TRecentFileMenu::Remember(const QString& fileName) {
+    RememberRecent(files_, ListedName(fileName));
+    Write();
 }
 
-void TfmMain::ForgetRecentFile(const QString& fileName) {
-    ForgetRecent(recentFiles_, ListedName(fileName));
-    WriteRecentFiles();
+void TRecentFileMenu::Forget(const QString& fileName) {
+    ForgetRecent(files_, ListedName(fileName));
+    Write();
 }
 
-void TfmMain::WriteRecentFiles() {
+void TRecentFileMenu::Write() {
     TIniFile settings(SettingsFile);
     for (int i = 0; i < kRecentFiles; ++i) {
         const auto at = static_cast<std::size_t>(i);
         // A name the file cannot hold (a line break in it) is simply not remembered.
         settings.WriteString(RecentSection, RecentKey(i),
-                             at < recentFiles_.size() ? QString::fromStdString(recentFiles_[at]) : QString());
+                             at < files_.size() ? QString::fromStdString(files_[at]) : QString());
     }
-    ShowRecentFiles();
+    Show();
 }
 
-void TfmMain::ShowRecentFiles() {
-    const QList<QAction*> items = mmOld->actions();
+void TRecentFileMenu::Show() {
+    const QList<QAction*> items = menu_->actions();
     for (int i = 0; i < items.size(); ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const bool used = at < recentFiles_.size();
-        const QString path = used ? QString::fromStdString(recentFiles_[at]) : QString();
+        const bool used = at < files_.size();
+        const QString path = used ? QString::fromStdString(files_[at]) : QString();
         QString caption = QFileInfo(path).fileName();
         items[i]->setText(caption.replace(u'&', QStringLiteral("&&")));
         items[i]->setStatusTip(path);
         items[i]->setVisible(used);
         items[i]->setEnabled(used);
     }
-    mmOld->menuAction()->setVisible(!recentFiles_.empty());
-    mmOld->menuAction()->setEnabled(!recentFiles_.empty());
+    menu_->menuAction()->setVisible(!files_.empty());
+    menu_->menuAction()->setEnabled(!files_.empty());
 }
 
-void TfmMain::mmOldItemClick(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= recentFiles_.size())
-        return;
-    const QString path = QString::fromStdString(recentFiles_[static_cast<std::size_t>(index)]);
-    if (OpenChosenFile(path) == TOpenOutcome::Unreadable)
-        ForgetRecentFile(path);
-    FormResize();
+QString TRecentFileMenu::PathAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= files_.size())
+        return QString();
+    return QString::fromStdString(files_[static_cast<std::size_t>(index)]);
 }

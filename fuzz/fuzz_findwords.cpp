@@ -203,8 +203,9 @@ std::vector<std::string> PlainReading(const std::string& path, int n) {
     return lines;
 }
 
-// Archives spoilt in the ways a file can be: cut short, a changed byte in packed data or in a
-// checksum, a locked member, a wrong identifier. The search reads them as plain text.
+// Archives spoilt in the ways a file can be: cut short (inside its header too), a changed byte
+// in packed data or in a checksum, a locked member, a wrong identifier; and files too short for
+// a header, an empty one and a small plain text. The search reads them as plain text.
 std::vector<TFuzzDictionary> DamagedArchives() {
     const std::vector<std::string> samples = SampleLines();
     std::vector<TArchiveMember> members;
@@ -235,6 +236,9 @@ std::vector<TFuzzDictionary> DamagedArchives() {
     std::string wrongId = lzh;
     wrongId[4] = '\x1B';
     files.emplace_back("wrong-id.dic", wrongId);
+    files.emplace_back("cut-header.dic", lh5.substr(0, 20));
+    files.emplace_back("empty.dic", "");
+    files.emplace_back("short-plain.dic", "\xF1\xEB\xEE\xE2\xE0\xF0\xFC\n\xEA\xEE\xF2\n\xEF\xB8\xF1");  // словарь, кот, пёс
 
     std::vector<TFuzzDictionary> out;
     for (const auto& [name, bytes] : files) {

@@ -3,7 +3,8 @@
 by its SHA-1. They come from the shapes the tests use: the archive fixture files whole, and
 the packed data of their first member for the decoder of its method, and again behind
 paddings that move their members across the file stream's first 64 KB; crossword images of
-every header case, and with clue sections sound and damaged after their cells; dictionary texts with every kind of line break; search patterns of
+every header case, and with clue sections sound and damaged after their cells; сканворд
+sections and clipboard blocks; dictionary texts with every kind of line break; search patterns of
 letters, blanks and odd bytes; gettext catalogues (both byte orders, whole and cut short) and
 small world lists of places; translation files, planetary nomenclatures, category tables, myth
 marks and WikDict entries. Merge them into fuzz/corpus with -merge=1.
@@ -66,6 +67,31 @@ def crossword_seeds():
         b"Lexi!0\x02\x00",                           # header cut short
         b"",
     ]
+
+
+def scanword_section(cells, pictures, version=1):
+    """cells: (col, row, [(arrow, UTF-8 text, cp1251 answer)]); pictures: (col, row, w, h, name, image or None)."""
+    body = struct.pack("<I", len(cells))
+    for col, row, clues in cells:
+        body += struct.pack("<HHB", col, row, len(clues))
+        for arrow, text, answer in clues:
+            body += struct.pack("<BH", arrow, len(text)) + text + struct.pack("<B", len(answer)) + answer
+    body += struct.pack("<H", len(pictures))
+    for col, row, width, height, name, image in pictures:
+        body += struct.pack("<HHHHH", col, row, width, height, len(name)) + name
+        body += struct.pack("<B", 0) if image is None else struct.pack("<BI", 1, len(image)) + image
+    return b"LexiScan" + struct.pack("<HI", version, len(body)) + body
+
+
+def scanword_seeds():
+    """The grid's size in two bytes, then a сканворд section: sound, of a later version, cut."""
+    sound = scanword_section([(0, 0, [(1, "Кот".encode(), w("КОТ")), (0, b"", b"")]), (0, 2, [])],
+                             [(2, 2, 2, 1, "p.png".encode(), b"\x89PNG"), (1, 3, 1, 1, b"ref.svg", None)])
+    empty = scanword_section([], [])
+    cells = b"LXGC" + struct.pack("<HH", 2, 1) + b"\xb7\xc0"
+    clip = b"LXGS" + struct.pack("<I", len(cells)) + cells + scanword_section([(0, 0, [(0, b"a", b"")])], [])
+    return [bytes((4, 4)) + sound, bytes((4, 4)) + sound[:-3], bytes((1, 1)) + empty,
+            bytes((4, 4)) + scanword_section([], [], 2), bytes((3, 3)) + sound, clip, clip[:-1]]
 
 
 def text_seeds():
@@ -199,7 +225,7 @@ def main():
         sys.exit(__doc__)
     targets = {"fuzz_crossword": crossword_seeds(), "fuzz_stringlist": text_seeds(),
                "fuzz_findwords": pattern_seeds(), "fuzz_places": place_seeds(),
-               "fuzz_famousnames": famous_name_seeds()}
+               "fuzz_famousnames": famous_name_seeds(), "fuzz_scanword": scanword_seeds()}
     targets.update(archive_seeds())
     targets["fuzz_archive_file"] = with_paddings(targets["fuzz_archive"])
     for target, seeds in targets.items():

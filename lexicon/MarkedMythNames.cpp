@@ -1,5 +1,6 @@
 #include "lexicon/MarkedMythNames.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -34,6 +35,9 @@ std::string NameAt(std::string_view text) {
     bool ok = false;
     std::string word = Utf8ToCp1251(text.substr(0, end), &ok);
     if (!ok || word.empty() || LowRus(word[0]) == word[0])
+        return {};
+    // A capital past the first letter makes an abbreviation (ООН, КНР), not a name.
+    if (std::any_of(word.begin() + 1, word.end(), [](char c) { return LowRus(c) != c; }))
         return {};
     const std::string_view after = text.substr(end);
     if (!after.empty() && after.front() != ';' && after.front() != ',' && after.front() != '\n' &&

@@ -1,5 +1,6 @@
 #include "lexicon/ProperNounTranslations.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "basics/Blanks.h"
@@ -52,6 +53,9 @@ std::string NameWord(std::string_view part) {
     bool ok = false;
     std::string word = Utf8ToCp1251(part, &ok);
     if (!ok || word.empty() || LowRus(word[0]) == word[0])
+        return {};
+    // A capital past the first letter makes an abbreviation (ООН, КНР), not a name.
+    if (std::any_of(word.begin() + 1, word.end(), [](char c) { return LowRus(c) != c; }))
         return {};
     for (char& c : word)
         c = LowRus(c);

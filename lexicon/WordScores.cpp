@@ -48,10 +48,15 @@ int EntryScore(std::string_view line, TScoreKind kind, const TScoreSignals& sign
     const std::string word = WithoutYo(EntryWord(line));
     if (signals.Unsuitable.Holds(word))
         return kUnsuitableScore;
+    if (kind == TScoreKind::ProperName && signals.PartNames.count(word))
+        return kPartNameScore;
     if (kind == TScoreKind::ProperName)
         if (const auto fame = signals.Fame.find(word); fame != signals.Fame.end())
             return std::clamp(fame->second, 0, 100);
-    const long count = std::max(CountOf(signals.Lemmas, word), CountOf(signals.Forms, word));
+    // A word's count is its share of the forms it shares with other words (LemmaCounts.h); only
+    // a word the lexicon lacks takes the count of its letters as they stand.
+    const long count =
+        std::max(CountOf(signals.Lemmas, word), signals.ReadForms.count(word) ? 0L : CountOf(signals.Forms, word));
     int score = CorpusPoints(count) + (CountOf(signals.Annotated, word) > 0 ? kAnnotatedPoints : 0);
     if (kind == TScoreKind::CommonNoun) {
         score += kNounBase;

@@ -14,7 +14,9 @@
 //     not;
 //   - reviewed lists: crossword staples that stay high however rare in text (ара, гну, ямб),
 //     unsuitable words (vulgar, insulting) that get the lowest score, and the famous names of
-//     the clue collection, whose reviewed fame is their score.
+//     the clue collection, whose reviewed fame is their score;
+//   - a name the clue collection gives only as the missing part of a longer name (АРК of
+//     «Жанна д'...»): text names the whole, so the part scores as a rare word whatever its count.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,8 +26,9 @@
 #include "lexicon/ReviewedList.h"
 
 struct TScoreSignals {
-    TWordCounts Lemmas;  // corpus counts by lemma (LemmaCounts.h)
+    TWordCounts Lemmas;  // corpus counts by lemma, shared forms shared (LemmaCounts.h)
     TWordCounts Forms;   // corpus counts by form, for names the lexicon lacks
+    std::unordered_set<std::string> ReadForms;  // the counted forms the lexicon reads
     TWordCounts Annotated;  // forms the annotated corpus saw, by lemma
     std::unordered_set<std::string> Thesaurus;       // headwords and one-word synonyms
     std::unordered_set<std::string> Spelling;        // spelling dictionary words in small letters
@@ -34,6 +37,8 @@ struct TScoreSignals {
     TReviewedList Staples;
     TReviewedList Unsuitable;
     std::unordered_map<std::string, int> Fame;  // reviewed fame of names, 1 to 100
+    std::unordered_set<std::string> PartNames;  // names clued only as a part of a longer name
+    std::unordered_set<std::string> Clued;      // every answer of the clue collection
 };
 // Every set and count is keyed by cp1251 small letters with ё read as е.
 
@@ -41,6 +46,7 @@ enum class TScoreKind { CommonNoun, ProperName };
 
 inline constexpr int kUnsuitableScore = 5;
 inline constexpr int kStapleScore = 60;
+inline constexpr int kPartNameScore = 25;
 
 // The score of an entry line (cp1251 "word definition"); a name's definition tells its
 // category ("страна", "фамилия", "мужское имя").

@@ -35,13 +35,6 @@ std::vector<TRun> Runs(const TGridCells& cells, const TScanwordLayout& layout) {
     return runs;
 }
 
-std::string Letters(const TGridCells& cells, const TSlot& slot) {
-    std::string word;
-    for (int k = 0; k < slot.Length; ++k)
-        word += cells.Cell(slot.CellCol(k), slot.CellRow(k));
-    return word;
-}
-
 bool Complete(const TGridCells& cells, const TScanwordLayout& layout, const TSlot& slot) {
     for (int k = 0; k < slot.Length; ++k)
         if (layout.KindOf(cells, slot.CellCol(k), slot.CellRow(k)) != TScanCellKind::Letter)
@@ -86,7 +79,7 @@ std::vector<TScanFaultAt> CheckScanword(const TGridCells& cells, const TScanword
             runs[run->second].Clues.emplace_back(static_cast<int>(c), index);
             if (clue.Answer.empty() || !Complete(cells, layout, slot))
                 continue;
-            const std::string letters = Letters(cells, slot);
+            const std::string letters = SlotPattern(cells, slot);
             if (letters == clue.Answer)
                 continue;
             int differs = 0;
@@ -111,7 +104,7 @@ std::vector<TScanFaultAt> CheckScanword(const TGridCells& cells, const TScanword
             const TClueCell& cell = clueCells[static_cast<std::size_t>(run.Clues[k].first)];
             faults.push_back({TScanFault::RunCluedTwice, cell.Col, cell.Row, run.Clues[k].second});
         }
-        if (Complete(cells, layout, run.Slot) && seen[Letters(cells, run.Slot)]++ > 0)
+        if (Complete(cells, layout, run.Slot) && seen[SlotPattern(cells, run.Slot)]++ > 0)
             faults.push_back({TScanFault::RepeatedAnswer, run.Slot.Col, run.Slot.Row, -1});
     }
     for (int c = 0; c < cells.ColCount(); ++c)

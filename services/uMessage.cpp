@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -34,6 +36,17 @@ constexpr int MaxButtons = 3;
 // Space kept between the last line of the text and the row of buttons when a long text
 // pushes the row down.
 constexpr int TextButtonGap = 5;
+// Room kept above and below the box on the screen when its text scrolls, for the desktop's
+// panels and the caption bar.
+constexpr int ScreenMargin = 48;
+// A text never scrolls in less than this.
+constexpr int LeastScrolledHeight = 60;
+
+// The tallest the text may be on a screen of the given height, in a box whose other parts take
+// `rest`: what is left of the screen.
+int MostTextHeight(int screenHeight, int rest) {
+    return std::max(LeastScrolledHeight, screenHeight - 2 * ScreenMargin - TfmMessage::FrameHeight - rest);
+}
 
 QPixmap QuestionPicture(qreal deviceRatio) {
     QSvgRenderer renderer(QStringLiteral(":/pictures/question.svg"));
@@ -75,6 +88,12 @@ TfmMessage::TfmMessage(QWidget* parent)
     img->setGeometry(14, 10, 36, 37);
     img->setPixmap(QuestionPicture(devicePixelRatio()));
     img->hide();
+
+    sc = new QScrollArea(this);
+    sc->setFrameShape(QFrame::NoFrame);
+    sc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sc->setFocusPolicy(Qt::NoFocus);
+    sc->hide();
 
     SetOuterHeight(84);
 }
@@ -186,6 +205,22 @@ int RunMessageBox(const QString& caption, const QString& text, const QString& bu
     // the picture) is narrowed so its text wraps inside the box instead of running off its edge.
     const int labelWidth = std::max(1, std::min(W - 32, W - box.lb->x() - 16));
     box.lb->resize(labelWidth, box.lb->heightForWidth(labelWidth));
+    const int screenHeight = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().height()
+                                                              : 768;
+    const int mostText = MostTextHeight(screenHeight, box.clientHeight() - (box.pn2->y() - box.lb->y()) + TextButtonGap);
+    const QPoint textAt = box.lb->pos();
+    const bool scrolls = box.lb->height() > mostText;
+    if (scrolls) {
+        // The text scrolls in its own place, narrowed by the scroll bar.
+        const int barWidth = box.sc->verticalScrollBar()->sizeHint().width();
+        const int narrowed = std::max(1, labelWidth - barWidth);
+        box.sc->setWidget(box.lb);
+        box.lb->resize(narrowed, box.lb->heightForWidth(narrowed));
+        box.sc->setGeometry(textAt.x(), textAt.y(), labelWidth, mostText);
+        box.sc->verticalScrollBar()->setValue(0);
+        box.sc->show();
+    }
+    const QRect textRect = scrolls ? box.sc->geometry() : box.lb->geometry();
 
     std::array<QString, MaxButtons> captions;
     int n = 1;
@@ -222,7 +257,7 @@ int RunMessageBox(const QString& caption, const QString& text, const QString& bu
     // A text longer than the design's lines pushes the buttons down and the box grows with it,
     // so no line hides behind the buttons.
     int clientHeight = box.clientHeight();
-    const int overlap = box.lb->y() + box.lb->height() + TextButtonGap - box.pn2->y();
+    const int overlap = textRect.bottom() + 1 + TextButtonGap - box.pn2->y();
     if (overlap > 0) {
         box.pn2->move(box.pn2->x(), box.pn2->y() + overlap);
         clientHeight += overlap;
@@ -234,6 +269,15 @@ int RunMessageBox(const QString& caption, const QString& text, const QString& bu
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         box.move(screen->availableGeometry().center() - QPoint(W / 2, clientHeight / 2));
     box.exec();
+    if (scrolls) {
+        // The entry points place the label in the box itself: it goes back there.
+        box.sc->takeWidget();
+        box.sc->hide();
+        box.lb->setParent(&box);
+        box.lb->move(textAt);
+        box.lb->lower();
+        box.lb->show();
+    }
     return BoxAnswer == NoAnswer ? 0 : BoxAnswer;
 }
 

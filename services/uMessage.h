@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class QLabel;
+class QScrollArea;
 class TPanelButton;
 class TOutlineShape;
 
@@ -28,6 +29,9 @@ public:
     TPanelButton* pn3;
     TOutlineShape* sh;
     QLabel* img;
+    // Holds the text, in lb's place, while a text too tall for the screen is shown: it scrolls,
+    // and the box with its buttons stays on the screen.
+    QScrollArea* sc;
 
     // The heights the entry points give include a caption bar and a frame the desktop draws
     // around our client area; this is the part of them that is not ours.

@@ -5,8 +5,9 @@
 // lexidic clues check COLLECTION --dir DIR   (CollectionCheck.h)
 // The author's clue library (by default the program's, in the user's data folder) from the
 // command line: the clues of a word, most recent first, one a line; a clue list (one
-// "СЛОВО<Tab>определение" a line, UTF-8 or Windows-1251) taken in, its bad lines named on
-// standard error as LIST:LINE: reason; every clue written out as such a list (UTF-8); and a
+// "СЛОВО<Tab>определение" a line, UTF-8 or Windows-1251) taken in (ClueImport.h), its bad
+// lines named on standard error as LIST:LINE: reason, the clues added told apart from those the
+// library held already; every clue written out as such a list (UTF-8); and a
 // crossword's empty clues filled as "Заполнить из словарей" fills them (the library first,
 // then the dictionaries' definitions phrased as clues), with --list also printing the clues
 // given as a clue list. find and export only read the library, so they work where the user
@@ -26,6 +27,7 @@
 #include "basics/Cp1251.h"
 #include "clues/ClueChoice.h"
 #include "clues/ClueCollection.h"
+#include "clues/ClueImport.h"
 #include "clues/ClueLibrary.h"
 #include "clues/ClueList.h"
 #include "clues/ClueListFile.h"
@@ -111,9 +113,17 @@ int Import(const TCluesOptions& options) {
     const std::string& path = options.files[0];
     const std::string source = std::filesystem::absolute(path).string();
     std::unique_ptr<TClueLibrary> library;
-    std::size_t imported = 0, badLines = 0, named = 0;
+    std::unique_ptr<TClueImport> import;
+    std::size_t badLines = 0, named = 0;
     std::string error;
     bool failed = false;
+    const auto fail = [&] {
+        const TImportCounts& written = import->Counts();
+        ReportError("lexidic clues: " + error + "; written before it: " + std::to_string(written.Added) + " imported, " +
+                    std::to_string(written.Stored - written.Added) + " already there");
+        failed = true;
+        return false;
+    };
     // The library opens with the first piece, so that a list that cannot be read leaves it alone.
     const auto take = [&](const TClueList& piece) {
         for (const TClueListError& bad : piece.Errors) {
@@ -125,28 +135,31 @@ int Import(const TCluesOptions& options) {
         badLines += piece.BadLines;
         if (piece.Entries.empty())
             return true;
-        if (!library && !(library = OpenLibrary(options.library)))
-            return !(failed = true);
-        std::size_t stored = 0;
-        const bool ok = library->Import(piece.Entries, source, Now(), error, &stored);
-        imported += stored;
-        if (!ok) {
-            ReportError("lexidic clues: " + error + "; imported before: " + std::to_string(imported));
-            failed = true;
+        if (!library) {
+            if (!(library = OpenLibrary(options.library)))
+                return !(failed = true);
+            import = std::make_unique<TClueImport>(*library, source, Now());
         }
-        return ok;
+        return import->Add(piece.Entries, error) || fail();
     };
     if (!ReadClueListFile(path, take)) {
         if (!failed)
             ReportError("lexidic clues: " + path + ": cannot read the file");
         return ExitFailure;
     }
+    if (import && !import->Finish(error)) {
+        fail();
+        return ExitFailure;
+    }
     if (badLines > named)
         ReportError(path + ": " + std::to_string(badLines - named) + " more bad lines");
     if (!library && !OpenLibrary(options.library))
         return ExitFailure;  // an empty list still says whether the library is there
-    return WriteStdout("imported: " + std::to_string(imported) + "\nbad lines: " + std::to_string(badLines) + "\n") ? ExitOk
-                                                                                                                 : ExitFailure;
+    const TImportCounts counts = import ? import->Counts() : TImportCounts();
+    return WriteStdout("imported: " + std::to_string(counts.Added) + "\nalready there: " +
+                       std::to_string(counts.Stored - counts.Added) + "\nbad lines: " + std::to_string(badLines) + "\n")
+               ? ExitOk
+               : ExitFailure;
 }
 
 int Export(const TCluesOptions& options) {

@@ -12,6 +12,7 @@ int BuildCommand(const TArgs& args);
 int FindCommand(const TArgs& args);
 int ImportCommand(const TArgs& args);
 int FillCommand(const TArgs& args);
+int NewCommand(const TArgs& args);
 int LexiconImportCommand(const TArgs& args);
 int CluesCommand(const TArgs& args);
 int ScoreCommand(const TArgs& args);

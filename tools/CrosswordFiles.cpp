@@ -20,6 +20,10 @@ bool LoadCrosswordFile(const std::string& command, const std::string& path, TCro
     else if (!loaded.Tail.Bytes.empty())
         ReportError(command + ": " + path + ": " + std::to_string(loaded.Tail.Bytes.size()) +
                     " bytes after the cells that this version cannot read; written back while the clues stay as read");
+    if (loaded.Scanword == TScanwordSectionRead::Damaged || loaded.Scanword == TScanwordSectionRead::Newer)
+        ReportError(command + ": " + path + ": the сканворд's clue cells and pictures " +
+                    (loaded.Scanword == TScanwordSectionRead::Damaged ? "are damaged" : "were written by a newer version of Lexigrid") +
+                    "; the grid is read as a classic crossword");
     if (loaded.Tail.CutShort)
         ReportError(command + ": " + path + ": the file goes on past what a crossword file can hold; that part is not read");
     return true;

@@ -17,6 +17,7 @@
 // --theme places the theme words first, as many as fit (fill/ThemeWords.h: pairs of one length
 // in the slots the half turn of the grid maps onto each other where it can), keeps them, fills
 // the rest, prints "theme: placed N of M" and names on standard error the words not placed.
+// A сканворд is filled by its own fill (tools/ScanwordFillCommand.h), with the same options.
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
 // fill (why on standard error: the slot without a candidate, "exhausted" or "time limit");
@@ -41,6 +42,7 @@
 #include "search/core/SearchLimits.h"
 #include "tools/Commands.h"
 #include "tools/CrosswordFiles.h"
+#include "tools/ScanwordFillCommand.h"
 #include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
 
@@ -185,6 +187,9 @@ int FillCommand(const TArgs& args) {
     if (!LoadCrosswordFile("lexidic fill", options.in, document) ||
         !MayWriteCrosswordFile("lexidic fill", document, options.in, options.out, options.force))
         return ExitFailure;
+    if (document.IsScanword())
+        return FillScanwordDocument(document, {options.in, options.out, options.folder, static_cast<double>(options.seconds),
+                                               options.seed, options.scores, options.force});
     TFillJob job;
     job.Grid = document.Cells();
     const auto message = [](const std::string& text) { ReportError("lexidic fill: " + Cp1251ToUtf8(text)); };

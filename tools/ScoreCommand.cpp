@@ -52,6 +52,7 @@
 #include "lexicon/NameMerge.h"
 #include "lexicon/PlanetaryNomenclature.h"
 #include "lexicon/ProperNounTranslations.h"
+#include "lexicon/UnfitAnswers.h"
 #include "lexicon/WebFamousNames.h"
 #include "lexicon/WebWords.h"
 #include "lexicon/WordNetPeople.h"
@@ -165,17 +166,35 @@ void AddThesaurusWords(const std::string& path, std::unordered_set<std::string>&
     }
 }
 
-void AddSpellingWords(const TScoreOptions& options, TScoreSignals& signals) {
+// The spelling dictionary's words in small letters and its proper names; and, into capitals,
+// the words it writes with a capital past the first letter (ООН, КНР, НЭП), which are
+// abbreviations unless it also writes them as a word or a name.
+void AddSpellingWords(const TScoreOptions& options, TScoreSignals& signals, std::unordered_set<std::string>& capitals) {
     const std::string dic = ToUtf8(ReadImportFile(options.hunspellDic), HunspellEncoding(ReadImportFile(options.hunspellAff)));
     ForEachHunspellStem(dic, [&](const std::string& word, std::string_view) {
         if (word.empty())
             return;
         std::string small = word;
-        small[0] = LowRus(small[0]);
+        for (char& c : small)
+            c = LowRus(c);
         if (!IsDictionaryWord(small))
             return;
-        (small[0] == word[0] ? signals.Spelling : signals.SpellingProper).insert(WithoutYo(small));
+        if (small.substr(1) != word.substr(1))
+            capitals.insert(WithoutYo(small));
+        else
+            (small[0] == word[0] ? signals.Spelling : signals.SpellingProper).insert(WithoutYo(small));
     });
+    std::erase_if(capitals, [&](const std::string& word) {
+        return signals.Spelling.count(word) || signals.SpellingProper.count(word);
+    });
+}
+
+// How many words of a dictionary were left out as unfit answers, for the build's log.
+void ReportUnfit(const char* dictionary, const TUnfitCounts& counts) {
+    WriteStdout(std::string("lexidic score: ") + dictionary + ": left out " + std::to_string(counts.FunctionWords) +
+                " function words, " + std::to_string(counts.Abbreviations) + " abbreviations, " +
+                std::to_string(counts.InflectedForms) + " inflected forms, " + std::to_string(counts.UnvouchedNames) +
+                " first names no text writes\n");
 }
 
 std::vector<std::string> Scored(const std::vector<std::string>& lines, TScoreKind kind, const TScoreSignals& signals) {
@@ -217,28 +236,45 @@ TWiktionaryNames WiktionaryNames(const std::vector<std::string>& dictionaries) {
     return names;
 }
 
+// True for a fill-in clue, one that gives the answer as the gap in a longer phrase.
+bool IsFillIn(const TCollectionClue& line) {
+    return line.Clue.find("...") != std::string::npos || line.Clue.find("\u2026") != std::string::npos;
+}
+
+std::string SmallLetters(std::string word) {
+    for (char& c : word)
+        c = LowRus(c);
+    return word;
+}
+
+// The answers of the collection clued only by fill-in clues (small letters, е for ё): names
+// that are the part of a longer one (АРК of «Жанна д'...»).
+std::unordered_set<std::string> FillInOnly(const TClueCollection& collection) {
+    std::unordered_set<std::string> fillIn, other;
+    for (const TCollectionClue& line : collection.Lines())
+        (IsFillIn(line) ? fillIn : other).insert(WithoutYo(SmallLetters(line.Answer)));
+    std::erase_if(fillIn, [&](const std::string& word) { return other.count(word) > 0; });
+    return fillIn;
+}
+
 // The famous names of the clue collection as name entries, their clue (its first letter small,
-// as the dictionaries write a definition) the definition; their fame goes to fame. A line the
-// collection refuses stops the build with its number, as a damaged source does.
-std::vector<TNameEntry> CollectionFameOf(const std::string& utf8, std::unordered_map<std::string, int>& fame) {
-    std::vector<TCollectionProblem> problems;
-    const TClueCollection collection = TClueCollection::Read(utf8, &problems);
-    if (!problems.empty())
-        throw std::runtime_error("the clue collection, line " + std::to_string(problems.front().Line) + ": " +
-                                 problems.front().Reason);
+// as the dictionaries write a definition) the definition; their fame goes to fame, but for a
+// fill-in clue, which names a part of a name and gives no fame. A line the collection refuses
+// stops the build with its number, as a damaged source does.
+std::vector<TNameEntry> CollectionFameOf(const TClueCollection& collection, std::unordered_map<std::string, int>& fame) {
     std::vector<TNameEntry> entries;
     for (const TCollectionClue& line : collection.Lines()) {
         if (line.Fame == 0)
             continue;
-        std::string word = line.Answer;
-        for (char& c : word)
-            c = LowRus(c);
+        std::string word = SmallLetters(line.Answer);
         std::string definition = Utf8ToCp1251(line.Clue);
         if (definition.size() > 1 && LoRus.contains(definition[1]))
             definition[0] = LowRus(definition[0]);
         // A name of two famous senses is as known as the better known.
-        int& known = fame[WithoutYo(word)];
-        known = std::max(known, line.Fame);
+        if (!IsFillIn(line)) {
+            int& known = fame[WithoutYo(word)];
+            known = std::max(known, line.Fame);
+        }
         if (entries.empty() || entries.back().Word != word)
             entries.push_back({std::move(word), std::move(definition)});
     }
@@ -254,19 +290,21 @@ void Score(const TScoreOptions& options) {
     for (const std::string& path : options.corpus)
         CountCorpusWords(ReadImportFile(path), signals.Forms);
     const TLexicon lexicon(ReadLexiconFolder(options.lexicon));
-    signals.Lemmas = LemmaCounts(lexicon, signals.Forms);
+    signals.Lemmas = LemmaCounts(lexicon, signals.Forms, true, &signals.ReadForms);
     TWordCounts annotated;
     for (const std::string& form : AnnotatedCorpusForms(ReadImportFile(options.lexicon + "/p_t_given_w.intdawg")))
         annotated.emplace(form, 1);
-    signals.Annotated = LemmaCounts(lexicon, annotated);
+    signals.Annotated = LemmaCounts(lexicon, annotated, false);
     AddThesaurusWords(options.thesaurus, signals.Thesaurus);
-    AddSpellingWords(options, signals);
+    std::unordered_set<std::string> capitals;
+    AddSpellingWords(options, signals, capitals);
     if (!options.staples.empty())
         signals.Staples = TReviewedList(ReadImportFile(options.staples));
     if (!options.unsuitable.empty())
         signals.Unsuitable = TReviewedList(ReadImportFile(options.unsuitable));
 
     std::vector<std::string> nouns = options.nounsIn.empty() ? std::vector<std::string>() : ReadLines(options.nounsIn);
+    ReportUnfit("nouns", WithoutUnfitAnswers(nouns, false, lexicon, signals, capitals, nullptr));
     if (!options.nounsOut.empty())
         WriteImportLines(Scored(nouns, TScoreKind::CommonNoun, signals), options.nounsOut);
     if (options.namesIn.empty())
@@ -274,8 +312,8 @@ void Score(const TScoreOptions& options) {
     std::vector<std::string> names = ReadLines(options.namesIn);
     TNameMerge merge(nouns, names);
     // Fame: the times running text names the word and the forms of it the annotated corpus
-    // saw, together.
-    TWordCounts fame = signals.Lemmas;
+    // saw, together, every reading of a form counting (the surnames' threshold was set so).
+    TWordCounts fame = LemmaCounts(lexicon, signals.Forms, false);
     for (const auto& [lemma, forms] : signals.Annotated)
         fame[lemma] += forms;
     std::optional<TWebWords> web;
@@ -325,10 +363,20 @@ void Score(const TScoreOptions& options) {
         if (web)
             merge.Add(WebConfirmedNames(lexicon, *web, translated.Single), &signals.Notable);
     }
-    if (!options.famous.empty())
-        merge.Add(CollectionFameOf(ReadImportFile(options.famous), signals.Fame), &signals.Notable);
+    if (!options.famous.empty()) {
+        std::vector<TCollectionProblem> problems;
+        const TClueCollection collection = TClueCollection::Read(ReadImportFile(options.famous), &problems);
+        if (!problems.empty())
+            throw std::runtime_error("the clue collection, line " + std::to_string(problems.front().Line) + ": " +
+                                     problems.front().Reason);
+        merge.Add(CollectionFameOf(collection, signals.Fame), &signals.Notable);
+        signals.PartNames = FillInOnly(collection);
+        for (const TCollectionClue& line : collection.Lines())
+            signals.Clued.insert(WithoutYo(SmallLetters(line.Answer)));
+    }
     if (!options.excludedNames.empty())
         WithoutNamesOf(TReviewedList(ReadImportFile(options.excludedNames)), names);
+    ReportUnfit("names", WithoutUnfitAnswers(names, true, lexicon, signals, capitals, web ? &*web : nullptr));
     std::sort(names.begin(), names.end());
     WriteImportLines(Scored(names, TScoreKind::ProperName, signals), options.namesOut);
 }

@@ -8,6 +8,7 @@
   var statusEl = document.getElementById("status");
   var currentEl = document.getElementById("current");
   var entries = [], marks = [], cellEls = [], letterEls = [];
+  var DIRS = [" по горизонтали", " по вертикали"];
   var slots = [], slotAt = [[], []];
   var cur = -1, dir = 0;
 
@@ -39,7 +40,8 @@
       var b = document.createElement("b");
       b.textContent = s.n + ".";
       li.appendChild(b);
-      li.appendChild(document.createTextNode(" " + (s.clue || "—")));
+      // A slot without a clue shows its number alone: the export has told the author.
+      if (s.clue) li.appendChild(document.createTextNode(" " + s.clue));
       li.addEventListener("click", function () { selectSlot(slots.indexOf(slot)); });
       slot.li = li;
       ol.appendChild(li);
@@ -47,14 +49,25 @@
     });
   }
 
+  // The grid is rows of cells for screen readers (an ARIA grid); the style sheet sizes the
+  // cells from the screen's width and the column count.
   function buildGrid() {
-    var side = Math.max(18, Math.min(40, Math.floor((window.innerWidth - 40) / W)));
-    gridEl.style.setProperty("--cell", side + "px");
-    gridEl.style.gridTemplateColumns = "repeat(" + W + ", var(--cell))";
+    gridEl.style.setProperty("--cols", W);
+    gridEl.setAttribute("aria-rowcount", H);
+    gridEl.setAttribute("aria-colcount", W);
+    var row = null;
     for (var i = 0; i < N; i++) {
+      if (i % W === 0) {
+        row = document.createElement("div");
+        row.className = "row";
+        row.setAttribute("role", "row");
+        gridEl.appendChild(row);
+      }
       var cell = document.createElement("div");
       cell.className = open(i) ? "cell" : "cell block";
       cell.dataset.index = i;
+      cell.id = "cell-" + i;
+      cell.setAttribute("role", "gridcell");
       if (P.numbers[i] > 0) {
         var num = document.createElement("span");
         num.className = "num";
@@ -66,7 +79,7 @@
       cell.appendChild(letter);
       cellEls.push(cell);
       letterEls.push(letter);
-      gridEl.appendChild(cell);
+      row.appendChild(cell);
     }
     gridEl.addEventListener("mousedown", function (ev) {
       var cell = ev.target.closest(".cell");
@@ -83,6 +96,22 @@
 
   function currentSlot() { return cur < 0 ? undefined : slots[slotAt[dir][cur]]; }
 
+  // What a screen reader says of a cell: its place, its number, its letter, its clues.
+  function cellLabel(i) {
+    var x = i % W, y = Math.floor(i / W);
+    var parts = ["ряд " + (y + 1) + ", столбец " + (x + 1)];
+    if (!open(i)) return parts.concat("чёрная клетка").join(", ");
+    if (P.numbers[i] > 0) parts.push("номер " + P.numbers[i]);
+    parts.push(entries[i] ? "буква " + entries[i] : "пусто");
+    if (marks[i] === "wrong") parts.push("неверно");
+    if (marks[i] === "revealed") parts.push("показано");
+    [0, 1].forEach(function (d) {
+      var s = slots[slotAt[d][i]];
+      if (s) parts.push(s.n + DIRS[d] + (s.clue ? ": " + s.clue : ""));
+    });
+    return parts.join(", ");
+  }
+
   function render() {
     var slot = currentSlot();
     var inSlot = {};
@@ -96,10 +125,18 @@
       if (marks[i]) cls += " " + marks[i];
       cellEls[i].className = cls;
     }
+    for (var j = 0; j < N; j++) {
+      cellEls[j].setAttribute("aria-label", cellLabel(j));
+      cellEls[j].setAttribute("aria-selected", j === cur ? "true" : "false");
+    }
+    if (cur >= 0) {
+      gridEl.setAttribute("aria-activedescendant", "cell-" + cur);
+      entry.setAttribute("aria-label", cellLabel(cur));
+    }
     slots.forEach(function (s) { s.li.className = s === slot ? "active" : ""; });
     if (slot) {
       slot.li.scrollIntoView({ block: "nearest" });
-      currentEl.textContent = slot.n + (slot.d === 0 ? " по горизонтали: " : " по вертикали: ") + (slot.clue || "—");
+      currentEl.textContent = slot.n + DIRS[slot.d] + (slot.clue ? ": " + slot.clue : "");
     } else {
       currentEl.textContent = "";
     }
@@ -132,8 +169,8 @@
     if (k >= 0 && k < slot.cells.length) cur = slot.cells[k];
   }
 
-  // Solved when every cell whose letter the puzzle knows holds it, and there is one at least.
-  function solved() {
+  // Every cell whose letter the puzzle knows holds it, and there is one at least.
+  function complete() {
     var known = 0;
     for (var i = 0; i < N; i++) {
       if (!open(i) || !P.cells[i]) continue;
@@ -143,12 +180,25 @@
     return known > 0;
   }
 
+  function revealedCount() {
+    return marks.filter(function (m) { return m === "revealed"; }).length;
+  }
+
+  // Solved only when the solver typed every letter: letters «Показать» put in do not count.
+  function solved() { return complete() && revealedCount() === 0; }
+
+  // The status of a grid without wrong letters.
+  function doneText() {
+    if (solved()) return "Кроссворд решён!";
+    return complete() ? "Сетка заполнена; открыто букв: " + revealedCount() : "";
+  }
+
   function put(letter) {
     if (cur < 0) return;
     if (marks[cur] !== "revealed") { entries[cur] = letter; marks[cur] = ""; }
     moveInSlot(1);
     save();
-    statusEl.textContent = solved() ? "Кроссворд решён!" : "";
+    statusEl.textContent = doneText();
     render();
   }
 
@@ -175,7 +225,7 @@
       if (entries[i] && P.cells[i] && entries[i] !== P.cells[i]) { marks[i] = "wrong"; wrong++; }
     });
     save();
-    statusEl.textContent = wrong ? "Неверных букв: " + wrong : solved() ? "Кроссворд решён!" : "Ошибок нет";
+    statusEl.textContent = wrong ? "Неверных букв: " + wrong : doneText() || "Ошибок нет";
     render();
   }
 
@@ -184,7 +234,7 @@
       if (P.cells[i] && entries[i] !== P.cells[i]) { entries[i] = P.cells[i]; marks[i] = "revealed"; }
     });
     save();
-    statusEl.textContent = solved() ? "Кроссворд решён!" : "";
+    statusEl.textContent = doneText();
     render();
   }
 
@@ -247,6 +297,6 @@
   buildGrid();
   buildSlots(P.across, 0);
   buildSlots(P.down, 1);
-  if (solved()) statusEl.textContent = "Кроссворд решён!";
+  statusEl.textContent = doneText();
   if (slots.length) selectSlot(0); else render();
 })();

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
-#include <thread>
+#include <functional>
 
+#include "clues/ClueImport.h"
 #include "clues/ClueLibrary.h"
 #include "clues/PendingClues.h"
+#include "tests/clues/LibraryBeside.h"
 #include "tests/support/FaultHelpers.h"
 #include "tests/support/TempDir.h"
 
@@ -25,53 +29,47 @@ bool Sql(const std::string& path, const std::string& sql) {
     return ok;
 }
 
-std::int64_t Number(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* query = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK &&
-        sqlite3_step(query) == SQLITE_ROW)
-        value = sqlite3_column_int64(query, 0);
-    sqlite3_finalize(query);
-    sqlite3_close(db);
-    return value;
-}
-
-std::vector<TClueEntry> Numbered(std::size_t count) {
-    std::vector<TClueEntry> entries;
-    for (std::size_t i = 0; i < count; ++i)
-        entries.push_back({"КОТ", "Определение " + std::to_string(i)});
-    return entries;
-}
-
+// The same 40 clues in one call with batches of 10, and read in pieces of 7 (no piece holds a
+// whole transaction; before, each piece was written on its own with no pause after it).
 TEST(ClueLibraryGuard, ALongImportLeavesTheOtherWriterItsTurnBetweenBatches) {
-    TempDir dir;
-    const std::string path = dir.file("clues.sqlite");
-    std::string error;
-    auto importer = TClueLibrary::Open(path, error);
-    ASSERT_TRUE(importer) << error;
-    auto window = TClueLibrary::Open(path, error, 2000);
-    ASSERT_TRUE(window) << error;
+    const struct {
+        const char* name;
+        std::function<bool(TClueLibrary&, TImportCounts&)> import;
+    } ways[] = {
+        {"one call", [](TClueLibrary& library, TImportCounts& counts) {
+             std::string error;
+             return library.Import(Numbered(40), "big.txt", 1, error, &counts, 10, 400);
+         }},
+        {"pieces of 7", [](TClueLibrary& library, TImportCounts& counts) {
+             TClueImport import(library, "big.txt", 1, 10, 400);
+             std::string error;
+             bool imported = true;
+             for (std::size_t from = 0; from < 40; from += 7)
+                 imported = imported && import.Add(Numbered(std::min<std::size_t>(7, 40 - from), from), error);
+             imported = imported && import.Finish(error);
+             counts = import.Counts();
+             return imported;
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        TempDir dir;
+        const std::string path = dir.file("clues.sqlite");
+        std::string error;
+        auto importer = TClueLibrary::Open(path, error);
+        ASSERT_TRUE(importer) << error;
+        auto window = TClueLibrary::Open(path, error, 2000);
+        ASSERT_TRUE(window) << error;
 
-    std::atomic<bool> finished = false;
-    std::size_t stored = 0;
-    bool imported = false;
-    std::thread import([&] {
-        std::string importError;
-        imported = importer->Import(Numbered(40), "big.txt", 1, importError, &stored, 10, 400);
-        finished = true;
-    });
-    // The first batch is visible to a reader before the import ends.
-    while (!finished && Number(path, "SELECT count(*) FROM clue") <= 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const bool written = window->Use({"КИТ", "Великан"}, "a.crf", 2, error);
-    const bool duringImport = !finished;
-    import.join();
-    EXPECT_TRUE(written) << error;
-    EXPECT_TRUE(duringImport) << "the import held the library to its end";
-    EXPECT_TRUE(imported);
-    EXPECT_EQ(stored, 40u);
-    EXPECT_EQ(Number(path, "SELECT count(*) FROM clue"), 41);
+        TImportCounts stored;
+        // The first batch is visible to a reader before the import ends.
+        const TWriteBesideImport beside = WriteDuringImport(path, *window, [&] { return way.import(*importer, stored); });
+        EXPECT_TRUE(beside.Written) << beside.Error;
+        EXPECT_TRUE(beside.DuringImport) << "the import held the library to its end";
+        EXPECT_TRUE(beside.Imported);
+        EXPECT_EQ(stored.Stored, 40u);
+        EXPECT_EQ(Number(path, "SELECT count(*) FROM clue"), 41);
+    }
 }
 
 TEST(ClueLibraryGuard, ABadEntryStoresNoneOfTheImport) {
@@ -81,9 +79,10 @@ TEST(ClueLibraryGuard, ABadEntryStoresNoneOfTheImport) {
     ASSERT_TRUE(library) << error;
     std::vector<TClueEntry> entries = Numbered(25);
     entries.push_back({"CAT", "Латиница"});
-    std::size_t stored = 99;
+    TImportCounts stored{99, 99};
     EXPECT_FALSE(library->Import(entries, "list.txt", 1, error, &stored, 10, 0));
-    EXPECT_EQ(stored, 0u);
+    EXPECT_EQ(stored.Stored, 0u);
+    EXPECT_EQ(stored.Added, 0u);
     EXPECT_FALSE(library->Busy());
     EXPECT_EQ(Number(dir.file("clues.sqlite"), "SELECT count(*) FROM clue"), 0);
 }
@@ -179,11 +178,7 @@ TEST(ClueLibraryGuard, AReaderNeedsNoRightToWriteAndCreatesNothing) {
     TempDir dir;
     const std::string path = dir.file("lib/clues.sqlite");
     std::string error;
-    {
-        auto library = TClueLibrary::Open(path, error);
-        ASSERT_TRUE(library) << error;
-        ASSERT_TRUE(library->Use({"КОТ", "Мурлыка"}, "a.crf", 1, error)) << error;
-    }
+    ASSERT_TRUE(LibraryWithOneClue(path));
     // Never made: a reader of a library not yet there finds nothing and leaves no file.
     auto none = TClueLibrary::Open(dir.file("none/clues.sqlite"), error, kBusyMilliseconds, TLibraryAccess::ReadOnly);
     ASSERT_TRUE(none) << error;
@@ -205,6 +200,55 @@ TEST(ClueLibraryGuard, AReaderNeedsNoRightToWriteAndCreatesNothing) {
     EXPECT_TRUE(library->All(all, error)) << error;
     EXPECT_EQ(all.size(), 1u);
     EXPECT_EQ(FolderEntryNames(dir.file("lib")), files);
+}
+
+// A writer killed with clues still in the log leaves the log and its shared-memory file beside
+// the library. In a folder the reader may not write, the library is read with the log's clues
+// while both files are there; without the shared-memory file the log cannot be read, and the
+// library is refused with the reason rather than read without them (before: read as it stood,
+// the log's clues missing and nothing said).
+TEST(ClueLibraryGuard, AReaderInAFolderItMayNotWriteNeverMissesTheLogsClues) {
+    const struct {
+        const char* name;
+        bool keepSharedMemory;
+    } cases[] = {{"the log and its shared memory left", true}, {"the log left alone", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("lib/clues.sqlite");
+        std::string error;
+        ASSERT_TRUE(LibraryWithOneClue(path));
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            auto library = TClueLibrary::Open(path, error);
+            ::_exit(library && library->Use({"ДОМ", "Жилище"}, "b.crf", 2, error) ? 0 : 1);  // killed: nothing closed
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+        if (!c.keepSharedMemory)
+            std::filesystem::remove(path + "-shm");
+        const std::set<std::string> files = FolderEntryNames(dir.file("lib"));
+        UnwritableFolder unwritable(dir.file("lib"));
+        if (!unwritable.ok())
+            GTEST_SKIP() << "cannot make a folder unwritable here: " << unwritable.why();
+        auto library = TClueLibrary::Open(path, error, kBusyMilliseconds, TLibraryAccess::ReadOnly);
+        if (c.keepSharedMemory) {
+            ASSERT_TRUE(library) << error;
+            std::vector<TLibraryClue> clues;
+            ASSERT_TRUE(library->Find("ДОМ", clues, error)) << error;
+            ASSERT_EQ(clues.size(), 1u);
+            EXPECT_EQ(clues[0].Text, "Жилище");
+        } else {
+            EXPECT_FALSE(library);
+            EXPECT_NE(error.find("clues.sqlite-wal есть записи, ещё не перенесённые"), std::string::npos) << error;
+            EXPECT_NE(error.find("писать нельзя"), std::string::npos) << error;
+        }
+        library.reset();
+        EXPECT_EQ(FolderEntryNames(dir.file("lib")), files);
+    }
 }
 
 // A full disk is told as such, not as a damaged or busy library, and nothing of the library

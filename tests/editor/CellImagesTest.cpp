@@ -15,6 +15,7 @@
 
 #include "basics/CellKinds.h"
 #include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
 
@@ -140,8 +141,8 @@ TEST(CellImages, GridCopiedFromCellImagesEqualsEveryCellPaintedAfresh) {
 
 TEST(CellImages, RenumberingFrameRepaintsTheRenumberedCellsAsIfPaintedAfresh) {
     ASSERT_TRUE(ShowBandedGrid());
-    if (!fmMain->mmNumbers->isChecked())
-        fmMain->mmNumbers->trigger();
+    if (!fmMain->Feature<TClueCommands>().mmNumbers->isChecked())
+        fmMain->Feature<TClueCommands>().mmNumbers->trigger();
     QApplication::processEvents();
     TStringGrid* sg = fmMain->SG;
     const QImage before = GridOnScreen();
@@ -166,7 +167,7 @@ TEST(CellImages, RenumberingFrameRepaintsTheRenumberedCellsAsIfPaintedAfresh) {
         EXPECT_LT(painted, sg->ColCount() * sg->RowCount() / 2);
     }
     sg->OnDrawCell = draw;
-    fmMain->mmNumbers->trigger();
+    fmMain->Feature<TClueCommands>().mmNumbers->trigger();
     fmMain->resize(393, 324);
     QApplication::processEvents();
     mainwindow_test::ForgetChanges();

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "editor/uMain.h"
+#include "editor/uMainEditing.h"
+#include "editor/uMainHistory.h"
+#include "editor/uMainShape.h"
 #include "editor/uNew.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
@@ -107,7 +110,7 @@ TEST(ClipboardGui, ForgedCellsAreRefusedWithAMessage) {
         data->setData(QStringLiteral("application/x-lexigrid-cells"),
                       QByteArray(test.bytes.data(), static_cast<qsizetype>(test.bytes.size())));
         QGuiApplication::clipboard()->setMimeData(data);
-        EXPECT_TRUE(RunAnswering([] { fmMain->mmPaste->trigger(); }, {Message(test.message)}));
+        EXPECT_TRUE(RunAnswering([] { fmMain->Feature<TEditCommands>().mmPaste->trigger(); }, {Message(test.message)}));
         EXPECT_EQ(Grid(), (Rows{"····", "····"}));
         EXPECT_FALSE(Doc().IsModified());
     }
@@ -134,7 +137,7 @@ TEST(ClipboardGui, TextFromOtherProgramsPastesWhenItIsACrossword) {
         std::vector<Step> steps;
         if (tc.refused)
             steps.push_back(Message(BadTextMessage));
-        EXPECT_TRUE(RunAnswering([] { fmMain->mmPaste->trigger(); }, steps));
+        EXPECT_TRUE(RunAnswering([] { fmMain->Feature<TEditCommands>().mmPaste->trigger(); }, steps));
         EXPECT_EQ(Grid(), tc.expected);
         EXPECT_EQ(Doc().IsModified(), !tc.refused);
     }
@@ -142,7 +145,7 @@ TEST(ClipboardGui, TextFromOtherProgramsPastesWhenItIsACrossword) {
     SetGrid({"··"});
     fmMain->SG->SetSelection({-1, -1, -1, -1});
     QGuiApplication::clipboard()->setText(QStringLiteral("cat"));
-    EXPECT_TRUE(RunAnswering([] { fmMain->mmPaste->trigger(); }, {}));
+    EXPECT_TRUE(RunAnswering([] { fmMain->Feature<TEditCommands>().mmPaste->trigger(); }, {}));
     EXPECT_EQ(Grid(), (Rows{"··"}));
 }
 
@@ -158,7 +161,7 @@ TEST(ClipboardGui, ControlLettersNeverTypeIntoTheGrid) {
 
 struct LineCase {
     const char* name;
-    QAction* TfmMain::*item;
+    QAction* TShapeCommands::*item;
     Rows expected;
     int clueCol;  // where the clue of the word starting at (1, 2) starts then
     int clueRow;
@@ -166,14 +169,14 @@ struct LineCase {
 
 TEST(LinesGui, RowsAndColumnsAtTheCursorAndMovingEverythingTakeTheCluesAlong) {
     const LineCase cases[] = {
-        {"row above", &TfmMain::mmAddRow, {"····", "····", "·АБ·", "·ВГ·", "····"}, 1, 3},
-        {"column left", &TfmMain::mmAddCol, {"·····", "·А·Б·", "·В·Г·", "·····"}, 1, 2},
-        {"delete row", &TfmMain::mmDelRow, {"····", "·ВГ·", "····"}, 1, 1},
-        {"delete column", &TfmMain::mmDelCol, {"···", "·А·", "·В·", "···"}, 1, 2},
-        {"move up", &TfmMain::mmMoveUp, {"·АБ·", "·ВГ·", "····", "····"}, 1, 1},
-        {"move down", &TfmMain::mmMoveDown, {"····", "····", "·АБ·", "·ВГ·"}, 1, 3},
-        {"move left", &TfmMain::mmMoveLeft, {"····", "АБ··", "ВГ··", "····"}, 0, 2},
-        {"move right", &TfmMain::mmMoveRight, {"····", "··АБ", "··ВГ", "····"}, 2, 2},
+        {"row above", &TShapeCommands::mmAddRow, {"····", "····", "·АБ·", "·ВГ·", "····"}, 1, 3},
+        {"column left", &TShapeCommands::mmAddCol, {"·····", "·А·Б·", "·В·Г·", "·····"}, 1, 2},
+        {"delete row", &TShapeCommands::mmDelRow, {"····", "·ВГ·", "····"}, 1, 1},
+        {"delete column", &TShapeCommands::mmDelCol, {"···", "·А·", "·В·", "···"}, 1, 2},
+        {"move up", &TShapeCommands::mmMoveUp, {"·АБ·", "·ВГ·", "····", "····"}, 1, 1},
+        {"move down", &TShapeCommands::mmMoveDown, {"····", "····", "·АБ·", "·ВГ·"}, 1, 3},
+        {"move left", &TShapeCommands::mmMoveLeft, {"····", "АБ··", "ВГ··", "····"}, 0, 2},
+        {"move right", &TShapeCommands::mmMoveRight, {"····", "··АБ", "··ВГ", "····"}, 2, 2},
     };
     const auto clueStart = [] {
         const std::vector<TClue>& all = Doc().Clues().All();
@@ -187,11 +190,11 @@ TEST(LinesGui, RowsAndColumnsAtTheCursorAndMovingEverythingTakeTheCluesAlong) {
         TClues clues;
         clues.Assign({{1, 2, TSlotDirection::Across, "Две буквы"}});
         Doc().Import(std::move(cells), std::move(clues), kUntitledCrosswordName);
-        (fmMain->*tc.item)->trigger();
+        (fmMain->Feature<TShapeCommands>().*tc.item)->trigger();
         EXPECT_EQ(Grid(), tc.expected);
         EXPECT_EQ(clueStart(), (std::pair{tc.clueCol, tc.clueRow}));
         EXPECT_TRUE(Doc().IsModified());
-        fmMain->mmUndo->trigger();
+        fmMain->Feature<THistoryCommands>().mmUndo->trigger();
         EXPECT_EQ(Grid(), start);
         EXPECT_EQ(clueStart(), (std::pair{1, 2}));
         EXPECT_FALSE(Doc().IsModified());
@@ -203,15 +206,15 @@ TEST(LinesGui, RefusalsSayWhyAndChangeNothing) {
         const char* name;
         Rows start;
         TGridRect cursor;
-        QAction* TfmMain::*item;
+        QAction* TShapeCommands::*item;
         QString message;  // empty: none
     };
     const Case cases[] = {
-        {"151st row", Rows(150, "А"), {0, 3, 0, 3}, &TfmMain::mmAddRow, TooLargeMessage},
-        {"151st column", {std::string(150, 'a')}, {3, 0, 3, 0}, &TfmMain::mmAddCol, TooLargeMessage},
-        {"the last row stays", {"АБ"}, {0, 0, 0, 0}, &TfmMain::mmDelRow, {}},
-        {"no current cell", {"АБ", "ВГ"}, {-1, -1, -1, -1}, &TfmMain::mmDelCol, {}},
-        {"a letter would leave", {"АБ", "··"}, {0, 0, 0, 0}, &TfmMain::mmMoveRight,
+        {"151st row", Rows(150, "А"), {0, 3, 0, 3}, &TShapeCommands::mmAddRow, TooLargeMessage},
+        {"151st column", {std::string(150, 'a')}, {3, 0, 3, 0}, &TShapeCommands::mmAddCol, TooLargeMessage},
+        {"the last row stays", {"АБ"}, {0, 0, 0, 0}, &TShapeCommands::mmDelRow, {}},
+        {"no current cell", {"АБ", "ВГ"}, {-1, -1, -1, -1}, &TShapeCommands::mmDelCol, {}},
+        {"a letter would leave", {"АБ", "··"}, {0, 0, 0, 0}, &TShapeCommands::mmMoveRight,
          QStringLiteral("Переместить нельзя: у края, который уйдёт за поле, есть не только блоки.")},
     };
     for (const Case& tc : cases) {
@@ -221,10 +224,10 @@ TEST(LinesGui, RefusalsSayWhyAndChangeNothing) {
         std::vector<Step> steps;
         if (!tc.message.isEmpty())
             steps.push_back(Message(tc.message));
-        EXPECT_TRUE(RunAnswering([&] { (fmMain->*tc.item)->trigger(); }, steps));
+        EXPECT_TRUE(RunAnswering([&] { (fmMain->Feature<TShapeCommands>().*tc.item)->trigger(); }, steps));
         EXPECT_EQ(Grid(), tc.start);
         EXPECT_FALSE(Doc().IsModified());
-        EXPECT_FALSE(fmMain->mmUndo->isEnabled());
+        EXPECT_FALSE(fmMain->Feature<THistoryCommands>().mmUndo->isEnabled());
     }
 }
 

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "editor/uMain.h"
+#include "editor/uMainEditing.h"
+#include "editor/uMainFiles.h"
+#include "editor/uMainHistory.h"
+#include "editor/uMainShape.h"
 #include "platform/Cool.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
@@ -57,18 +61,18 @@ std::vector<Action> Actions() {
         {"space", [] { At(0, 0); Press(Qt::Key_Space); }},
         {"insert", [] { At(2, 0); Press(Qt::Key_Insert); }},
         {"stroke", [] { At(0, 2); Press(Qt::Key_Control); Press(Qt::Key_Right, Qt::ControlModifier); }},
-        {"delete text", [] { fmMain->SG->SetSelection({0, 0, 2, 2}); fmMain->mmDelText->trigger(); }},
+        {"delete text", [] { fmMain->SG->SetSelection({0, 0, 2, 2}); fmMain->Feature<TEditCommands>().mmDelText->trigger(); }},
         {"letters again", [] { fmMain->SG->SetSelection({0, 1, 2, 1}); Press(Qt::Key_D); }},
-        {"column added on the left", [] { fmMain->mmAddSL->trigger(); }},
-        {"bottom row removed", [] { fmMain->mmDelSD->trigger(); }},
-        {"row at the cursor", [] { At(1, 1); fmMain->mmAddRow->trigger(); }},
-        {"column at the cursor deleted", [] { At(0, 0); fmMain->mmDelCol->trigger(); }},
+        {"column added on the left", [] { fmMain->Feature<TShapeCommands>().mmAddSL->trigger(); }},
+        {"bottom row removed", [] { fmMain->Feature<TShapeCommands>().mmDelSD->trigger(); }},
+        {"row at the cursor", [] { At(1, 1); fmMain->Feature<TShapeCommands>().mmAddRow->trigger(); }},
+        {"column at the cursor deleted", [] { At(0, 0); fmMain->Feature<TShapeCommands>().mmDelCol->trigger(); }},
         {"text pasted", [] {
              QGuiApplication::clipboard()->setText(QStringLiteral("ёж"));
              At(0, 1);
              Press(Qt::Key_Insert, Qt::ShiftModifier);
          }},
-        {"delete", [] { fmMain->mmSelectAll->trigger(); fmMain->mmDel->trigger(); }},
+        {"delete", [] { fmMain->Feature<TEditCommands>().mmSelectAll->trigger(); fmMain->Feature<TEditCommands>().mmDel->trigger(); }},
     };
 }
 
@@ -88,7 +92,7 @@ TEST(EditHistoryGui, EveryChangeUndoneAndRedoneInAnyOrderAndTheFileHoldsWhatStan
         Press(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Grid(), states[i - 1]) << i;
     }
-    EXPECT_FALSE(fmMain->mmUndo->isEnabled());
+    EXPECT_FALSE(fmMain->Feature<THistoryCommands>().mmUndo->isEnabled());
     EXPECT_FALSE(Doc().IsModified());  // back where the crossword started
     // Forward with Ctrl+Y and Ctrl+Shift+Z alternately, then the toolbar pictures.
     for (std::size_t i = 1; i <= last; ++i) {
@@ -98,7 +102,7 @@ TEST(EditHistoryGui, EveryChangeUndoneAndRedoneInAnyOrderAndTheFileHoldsWhatStan
             Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(Grid(), states[i]) << i;
     }
-    EXPECT_FALSE(fmMain->mmRedo->isEnabled());
+    EXPECT_FALSE(fmMain->Feature<THistoryCommands>().mmRedo->isEnabled());
     EXPECT_FALSE(fmMain->ToolImages[9]->isEnabled());
     EXPECT_TRUE(Doc().IsModified());
     fmMain->ToolImages[8]->OnClick(fmMain->ToolImages[8]);
@@ -110,14 +114,14 @@ TEST(EditHistoryGui, EveryChangeUndoneAndRedoneInAnyOrderAndTheFileHoldsWhatStan
     Press(Qt::Key_Q);
     const Rows standing = Grid();
     EXPECT_NE(standing, states[last - 1]);
-    EXPECT_FALSE(fmMain->mmRedo->isEnabled());
+    EXPECT_FALSE(fmMain->Feature<THistoryCommands>().mmRedo->isEnabled());
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Grid(), states[last - 1]);
     Press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Grid(), standing);
 
     const std::string file = dir.file("h.crf");
-    ASSERT_TRUE(fmMain->SaveCrossword(QString::fromStdString(file)));
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().SaveCrossword(QString::fromStdString(file)));
     EXPECT_EQ(ReadFileBytes(file), FileImage(standing));
 }
 
@@ -125,25 +129,25 @@ TEST(EditHistoryGui, ModifiedFollowsTheSavedPlace) {
     TempDir dir;
     SetGrid({"···", "···"});
     const QString file = QString::fromStdString(dir.file("m.crf"));
-    EXPECT_FALSE(fmMain->mmUndo->isEnabled());
+    EXPECT_FALSE(fmMain->Feature<THistoryCommands>().mmUndo->isEnabled());
     EXPECT_FALSE(fmMain->ToolImages[8]->isEnabled());
     Press(Qt::Key_Space);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_TRUE(fmMain->mmUndo->isEnabled());
+    EXPECT_TRUE(fmMain->Feature<THistoryCommands>().mmUndo->isEnabled());
     EXPECT_TRUE(fmMain->ToolImages[8]->isEnabled());
-    ASSERT_TRUE(fmMain->SaveCrossword(file));
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().SaveCrossword(file));
     EXPECT_FALSE(Doc().IsModified());
-    fmMain->mmUndo->trigger();
+    fmMain->Feature<THistoryCommands>().mmUndo->trigger();
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(fmMain->StatusBar->PanelText(1), QStringLiteral("Изменён"));
-    fmMain->mmRedo->trigger();
+    fmMain->Feature<THistoryCommands>().mmRedo->trigger();
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(fmMain->StatusBar->PanelText(1), QString());
     // A command that changes nothing (Delete on a block cell) is no step.
     At(2, 1);
-    fmMain->mmDel->trigger();
+    fmMain->Feature<TEditCommands>().mmDel->trigger();
     EXPECT_FALSE(Doc().IsModified());
-    EXPECT_FALSE(fmMain->mmRedo->isEnabled());  // the redone step still stands last
+    EXPECT_FALSE(fmMain->Feature<THistoryCommands>().mmRedo->isEnabled());  // the redone step still stands last
 }
 
 TEST(EditHistoryGui, TheCluesGoBackAndForthWithTheirStep) {
@@ -155,19 +159,19 @@ TEST(EditHistoryGui, TheCluesGoBackAndForthWithTheirStep) {
         return all.size() == 1 ? all[0] : TClue{-2, -2, TSlotDirection::Across, "?"};
     };
     At(1, 0);
-    fmMain->mmAddRow->trigger();
+    fmMain->Feature<TShapeCommands>().mmAddRow->trigger();
     EXPECT_EQ(clue().Row, 1);
-    fmMain->mmUndo->trigger();
+    fmMain->Feature<THistoryCommands>().mmUndo->trigger();
     EXPECT_EQ(clue().Row, 0);
     EXPECT_EQ(Grid(), (Rows{"АБ", "ВГ"}));
-    fmMain->mmRedo->trigger();
+    fmMain->Feature<THistoryCommands>().mmRedo->trigger();
     EXPECT_EQ(clue().Row, 1);
     EXPECT_EQ(Grid(), (Rows{"··", "АБ", "ВГ"}));
 
     // A clue written is a step of its own, undone from the main window.
     ASSERT_TRUE(TCrosswordEdit(Doc()).SetClue(1, 1, TSlotDirection::Down, "Новое"));
     EXPECT_EQ(clue().Text, "Новое");
-    fmMain->mmUndo->trigger();
+    fmMain->Feature<THistoryCommands>().mmUndo->trigger();
     EXPECT_EQ(clue().Text, "Бэ и гэ");
     EXPECT_EQ(Grid(), (Rows{"··", "АБ", "ВГ"}));
 }
@@ -176,12 +180,12 @@ TEST(EditHistoryGui, NewAndOpenStartAnEmptyHistory) {
     TempDir dir;
     SetGrid({"··"});
     Press(Qt::Key_Space);
-    ASSERT_TRUE(fmMain->mmUndo->isEnabled());
+    ASSERT_TRUE(fmMain->Feature<THistoryCommands>().mmUndo->isEnabled());
     const QString file = QString::fromStdString(dir.file("o.crf"));
-    ASSERT_TRUE(fmMain->SaveCrossword(file));
-    EXPECT_EQ(fmMain->OpenChosenFile(file), TfmMain::TOpenOutcome::Opened);
-    EXPECT_FALSE(fmMain->mmUndo->isEnabled());
-    EXPECT_FALSE(fmMain->mmRedo->isEnabled());
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().SaveCrossword(file));
+    EXPECT_EQ(fmMain->Feature<TFileCommands>().OpenChosenFile(file), TFileCommands::TOpenOutcome::Opened);
+    EXPECT_FALSE(fmMain->Feature<THistoryCommands>().mmUndo->isEnabled());
+    EXPECT_FALSE(fmMain->Feature<THistoryCommands>().mmRedo->isEnabled());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "editor/uMain.h"
+#include "editor/uMainFiles.h"
 #include "editor/uMainPuzzle.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
@@ -117,7 +118,7 @@ TEST(SaveCommands, FailedSaveKeepsTheOldFileAndTheDocumentState) {
     const std::string file = dir.file("a.crf");
     const std::string old = Image(1, 1, W("О"));
     WriteFileBytes(file, old);
-    ASSERT_TRUE(fmMain->LoadCrossword(Q(file)));
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().LoadCrossword(Q(file)));
     SetCell(0, 0, W("Н"));
     {
         UnwritableFolder unwritable(dir.path().string());
@@ -132,7 +133,7 @@ TEST(SaveCommands, FailedSaveKeepsTheOldFileAndTheDocumentState) {
     // A folder standing where the file should be: refused the same way, the folder kept.
     std::filesystem::create_directory(dir.file("folder.crf"));
     bool result = true;
-    RunAnswering([&] { result = fmMain->SaveCrossword(Q(dir.file("folder.crf"))); }, {Message(QStringLiteral("Ошибка записи"))});
+    RunAnswering([&] { result = fmMain->Feature<TFileCommands>().SaveCrossword(Q(dir.file("folder.crf"))); }, {Message(QStringLiteral("Ошибка записи"))});
     EXPECT_FALSE(result);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.crf")));
     EXPECT_TRUE(Doc().IsModified());
@@ -207,7 +208,7 @@ TEST(OpenCommand, UnreadableFileNamesItself) {
     Untitled({"·"});
     const QString missing = Q(dir.file("gone.crf"));
     bool loaded = true;
-    RunAnswering([&] { loaded = fmMain->LoadCrossword(missing); }, {Message(QStringLiteral("Не могу открыть файл ") + missing)});
+    RunAnswering([&] { loaded = fmMain->Feature<TFileCommands>().LoadCrossword(missing); }, {Message(QStringLiteral("Не могу открыть файл ") + missing)});
     EXPECT_FALSE(loaded);
 }
 

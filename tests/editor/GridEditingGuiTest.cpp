@@ -12,6 +12,9 @@
 
 #include "services/uMessage.h"
 #include "editor/uMain.h"
+#include "editor/uMainDic.h"
+#include "editor/uMainEditing.h"
+#include "editor/uMainFiles.h"
 #include "platform/Cool.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
@@ -186,7 +189,7 @@ TEST_F(GridEditing, FindWithoutACurrentCellChangesNothing) {
              TCool* picture = fmMain->ToolImages[10];
              window_mouse::Click(picture, Qt::LeftButton, picture->rect().center());
          }},
-        {"menu", [] { fmMain->mmFind->trigger(); }},
+        {"menu", [] { fmMain->Feature<TDictionaryCommands>().mmFind->trigger(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,8 +215,8 @@ TEST_F(GridEditing, FindWithoutACurrentCellChangesNothing) {
 
 TEST_F(GridEditing, MenuShortcutsComeBeforeTheGrid) {
     SetGrid({"··", "··"});
-    QSignalSpy selectAll(fmMain->mmSelectAll, &QAction::triggered);
-    QSignalSpy del(fmMain->mmDel, &QAction::triggered);
+    QSignalSpy selectAll(fmMain->Feature<TEditCommands>().mmSelectAll, &QAction::triggered);
+    QSignalSpy del(fmMain->Feature<TEditCommands>().mmDel, &QAction::triggered);
     QTest::keyClick(fmMain->SG, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(fmMain->SG, Qt::Key_Delete);
     EXPECT_EQ(selectAll.count(), 1);
@@ -272,7 +275,7 @@ TEST_F(GridEditing, EscapeWithChangesAsksAndCancelKeepsTheWindowOpen) {
     EXPECT_TRUE(Doc().IsModified());
 
     // Escape in the box answers 0: stay as well.
-    WithModal([] { fmMain->mmExit->trigger(); },
+    WithModal([] { fmMain->Feature<TFileCommands>().mmExit->trigger(); },
               [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_TRUE(fmMain->isVisible());
 }

@@ -14,6 +14,13 @@
 #include "basics/CellKinds.h"
 #include "basics/ColorValue.h"
 #include "editor/uMain.h"
+#include "editor/uMainDic.h"
+#include "editor/uMainEditing.h"
+#include "editor/uMainFiles.h"
+#include "editor/uMainFill.h"
+#include "editor/uMainHelp.h"
+#include "editor/uMainSettings.h"
+#include "editor/uMainShape.h"
 #include "editor/uNew.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
@@ -126,33 +133,33 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
         const char16_t* hint;
     };
     const Case cases[] = {
-        {fmMain->mmNew, u"&Новый...", QKeySequence(Qt::CTRL | Qt::Key_N), u"Создать новый кроссворд"},
-        {fmMain->mmOpen, u"&Открыть...", QKeySequence(Qt::CTRL | Qt::Key_O), u"Загрузить кроссворд"},
-        {fmMain->mmSave, u"&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S),
+        {fmMain->Feature<TFileCommands>().mmNew, u"&Новый...", QKeySequence(Qt::CTRL | Qt::Key_N), u"Создать новый кроссворд"},
+        {fmMain->Feature<TFileCommands>().mmOpen, u"&Открыть...", QKeySequence(Qt::CTRL | Qt::Key_O), u"Загрузить кроссворд"},
+        {fmMain->Feature<TFileCommands>().mmSave, u"&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S),
          u"Сохранить кроссворд на диск под текущим именем"},
-        {fmMain->mmSaveAs, u"Сохранить &Как...", QKeySequence(Qt::SHIFT | Qt::Key_F2),
+        {fmMain->Feature<TFileCommands>().mmSaveAs, u"Сохранить &Как...", QKeySequence(Qt::SHIFT | Qt::Key_F2),
          u"Сохранить кроссворд на диск под другим именем"},
-        {fmMain->mmExit, u"&Выход", QKeySequence(), u"Выход из программы"},
-        {fmMain->mmDel, u"&Удалить", QKeySequence(Qt::Key_Delete), u"Удалить выделенный фрагмент"},
-        {fmMain->mmDelText, u"Удалить &Текст", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+        {fmMain->Feature<TFileCommands>().mmExit, u"&Выход", QKeySequence(), u"Выход из программы"},
+        {fmMain->Feature<TEditCommands>().mmDel, u"&Удалить", QKeySequence(Qt::Key_Delete), u"Удалить выделенный фрагмент"},
+        {fmMain->Feature<TEditCommands>().mmDelText, u"Удалить &Текст", QKeySequence(Qt::CTRL | Qt::Key_Delete),
          u"Удалить текст из выделенного фрагмента"},
-        {fmMain->mmSelectAll, u"Выделить В&сё", QKeySequence(Qt::CTRL | Qt::Key_A),
+        {fmMain->Feature<TEditCommands>().mmSelectAll, u"Выделить В&сё", QKeySequence(Qt::CTRL | Qt::Key_A),
          u"Выделить весь кроссворд"},
-        {fmMain->mmFind, u"&Подобрать Слово...", QKeySequence(), u"Подобрать слово для данной ячейки"},
+        {fmMain->Feature<TDictionaryCommands>().mmFind, u"&Подобрать Слово...", QKeySequence(), u"Подобрать слово для данной ячейки"},
         {fmMain->mmFont, u"Шрифт...", QKeySequence(), u"Сменить шрифт"},
-        {fmMain->mmAutoFill, u"&Автозаполнение", QKeySequence(), u"Заполнить кроссворд словами из словарей"},
-        {fmMain->mmChangeDic, u"Сменить словарь...", QKeySequence(), u""},
-        {fmMain->mmOpenDicFolder, u"Открыть папку словарей", QKeySequence(),
+        {fmMain->Feature<TFillCommands>().mmAutoFill, u"&Автозаполнение", QKeySequence(), u"Заполнить кроссворд словами из словарей"},
+        {fmMain->Feature<TDictionaryCommands>().mmChangeDic, u"Сменить словарь...", QKeySequence(), u""},
+        {fmMain->Feature<TDictionaryCommands>().mmOpenDicFolder, u"Открыть папку словарей", QKeySequence(),
          u"Открыть папку своих словарей в файловом менеджере"},
-        {fmMain->mmGlobalSearch, u"&Глобальный Поиск...", QKeySequence(Qt::CTRL | Qt::Key_F),
+        {fmMain->Feature<TDictionaryCommands>().mmGlobalSearch, u"&Глобальный Поиск...", QKeySequence(Qt::CTRL | Qt::Key_F),
          u"Найти слова по образцу или по определению"},
-        {fmMain->mmOptions, u"&Настройки...", QKeySequence(), u"Настройки программы"},
-        {fmMain->mmHelpTopics, u"&Помощь", QKeySequence(Qt::Key_F1), u"Руководство пользователя"},
-        {fmMain->mmAddSL, u"Столбец С&лева", QKeySequence(),
+        {fmMain->Feature<TSettingsCommands>().mmOptions, u"&Настройки...", QKeySequence(), u"Настройки программы"},
+        {fmMain->Feature<THelpCommands>().mmHelpTopics, u"&Помощь", QKeySequence(Qt::Key_F1), u"Руководство пользователя"},
+        {fmMain->Feature<TShapeCommands>().mmAddSL, u"Столбец С&лева", QKeySequence(),
          u"Добавление столбца к левой границе поля кроссворда"},
-        {fmMain->mmDelSD, u"Строчку С&низу", QKeySequence(),
+        {fmMain->Feature<TShapeCommands>().mmDelSD, u"Строчку С&низу", QKeySequence(),
          u"Удалить строчку с нижней границы поля кроссворда"},
-        {fmMain->mmAbout, u"&О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1), u"О программе"},
+        {fmMain->Feature<THelpCommands>().mmAbout, u"&О программе", QKeySequence(Qt::SHIFT | Qt::Key_F1), u"О программе"},
         {fmMain->mmFile->menuAction(), u"&Файл", QKeySequence(), u"Операции с файлами"},
         {fmMain->mmGrid->menuAction(), u"С&етка", QKeySequence(), u"Команды для работы с сеткой кроссворда"},
         {fmMain->mmDictions->menuAction(), u"&Словарь", QKeySequence(), u""},
@@ -174,18 +181,18 @@ TEST(MainWindowMenus, CaptionsShortcutsAndHints) {
     }
     ASSERT_GE(dictionaryMenu.size(), 3);
     EXPECT_EQ(dictionaryMenu.mid(dictionaryMenu.size() - 3),
-              (QList<QAction*>{fmMain->N2, fmMain->mmChangeDic, fmMain->mmOpenDicFolder}));
-    EXPECT_TRUE(fmMain->N2->isSeparator());
+              (QList<QAction*>{fmMain->Feature<TDictionaryCommands>().N2, fmMain->Feature<TDictionaryCommands>().mmChangeDic, fmMain->Feature<TDictionaryCommands>().mmOpenDicFolder}));
+    EXPECT_TRUE(fmMain->Feature<TDictionaryCommands>().N2->isSeparator());
 }
 
 TEST(MainWindowMenus, GridContextMenuHasItsDefaultFindItem) {
-    EXPECT_EQ(fmMain->PopupMenu1->defaultAction(), fmMain->iiFind);
-    EXPECT_EQ(fmMain->iiFind->text(), QStringLiteral("&Подобрать Слово"));
+    EXPECT_EQ(fmMain->PopupMenu1->defaultAction(), fmMain->Feature<TDictionaryCommands>().iiFind);
+    EXPECT_EQ(fmMain->Feature<TDictionaryCommands>().iiFind->text(), QStringLiteral("&Подобрать Слово"));
     QStringList added;
-    for (const QAction* a : fmMain->iiAdd->actions())
+    for (const QAction* a : fmMain->Feature<TShapeCommands>().iiAdd->actions())
         added << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(added, (QStringList{"Столбец слева", "Столбец справа", "-", "Строчку сверху", "Строчку снизу"}));
-    EXPECT_EQ(fmMain->iiDel->actions().size(), 5);
+    EXPECT_EQ(fmMain->Feature<TShapeCommands>().iiDel->actions().size(), 5);
     EXPECT_EQ(fmMain->iiToolBar->text(), QStringLiteral("Спрятать"));
     EXPECT_EQ(fmMain->iiStatusBar->text(), QStringLiteral("Спрятать"));
 }

@@ -17,6 +17,9 @@
 #include "dialogs/uOptions.h"
 #include "services/Options.h"
 #include "editor/uMain.h"
+#include "editor/uMainPuzzle.h"
+#include "editor/uMainEditing.h"
+#include "editor/uMainSettings.h"
 #include "editor/uMainDic.h"
 #include "platform/IniFile.h"
 #include "tests/editor/MainWindowTestSupport.h"
@@ -31,15 +34,15 @@ using namespace mainwindow_test;
 class OptionsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        if (fmMain->mmNumbers->isChecked())
+        if (fmMain->Feature<TClueCommands>().mmNumbers->isChecked())
             fmMain->mmNumbersClick();
         WriteOptions(TOptions());
-        fmMain->AdvanceTyping = false;
-        fmMain->RebuildDictionaryMenu();
+        fmMain->Feature<TEditCommands>().AdvanceTyping = false;
+        fmMain->Feature<TDictionaryCommands>().RebuildDictionaryMenu();
     }
 
     static void InOptions(const std::function<void(TfmOptions*)>& drive) {
-        WithModal([] { fmMain->mmOptions->trigger(); },
+        WithModal([] { fmMain->Feature<TSettingsCommands>().mmOptions->trigger(); },
                   [drive](QWidget* w) { drive(static_cast<TfmOptions*>(w)); });
     }
 };
@@ -62,7 +65,7 @@ TEST_F(OptionsTest, ShowsTheStoredOptionsAndOkWritesThemAndPutsThemInForce) {
     EXPECT_EQ(stored.AutofillSeconds, 90);
     EXPECT_TRUE(stored.Advance);
     EXPECT_FALSE(stored.Numbers);
-    EXPECT_TRUE(fmMain->AdvanceTyping);
+    EXPECT_TRUE(fmMain->Feature<TEditCommands>().AdvanceTyping);
 
     InOptions([](TfmOptions* w) {
         QTest::keyClick(w->cbAdvance, Qt::Key_Space);
@@ -71,12 +74,12 @@ TEST_F(OptionsTest, ShowsTheStoredOptionsAndOkWritesThemAndPutsThemInForce) {
     EXPECT_TRUE(ReadOptions().Advance);
 
     // The numbers shown in the grid follow the option at once, as "Номера" in "Вид" shows.
-    EXPECT_FALSE(fmMain->mmNumbers->isChecked());
+    EXPECT_FALSE(fmMain->Feature<TClueCommands>().mmNumbers->isChecked());
     InOptions([](TfmOptions* w) {
         QTest::keyClick(w->cbNumbers, Qt::Key_Space);
         QTest::mouseClick(w->pnOK, Qt::LeftButton);
     });
-    EXPECT_TRUE(fmMain->mmNumbers->isChecked());
+    EXPECT_TRUE(fmMain->Feature<TClueCommands>().mmNumbers->isChecked());
     EXPECT_TRUE(ReadOptions().Numbers);
 }
 
@@ -124,7 +127,7 @@ TEST_F(OptionsTest, TheMinimumScoreIsShownWithinItsBoundsAndWrittenByOk) {
 }
 
 TEST_F(OptionsTest, WithAdvanceOnALetterMovesTheCursorAlongTheSlotOfTheLastArrowKey) {
-    fmMain->AdvanceTyping = true;
+    fmMain->Feature<TEditCommands>().AdvanceTyping = true;
     SetGrid({"   ·", "    ", "    "});
     QTest::keyClick(fmMain->SG, Qt::Key_Left);  // across from now on; the cursor stays at (0,0)
     QTest::keyClick(fmMain->SG, Qt::Key_R);
@@ -141,7 +144,7 @@ TEST_F(OptionsTest, WithAdvanceOnALetterMovesTheCursorAlongTheSlotOfTheLastArrow
     EXPECT_EQ(RowText(2), "  Т ");
     EXPECT_EQ(fmMain->SG->Row(), 2);
 
-    fmMain->AdvanceTyping = false;
+    fmMain->Feature<TEditCommands>().AdvanceTyping = false;
     QTest::keyClick(fmMain->SG, Qt::Key_Left);
     QTest::keyClick(fmMain->SG, Qt::Key_F);
     EXPECT_EQ(fmMain->SG->Col(), 1);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "editor/uMain.h"
+#include "editor/uMainFiles.h"
 #include "platform/StringGrid.h"
 #include "puzzle/PuzzleFile.h"
 #include "tests/editor/MainWindowTestSupport.h"
@@ -76,7 +77,7 @@ TEST(ProtectedSave, SaveNeverReplacesADatabaseOrADictionary) {
         QString told;
         bool saved = true;
         const QString name = QString::fromStdString(file);
-        EXPECT_TRUE(RunAnswering([&] { saved = fmMain->SaveCrossword(name, true); }, {{"the refusal", Is(fmMessage), [&told](QWidget* box) {
+        EXPECT_TRUE(RunAnswering([&] { saved = fmMain->Feature<TFileCommands>().SaveCrossword(name, true); }, {{"the refusal", Is(fmMessage), [&told](QWidget* box) {
                                                                        told = fmMessage->lb->text();
                                                                        QTest::keyClick(box, Qt::Key_Return);
                                                                    }}}));

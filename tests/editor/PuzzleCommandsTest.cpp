@@ -7,6 +7,7 @@
 
 #include "editor/uClues.h"
 #include "editor/uMain.h"
+#include "editor/uMainFiles.h"
 #include "editor/uMainPuzzle.h"
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
@@ -33,12 +34,12 @@ class PuzzleNumbers : public TConfigHomeTest {};
 
 TEST_F(PuzzleNumbers, TheItemIsRememberedAndDrawsNumbersOnlyInStartCells) {
     SetGrid({"КОТ", "И··", "Т··"});
-    if (fmMain->mmNumbers->isChecked())
-        fmMain->mmNumbers->trigger();
+    if (fmMain->Feature<TClueCommands>().mmNumbers->isChecked())
+        fmMain->Feature<TClueCommands>().mmNumbers->trigger();
     const QImage startOff = CellPixels(0, 0);
     const QImage insideOff = CellPixels(1, 0);
-    fmMain->mmNumbers->trigger();
-    EXPECT_TRUE(fmMain->mmNumbers->isChecked());
+    fmMain->Feature<TClueCommands>().mmNumbers->trigger();
+    EXPECT_TRUE(fmMain->Feature<TClueCommands>().mmNumbers->isChecked());
     EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("numbers"), 0), 1);
     const QImage startOn = CellPixels(0, 0);
     EXPECT_NE(startOn, startOff);
@@ -48,7 +49,7 @@ TEST_F(PuzzleNumbers, TheItemIsRememberedAndDrawsNumbersOnlyInStartCells) {
     EXPECT_NE(CellPixels(0, 0), startOn);
     SetCell(0, 0, W("К"));
     EXPECT_EQ(CellPixels(0, 0), startOn);
-    fmMain->mmNumbers->trigger();
+    fmMain->Feature<TClueCommands>().mmNumbers->trigger();
     EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("numbers"), 1), 0);
     EXPECT_EQ(CellPixels(0, 0), startOff);
 }
@@ -80,12 +81,12 @@ TEST(PuzzleClues, FollowTheEdgeCommandsAndAreKeptWhenTheirSlotGoes) {
 TEST(PuzzleClues, SavedWithTheCrosswordAndADamagedSectionCostsOnlyThem) {
     TempDir dir;
     SetGrid({"КОТ", "··О", "··К"});
-    ASSERT_TRUE(fmMain->SaveCrossword(QString::fromStdString(dir.file("plain.crf"))));
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().SaveCrossword(QString::fromStdString(dir.file("plain.crf"))));
     EXPECT_EQ(ReadFileBytes(dir.file("plain.crf")), CrosswordImage(fmMain->SG->Cells()));
 
     TCrosswordEdit(Doc()).SetClue(0, 0, D::Across, "Мурлыка");
-    ASSERT_TRUE(fmMain->SaveCrossword(QString::fromStdString(dir.file("clues.crf"))));
-    ASSERT_TRUE(fmMain->LoadCrossword(QString::fromStdString(dir.file("clues.crf"))));
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().SaveCrossword(QString::fromStdString(dir.file("clues.crf"))));
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().LoadCrossword(QString::fromStdString(dir.file("clues.crf"))));
     EXPECT_EQ(Doc().Clues().TextOf(fmMain->SG->Cells(), 0, 0, D::Across), "Мурлыка");
 
     std::string bytes = ReadFileBytes(dir.file("clues.crf"));
@@ -94,7 +95,7 @@ TEST(PuzzleClues, SavedWithTheCrosswordAndADamagedSectionCostsOnlyThem) {
     SetGrid({"··", "··"});
     bool loaded = false;
     modal_script::RunAnswering(
-        [&] { loaded = fmMain->LoadCrossword(QString::fromStdString(dir.file("cut.crf"))); },
+        [&] { loaded = fmMain->Feature<TFileCommands>().LoadCrossword(QString::fromStdString(dir.file("cut.crf"))); },
         {modal_script::Message(QString::fromUtf8(kDamagedCluesMessage) + ' ' +
                                QString::fromUtf8(kUnreadTailKeptMessage))});
     EXPECT_TRUE(loaded);

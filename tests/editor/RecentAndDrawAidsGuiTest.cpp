@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "editor/uMain.h"
+#include "editor/uMainEditing.h"
+#include "editor/uMainFiles.h"
 #include "platform/IniFile.h"
 #include "platform/StringGrid.h"
 #include "tests/editor/MainWindowTestSupport.h"
@@ -37,7 +39,7 @@ struct Listed {
 
 std::vector<Listed> RecentItems(TfmMain* window) {
     std::vector<Listed> items;
-    for (QAction* item : window->mmOld->actions())
+    for (QAction* item : window->Feature<TFileCommands>().mmOld->actions())
         if (item->isVisible())
             items.push_back({item->text(), item->statusTip()});
     return items;
@@ -47,16 +49,16 @@ TEST(RecentFilesGui, SavedAndOpenedFilesNewestFirstKeptOverARestart) {
     TempDir dir;
     const std::string configHome = qgetenv("XDG_CONFIG_HOME").toStdString();
     for (const Listed& earlier : RecentItems(fmMain))  // files other tests saved
-        fmMain->ForgetRecentFile(earlier.hint);
-    ASSERT_FALSE(fmMain->mmOld->menuAction()->isVisible());
+        fmMain->Feature<TFileCommands>().ForgetRecentFile(earlier.hint);
+    ASSERT_FALSE(fmMain->Feature<TFileCommands>().mmOld->menuAction()->isVisible());
     SetGrid({"АБ"});
     const QString a = QString::fromStdString(dir.file("a.crf"));
     const QString b = QString::fromStdString(dir.file("b&c.crf"));
-    ASSERT_TRUE(fmMain->SaveCrossword(a));
-    ASSERT_TRUE(fmMain->SaveCrossword(b));
-    EXPECT_EQ(fmMain->OpenChosenFile(a), TfmMain::TOpenOutcome::Opened);
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().SaveCrossword(a));
+    ASSERT_TRUE(fmMain->Feature<TFileCommands>().SaveCrossword(b));
+    EXPECT_EQ(fmMain->Feature<TFileCommands>().OpenChosenFile(a), TFileCommands::TOpenOutcome::Opened);
     const std::vector<Listed> expected = {{QStringLiteral("a.crf"), a}, {QStringLiteral("b&&c.crf"), b}};
-    EXPECT_TRUE(fmMain->mmOld->menuAction()->isVisible());
+    EXPECT_TRUE(fmMain->Feature<TFileCommands>().mmOld->menuAction()->isVisible());
     EXPECT_EQ(RecentItems(fmMain), expected);
     {
         StartedWindow restarted(configHome);
@@ -65,7 +67,7 @@ TEST(RecentFilesGui, SavedAndOpenedFilesNewestFirstKeptOverARestart) {
 
     // Chosen from the menu: opened as Open opens it.
     SetGrid({"··"});
-    fmMain->mmOld->actions()[1]->trigger();
+    fmMain->Feature<TFileCommands>().mmOld->actions()[1]->trigger();
     EXPECT_EQ(fmMain->FileName(), b);
     EXPECT_TRUE(Doc().SavesWithoutAsking());
     EXPECT_EQ(RowText(0), "АБ");
@@ -73,23 +75,23 @@ TEST(RecentFilesGui, SavedAndOpenedFilesNewestFirstKeptOverARestart) {
 
     // A file gone is reported and leaves the list.
     std::filesystem::remove(a.toStdString());
-    EXPECT_TRUE(RunAnswering([] { fmMain->mmOld->actions()[1]->trigger(); },
+    EXPECT_TRUE(RunAnswering([] { fmMain->Feature<TFileCommands>().mmOld->actions()[1]->trigger(); },
                              {Message(QStringLiteral("Не могу открыть файл ") + a)}));
     EXPECT_EQ(RecentItems(fmMain), (std::vector<Listed>{{QStringLiteral("b&&c.crf"), b}}));
     std::filesystem::remove(b.toStdString());
-    RunAnswering([] { fmMain->mmOld->actions()[0]->trigger(); }, {Message(QStringLiteral("Не могу открыть файл ") + b)});
-    EXPECT_FALSE(fmMain->mmOld->menuAction()->isVisible());
+    RunAnswering([] { fmMain->Feature<TFileCommands>().mmOld->actions()[0]->trigger(); }, {Message(QStringLiteral("Не могу открыть файл ") + b)});
+    EXPECT_FALSE(fmMain->Feature<TFileCommands>().mmOld->menuAction()->isVisible());
 }
 
 TEST(DrawAidsGui, DrawingModeAndSymmetryChangeTheKeysAndAreRemembered) {
     SetGrid({"    ", "    ", "    "});
-    EXPECT_FALSE(fmMain->mmDrawMode->isChecked());
-    EXPECT_FALSE(fmMain->mmSymmetry->isChecked());
+    EXPECT_FALSE(fmMain->Feature<TEditCommands>().mmDrawMode->isChecked());
+    EXPECT_FALSE(fmMain->Feature<TEditCommands>().mmSymmetry->isChecked());
     Press(Qt::Key_Right);  // plain arrows only move
     EXPECT_EQ(RowText(0), "    ");
 
-    fmMain->mmDrawMode->trigger();
-    fmMain->mmSymmetry->trigger();
+    fmMain->Feature<TEditCommands>().mmDrawMode->trigger();
+    fmMain->Feature<TEditCommands>().mmSymmetry->trigger();
     fmMain->SG->SetSelection({0, 0, 0, 0});
     Press(Qt::Key_Control);  // the pen from an empty cell: blocks
     Press(Qt::Key_Right);
@@ -108,11 +110,11 @@ TEST(DrawAidsGui, DrawingModeAndSymmetryChangeTheKeysAndAreRemembered) {
     EXPECT_EQ(settings.ReadInteger(QStringLiteral("options"), QStringLiteral("symmetry"), -1), 1);
     {
         StartedWindow restarted(qgetenv("XDG_CONFIG_HOME").toStdString());
-        EXPECT_TRUE(restarted->mmDrawMode->isChecked());
-        EXPECT_TRUE(restarted->mmSymmetry->isChecked());
+        EXPECT_TRUE(restarted->Feature<TEditCommands>().mmDrawMode->isChecked());
+        EXPECT_TRUE(restarted->Feature<TEditCommands>().mmSymmetry->isChecked());
     }
-    fmMain->mmDrawMode->trigger();
-    fmMain->mmSymmetry->trigger();
+    fmMain->Feature<TEditCommands>().mmDrawMode->trigger();
+    fmMain->Feature<TEditCommands>().mmSymmetry->trigger();
     EXPECT_EQ(TIniFile(QStringLiteral("Lexigrid.ini")).ReadInteger(QStringLiteral("options"), QStringLiteral("draw_mode"), -1), 0);
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "editor/uMain.h"
+#include "editor/uMainEditing.h"
+#include "editor/uMainShape.h"
 #include "editor/uNew.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
@@ -30,34 +32,34 @@ std::string Indicator() { return fmMain->StatusBar->PanelText(1).toStdString(); 
 
 struct EdgeCase {
     const char* name;
-    QAction* TfmMain::*item;
+    QAction* TShapeCommands::*item;
     Rows expected;
 };
 
 TEST(EdgeCommands, MenuAndContextMenuItemsRunTheSameCommandsOnAOneColumnGrid) {
     const EdgeCase cases[] = {
-        {"add column left", &TfmMain::mmAddSL, {"·А", "·Б"}},
-        {"add column right", &TfmMain::mmAddSR, {"А·", "Б·"}},
-        {"add row on top", &TfmMain::mmAddSU, {"·", "А", "Б"}},
-        {"add row at the bottom", &TfmMain::mmAddSD, {"А", "Б", "·"}},
-        {"remove left: the last column stays", &TfmMain::mmDelSL, {"А", "Б"}},
-        {"remove right: the last column stays", &TfmMain::mmDelSR, {"А", "Б"}},
-        {"remove top row", &TfmMain::mmDelSU, {"Б"}},
-        {"remove bottom row", &TfmMain::mmDelSD, {"А"}},
-        {"context: add column left", &TfmMain::iiAddSL, {"·А", "·Б"}},
-        {"context: add column right", &TfmMain::iiAddSR, {"А·", "Б·"}},
-        {"context: add row on top", &TfmMain::iiAddSU, {"·", "А", "Б"}},
-        {"context: add row at the bottom", &TfmMain::iiAddSD, {"А", "Б", "·"}},
-        {"context: remove left", &TfmMain::iiDelSL, {"А", "Б"}},
-        {"context: remove right", &TfmMain::iiDelSR, {"А", "Б"}},
-        {"context: remove top row", &TfmMain::iiDelSU, {"Б"}},
-        {"context: remove bottom row", &TfmMain::iiDelSD, {"А"}},
+        {"add column left", &TShapeCommands::mmAddSL, {"·А", "·Б"}},
+        {"add column right", &TShapeCommands::mmAddSR, {"А·", "Б·"}},
+        {"add row on top", &TShapeCommands::mmAddSU, {"·", "А", "Б"}},
+        {"add row at the bottom", &TShapeCommands::mmAddSD, {"А", "Б", "·"}},
+        {"remove left: the last column stays", &TShapeCommands::mmDelSL, {"А", "Б"}},
+        {"remove right: the last column stays", &TShapeCommands::mmDelSR, {"А", "Б"}},
+        {"remove top row", &TShapeCommands::mmDelSU, {"Б"}},
+        {"remove bottom row", &TShapeCommands::mmDelSD, {"А"}},
+        {"context: add column left", &TShapeCommands::iiAddSL, {"·А", "·Б"}},
+        {"context: add column right", &TShapeCommands::iiAddSR, {"А·", "Б·"}},
+        {"context: add row on top", &TShapeCommands::iiAddSU, {"·", "А", "Б"}},
+        {"context: add row at the bottom", &TShapeCommands::iiAddSD, {"А", "Б", "·"}},
+        {"context: remove left", &TShapeCommands::iiDelSL, {"А", "Б"}},
+        {"context: remove right", &TShapeCommands::iiDelSR, {"А", "Б"}},
+        {"context: remove top row", &TShapeCommands::iiDelSU, {"Б"}},
+        {"context: remove bottom row", &TShapeCommands::iiDelSD, {"А"}},
     };
     for (const EdgeCase& tc : cases) {
         SCOPED_TRACE(tc.name);
         SetGrid({"А", "Б"});
         fmMain->SG->SetDefaultColWidth(3);
-        RunAnswering([&] { (fmMain->*tc.item)->trigger(); }, {});
+        RunAnswering([&] { (fmMain->Feature<TShapeCommands>().*tc.item)->trigger(); }, {});
         EXPECT_EQ(Grid(), tc.expected);
         // Only a command that changed the crossword marks it.
         const bool changed = tc.expected != Rows{"А", "Б"};
@@ -78,8 +80,8 @@ TEST(EdgeCommands, ContextMenuItemChosenWithKeys) {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == fmMain->iiAdd; }));
-    QTest::keyClick(fmMain->iiAdd, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == fmMain->Feature<TShapeCommands>().iiAdd; }));
+    QTest::keyClick(fmMain->Feature<TShapeCommands>().iiAdd, Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Grid(), (Rows{"·АБ", "·ВГ"}));
     EXPECT_TRUE(Doc().IsModified());
@@ -89,18 +91,18 @@ TEST(EdgeCommands, AddingPastOneHundredFiftyShowsTheSizeMessageAndChangesNothing
     struct Case {
         const char* name;
         Rows start;
-        QAction* TfmMain::*item;
+        QAction* TShapeCommands::*item;
     };
     const Case cases[] = {
-        {"151st column on the left", {std::string(150, 'a')}, &TfmMain::mmAddSL},
-        {"151st column on the right", {std::string(150, 'a')}, &TfmMain::iiAddSR},
-        {"151st row on top", Rows(150, "a"), &TfmMain::mmAddSU},
-        {"151st row at the bottom", Rows(150, "a"), &TfmMain::iiAddSD},
+        {"151st column on the left", {std::string(150, 'a')}, &TShapeCommands::mmAddSL},
+        {"151st column on the right", {std::string(150, 'a')}, &TShapeCommands::iiAddSR},
+        {"151st row on top", Rows(150, "a"), &TShapeCommands::mmAddSU},
+        {"151st row at the bottom", Rows(150, "a"), &TShapeCommands::iiAddSD},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         SetGrid(tc.start);
-        RunAnswering([&] { (fmMain->*tc.item)->trigger(); }, {Message(TooLargeMessage)});
+        RunAnswering([&] { (fmMain->Feature<TShapeCommands>().*tc.item)->trigger(); }, {Message(TooLargeMessage)});
         EXPECT_EQ(Grid(), tc.start);
         EXPECT_FALSE(Doc().IsModified());
     }
@@ -142,13 +144,13 @@ TEST(SelectionCommands, SelectAllLeavesTheIndicator) {
     SetGrid({"АБ ", "·ВГ", "ДЕЖ"});
     MakeModified();
     fmMain->SG->SetSelection({-1, -1, -1, -1});
-    fmMain->mmSelectAll->trigger();
+    fmMain->Feature<TEditCommands>().mmSelectAll->trigger();
     EXPECT_EQ(fmMain->SG->Selection(), (TGridRect{0, 0, 2, 2}));
     EXPECT_EQ(fmMain->SG->Col(), 2);
     EXPECT_EQ(fmMain->SG->Row(), 2);
     EXPECT_EQ(Indicator(), "Изменён");  // kept as it was
     mainwindow_test::ForgetChanges();
-    fmMain->mmSelectAll->trigger();
+    fmMain->Feature<TEditCommands>().mmSelectAll->trigger();
     EXPECT_EQ(Indicator(), "");
 }
 

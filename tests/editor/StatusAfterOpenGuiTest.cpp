@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/uMain.h"
+#include "editor/uMainFiles.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "puzzle/PuzzleFile.h"
@@ -21,7 +22,7 @@ TEST(StatusAfterOpen, TheSelectionSizeOfTheCrosswordBeforeGoes) {
     fmMain->SG->SetSelection({0, 0, 4, 2});
     fmMain->SGMouseMove(fmMain->SG->CellRect(1, 1).center());
     ASSERT_TRUE(fmMain->StatusBar->PanelText(0).endsWith(QStringLiteral(" 5x3")));
-    EXPECT_TRUE(modal_script::RunAnswering([&] { fmMain->OpenChosenFile(QString::fromStdString(file)); }, {}));
+    EXPECT_TRUE(modal_script::RunAnswering([&] { fmMain->Feature<TFileCommands>().OpenChosenFile(QString::fromStdString(file)); }, {}));
     EXPECT_EQ(fmMain->SG->ColCount(), 2);
     EXPECT_FALSE(fmMain->StatusBar->PanelText(0).contains(QLatin1Char('x'))) << fmMain->StatusBar->PanelText(0).toStdString();
 }

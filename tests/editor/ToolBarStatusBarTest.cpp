@@ -21,6 +21,7 @@
 #include "dialogs/uAbout.h"
 #include "dialogs/HomeLinks.h"
 #include "editor/uMain.h"
+#include "editor/uMainHelp.h"
 #include "platform/Cool.h"
 #include "platform/Shell.h"
 #include "platform/StatusBar.h"
@@ -315,8 +316,8 @@ TEST_F(Bars, MenuItemsShowTheirHintWhileHighlighted) {
     const QString address = eMail.mid(eMail.indexOf(u':') + 1);
     const std::vector<Case> cases = {
         {fmMain->mmView, fmMain->mmToolBar, QStringLiteral("Спрятать панель инструментов")},
-        {fmMain->mmHelp, fmMain->mmOpenWWW, QStringLiteral("Открыть домашнюю страницу ") + WWW},
-        {fmMain->mmHelp, fmMain->mmSendMail, QStringLiteral("Написать письмо в ") + address},
+        {fmMain->mmHelp, fmMain->Feature<THelpCommands>().mmOpenWWW, QStringLiteral("Открыть домашнюю страницу ") + WWW},
+        {fmMain->mmHelp, fmMain->Feature<THelpCommands>().mmSendMail, QStringLiteral("Написать письмо в ") + address},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
@@ -340,7 +341,7 @@ TEST_F(Bars, AboutCommandShowsTheBoxModallyInTheMiddle) {
         if (fmAbout->isVisible())
             fmAbout->reject();
     });
-    fmMain->mmAbout->trigger();
+    fmMain->Feature<THelpCommands>().mmAbout->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(fmAbout->isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -352,8 +353,8 @@ TEST_F(Bars, HomePageAndMailOpenTheirAddresses) {
     std::vector<QUrl> opened;
     const TShellOpener saved = ShellOpener();
     ShellOpener() = [&](const QUrl& url) { opened.push_back(url); };
-    fmMain->mmOpenWWW->trigger();
-    fmMain->mmSendMail->trigger();
+    fmMain->Feature<THelpCommands>().mmOpenWWW->trigger();
+    fmMain->Feature<THelpCommands>().mmSendMail->trigger();
     ShellOpener() = saved;
     EXPECT_EQ(opened, std::vector<QUrl>({QUrl(WWW), QUrl(eMail)}));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/uMain.h"
+#include "editor/uMainFiles.h"
 #include "editor/uMainPuzzle.h"
 #include "platform/StringGrid.h"
 #include "puzzle/PuzzleFile.h"
@@ -28,7 +29,7 @@ TEST(UnreadTail, ReportedOnOpenKeptBySaveDroppedWithAMessageOnceTheCluesChange) 
     const std::string file = dir.file("later.crf");
     WriteFileBytes(file, cells + section);
 
-    RunAnswering([&] { fmMain->OpenChosenFile(QString::fromStdString(file)); },
+    RunAnswering([&] { fmMain->Feature<TFileCommands>().OpenChosenFile(QString::fromStdString(file)); },
                  {Message(QString::fromUtf8(kUnreadTailKeptMessage))});
     EXPECT_EQ(mainwindow_test::RowText(0), "КОТ");
     EXPECT_TRUE(Doc().Clues().Empty());
@@ -51,7 +52,7 @@ TEST(UnreadTail, AFileReadWholeIsSavedByteForByteWithoutAWord) {
     const std::string file = dir.file("whole.crf");
     const std::string image = CrosswordImage(fmMain->SG->Cells());
     WriteFileBytes(file, image);
-    EXPECT_TRUE(RunAnswering([&] { fmMain->OpenChosenFile(QString::fromStdString(file)); }, {}));
+    EXPECT_TRUE(RunAnswering([&] { fmMain->Feature<TFileCommands>().OpenChosenFile(QString::fromStdString(file)); }, {}));
     EXPECT_TRUE(RunAnswering([] { fmMain->mmSaveClick(); }, {}));
     EXPECT_EQ(ReadFileBytes(file), image);
 }

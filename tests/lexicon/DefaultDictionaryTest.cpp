@@ -10,10 +10,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "archive/Compress.h"
 #include "archive/Streams.h"
 #include "basics/Letters.h"
+#include "fill/FillLimits.h"
+#include "lexicon/ReviewedList.h"
 #include "lexicon/YoSpelling.h"
 #include "search/core/EntryScores.h"
 #include "search/core/Entry.h"
@@ -42,6 +45,37 @@ std::map<std::string, std::string> DictionaryEntries(const std::string& name) {
         }
     }
     return entries;
+}
+
+// The score of every word of a dictionary file (spelt with е for ё), by word.
+std::map<std::string, int> DictionaryScores(const std::string& name) {
+    const std::string path = kDictions + "/" + name;
+    std::map<std::string, int> scores;
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
+        TMemoryStream member;
+        TCompress().ExpandStreamFromArchive(path, member, std::to_string(length) + ".dic");
+        std::vector<std::string> words;
+        TLineCutter cutter(member.Bytes());
+        std::string_view line;
+        while (cutter.Next(line))
+            words.push_back(WithoutYo(EntryWord(line)));
+        const std::vector<int> lineScores = ReadEntryScores(path, length, words.size());
+        EXPECT_EQ(lineScores.size(), words.size()) << name << " " << length;
+        for (std::size_t k = 0; k < words.size() && k < lineScores.size(); ++k)
+            scores[words[k]] = lineScores[k];
+    }
+    return scores;
+}
+
+// The lines of a list of lexicon/data (UTF-8), without comments and blank lines.
+std::vector<std::string> DataLines(const std::string& file) {
+    std::ifstream list(std::string(LEXI_SOURCE_DIR) + "/lexicon/data/" + file);
+    EXPECT_TRUE(list) << file;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    return lines;
 }
 
 std::set<std::string> DictionaryWords(const std::string& name) {
@@ -156,53 +190,129 @@ TEST(DefaultDictionaryTest, WebTextAndWordNetKeepFamousNamesAndLeaveOrdinarySurn
 }
 
 TEST(DefaultDictionaryTest, TheCollectionsFamousNamesStandWithTheirFameAndMisspeltNamesAreGone) {
-    const std::string path = kDictions + "/Имена собственные.dic";
-    std::map<std::string, int> scores;
-    for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
-        TMemoryStream member;
-        TCompress().ExpandStreamFromArchive(path, member, std::to_string(length) + ".dic");
-        std::vector<std::string> words;
-        TLineCutter cutter(member.Bytes());
-        std::string_view line;
-        while (cutter.Next(line))
-            words.push_back(WithoutYo(EntryWord(line)));
-        const std::vector<int> lineScores = ReadEntryScores(path, length, words.size());
-        ASSERT_EQ(lineScores.size(), words.size()) << length;
-        for (std::size_t k = 0; k < words.size(); ++k)
-            scores[words[k]] = lineScores[k];
-    }
+    const std::map<std::string, int> scores = DictionaryScores("Имена собственные.dic");
     std::set<std::string> nouns;  // written with е, as the names are compared
     for (const std::string& noun : DictionaryWords("Существительные.dic"))
         nouns.insert(WithoutYo(noun));
     // The reviewed list of unsuitable words outranks fame (Нигер is also a slur).
     std::set<std::string> unsuitable;
-    std::ifstream unsuitableList(std::string(LEXI_SOURCE_DIR) + "/lexicon/data/unsuitable-words.txt");
-    for (std::string line; std::getline(unsuitableList, line);)
-        if (!line.empty() && line[0] != '#')
-            unsuitable.insert(WithoutYo(W(line)));
+    for (const std::string& line : DataLines("unsuitable-words.txt"))
+        unsuitable.insert(WithoutYo(W(line)));
     std::ifstream collection(std::string(LEXI_SOURCE_DIR) + "/lexicon/data/clue-collection.txt");
     ASSERT_TRUE(collection);
     std::map<std::string, int> fameOf;  // the best of a name's famous lines
+    std::set<std::string> fillIn, other;  // answers with a fill-in clue, and with another
     for (std::string line; std::getline(collection, line);) {
         const std::size_t tab = line.find('\t');
         const std::size_t fameTab = line.rfind('\t');
-        if (line.empty() || line[0] == '#' || std::count(line.begin(), line.end(), '\t') != 3)
+        if (line.empty() || line[0] == '#' || tab == std::string::npos)
             continue;
         std::string word = W(line.substr(0, tab));
         for (char& c : word)
             c = LowRus(c);
-        if (nouns.count(WithoutYo(word)) || unsuitable.count(WithoutYo(word)))
+        word = WithoutYo(word);
+        // A fill-in clue names a part of a longer name (АРК of «Жанна д'...») and gives no fame.
+        const bool isFillIn = line.find("...", tab) < line.find('\t', tab + 1);
+        (isFillIn ? fillIn : other).insert(word);
+        if (isFillIn || std::count(line.begin(), line.end(), '\t') != 3 || nouns.count(word) || unsuitable.count(word))
             continue;  // a noun's name sense adds no name
-        int& fame = fameOf[WithoutYo(word)];
+        int& fame = fameOf[word];
         fame = std::max(fame, std::stoi(line.substr(fameTab + 1)));
     }
     for (const auto& [word, fame] : fameOf) {
         const auto score = scores.find(word);
         ASSERT_NE(score, scores.end()) << U(word);
-        EXPECT_EQ(score->second, fame) << U(word);
+        if (!fillIn.count(word) || other.count(word)) {
+            EXPECT_EQ(score->second, fame) << U(word);
+        }
     }
     EXPECT_GT(fameOf.size(), 100u);
+    // A name clued only as the part of a longer one scores as a rare word, below the fill's
+    // minimum, whatever text and fame say of the whole.
+    std::size_t parts = 0;
+    for (const std::string& word : fillIn) {
+        const auto score = scores.find(word);
+        if (other.count(word) || score == scores.end() || nouns.count(word))
+            continue;
+        ++parts;
+        EXPECT_LT(score->second, kDefaultMinFillScore) << U(word);
+    }
+    EXPECT_GT(parts, 10u);
+    EXPECT_LT(scores.at(W("арк")), kDefaultMinFillScore);
     for (const char* word : {"данилл", "шамил"})
         EXPECT_FALSE(scores.count(W(word))) << word;
     EXPECT_TRUE(scores.count(W("шамиль")));
+}
+
+// No word of the reviewed list of unsuitable words (vulgar, insulting, anatomical slang) can
+// enter a fill at the default minimum, in either dictionary, whatever its fame or count.
+TEST(DefaultDictionaryTest, UnsuitableWordsScoreBelowTheFillMinimumEverywhere) {
+    std::string list;
+    for (const std::string& line : DataLines("unsuitable-words.txt"))
+        list += line + "\n";
+    const TReviewedList unsuitable(list);
+    std::size_t held = 0;
+    for (const char* name : {"Существительные.dic", "Имена собственные.dic"}) {
+        for (const auto& [word, score] : DictionaryScores(name)) {
+            if (!unsuitable.Holds(word))
+                continue;
+            ++held;
+            EXPECT_LT(score, kDefaultMinFillScore) << name << ": " << U(word);
+        }
+    }
+    EXPECT_GT(held, 150u);
+    for (const char* word : {"кал", "пенис", "сперма", "мерзавец", "пиндос"})
+        EXPECT_TRUE(unsuitable.Holds(W(word))) << word;
+}
+
+// Neither dictionary holds an abbreviation, a function word, or a name that text reads as a case
+// form of a common word; the names of that spelling that are names in their own right stay.
+TEST(DefaultDictionaryTest, NoAbbreviationsFunctionWordsOrInflectedForms) {
+    std::set<std::string> all;
+    for (const char* name : {"Существительные.dic", "Имена собственные.dic"})
+        for (const std::string& word : DictionaryWords(name))
+            all.insert(WithoutYo(word));
+    struct TCase {
+        const char* word;
+        const char* why;
+    };
+    const TCase absent[] = {
+        {"оон", "an abbreviation Wiktionaries translate as a name"},
+        {"кнр", "an abbreviation the lexicon files as a place"},
+        {"гдр", "an abbreviation the lexicon files as a place"},
+        {"мид", "an abbreviation the spelling dictionary writes in capitals"},
+        {"гулаг", "an abbreviation the lexicon files as a noun"},
+        {"чсср", "an abbreviation the lexicon files as a place"},
+        {"акм", "the lexicon's name that text writes only in capitals"},
+        {"адл", "the lexicon's name that no text writes"},
+        {"или", "a conjunction, also a river"},
+        {"ли", "a particle"},
+        {"по", "a preposition, also a river"},
+        {"ней", "a pronoun, also a marshal"},
+        {"куда", "a pronoun the lexicon files as a place"},
+        {"гор", "the genitive plural of гора"},
+        {"пил", "a past tense of пить"},
+        {"мук", "the genitive plural of мука"},
+        {"дан", "a participle of дать"},
+        {"агата", "the genitive of агат"},
+        {"марии", "a case form of Мария"},
+    };
+    for (const TCase& c : absent)
+        EXPECT_FALSE(all.count(W(c.word))) << c.word << ": " << c.why;
+    const TCase present[] = {
+        {"раз", "a noun besides a conjunction"},
+        {"сена", "the spelling dictionary's river besides the genitive of сено"},
+        {"перу", "the spelling dictionary's country besides a case of перо"},
+        {"того", "a country besides the genitive of тот"},
+        {"коля", "the spelling dictionary's name besides a gerund of колоть"},
+        {"толстой", "a surname besides a case of толстый"},
+        {"хлебников", "a surname's shape besides the genitive plural of хлебник"},
+        {"уха", "a noun besides the genitive of ухо"},
+    };
+    for (const TCase& c : present)
+        EXPECT_TRUE(all.count(W(c.word))) << c.word << ": " << c.why;
+    // No name is written without a vowel, as letter abbreviations are (ЧССР, ВНР).
+    const std::string vowels = W("аеиоуыэюя");
+    for (const std::string& word : all)
+        EXPECT_NE(word.find_first_of(vowels), std::string::npos) << U(word);
 }

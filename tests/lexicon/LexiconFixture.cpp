@@ -45,8 +45,8 @@ std::vector<std::string> FixtureKeys() {
 
 TLexiconFiles LexiconFixtureFiles(const std::vector<std::string>& keys) {
     // Endings: 0 "", 1 "а", 2 "ы", 3 "яц", 4 "человек", 5 "люди", 6 "ие", 7 "ье", 8 "у", 9 "ым",
-    // 10 "е", 11 "ой".
-    const std::string suffixes = R"(["", "\u0430", "ы", "яц", "человек", "люди", "ие", "ье", "у", "ым", "е", "ой"])";
+    // 10 "е", 11 "ой", 12 "ов".
+    const std::string suffixes = R"(["", "\u0430", "ы", "яц", "человек", "люди", "ие", "ье", "у", "ым", "е", "ой", "ов"])";
     const std::string tags = R"([
         "NOUN,anim,masc sing,nomn", "NOUN,anim,masc sing,gent", "NOUN,anim,masc plur,nomn",
         "NOUN,inan,GNdr,Pltm plur,nomn", "NOUN,inan,masc,Abbr sing,nomn", "NOUN,inan,masc sing,nomn",
@@ -55,7 +55,7 @@ TLexiconFiles LexiconFixtureFiles(const std::vector<std::string>& keys) {
         "NOUN,anim,masc,Sgtm,Surn sing,nomn",
         "NOUN,anim,masc,Sgtm,Surn sing,gent", "NOUN,anim,masc,Sgtm,Surn sing,datv", "NOUN,anim,masc,Sgtm,Surn sing,ablt",
         "NOUN,anim,masc,Sgtm,Surn sing,loct", "NOUN,anim,femn,Sgtm,Surn sing,gent",
-        "NOUN,anim,femn,Sgtm,Surn sing,nomn"])";
+        "NOUN,anim,femn,Sgtm,Surn sing,nomn", "CONJ", "NOUN,anim,masc plur,gent"])";
     const std::string meta = R"([["format_version", "2.4"], ["compile_options", {"paradigm_prefixes": ["", "по", "наи"]}]])";
     const std::string paradigms = Paradigms({
         {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}},  // pKot
@@ -70,6 +70,8 @@ TLexiconFiles LexiconFixtureFiles(const std::vector<std::string>& keys) {
         {{0, 11, 0}},                       // pWomanName
         {{0, 12, 0}},                       // pSurname
         {{0, 12, 0}, {1, 13, 0}, {8, 14, 0}, {9, 15, 0}, {10, 16, 0}, {11, 17, 0}, {1, 18, 0}},  // pDecliningSurname
+        {{0, 19, 0}},                       // pConjunction
+        {{0, 0, 0}, {12, 20, 0}},           // pGenitivePlural
     });
     return {BuildDawg(keys.empty() ? FixtureKeys() : keys), paradigms, suffixes, tags, meta};
 }

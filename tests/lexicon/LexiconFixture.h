@@ -20,6 +20,8 @@ enum : std::uint16_t {
     pWomanName,
     pSurname,
     pDecliningSurname,  // a surname's masculine singular cases: онегин, -а, -у, -ым, -е; feminine -ой, -а
+    pConjunction,       // или
+    pGenitivePlural,    // a noun and its genitive plural: хлебник, хлебников
     pParadigmCount
 };
 

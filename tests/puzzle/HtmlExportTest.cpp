@@ -88,4 +88,17 @@ TEST(HtmlExport, EachPuzzleKeepsItsProgressUnderItsOwnName) {
     EXPECT_EQ(HtmlEscaped("a&b<c>\"d'e"), "a&amp;b&lt;c&gt;&quot;d&#39;e");
 }
 
+// The details head and foot the page, escaped; without them the page has neither line.
+TEST(HtmlExport, TheDetailsStandAboveAndBelowTheGridEscaped) {
+    const TGridCells grid = GridOf({"АБ"});
+    const TPuzzleDetails details{"Т", "Иван <Петров>", "© 2027", "Изд. & Ко", "", "Строка\nдругая", {}};
+    const std::string page = HtmlImage(grid, ViewPuzzle(grid, TClues()), "Т", details);
+    EXPECT_NE(page.find("<p id=\"byline\">Иван &lt;Петров&gt;</p>"), std::string::npos);
+    EXPECT_NE(page.find("<div id=\"notes\"><p>Строка<br>другая</p></div>"), std::string::npos);
+    EXPECT_NE(page.find("<footer>© 2027 · Изд. &amp; Ко</footer>"), std::string::npos);
+    const std::string bare = HtmlImage(grid, ViewPuzzle(grid, TClues()), "Т");
+    for (const char* part : {"id=\"byline\"", "id=\"notes\"", "<footer>"})
+        EXPECT_EQ(bare.find(part), std::string::npos) << part;
+}
+
 }  // namespace

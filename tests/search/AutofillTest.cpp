@@ -17,6 +17,8 @@
 #include "dialogs/uThemeWords.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
+#include "editor/uMainFill.h"
+#include "editor/uMainHistory.h"
 #include "editor/uMainCheck.h"
 #include "platform/PanelButton.h"
 #include "platform/StringGrid.h"
@@ -39,8 +41,8 @@ protected:
         RebuildCatalogue();
     }
     ~AutofillTest() override {
-        if (fmMain->mmDeadSlots->isChecked())
-            fmMain->mmDeadSlots->trigger();
+        if (fmMain->Feature<TFillCommands>().mmDeadSlots->isChecked())
+            fmMain->Feature<TFillCommands>().mmDeadSlots->trigger();
     }
 
     TWorkFolder work;
@@ -60,17 +62,17 @@ std::vector<std::string> FourteenSlotsOfFive() {
 }  // namespace
 
 TEST_F(AutofillTest, FillsTheGridAsOneChangeKeepingItsLetters) {
-    ASSERT_TRUE(fmMain->mmAutoFill->isVisible());
-    ASSERT_TRUE(fmMain->mmAutoFill->isEnabled());
+    ASSERT_TRUE(fmMain->Feature<TFillCommands>().mmAutoFill->isVisible());
+    ASSERT_TRUE(fmMain->Feature<TFillCommands>().mmAutoFill->isEnabled());
     SetGrid({"К Т", "···", "   "}, 0, 0);
-    fmMain->mmAutoFill->trigger();
+    fmMain->Feature<TFillCommands>().mmAutoFill->trigger();
     const std::vector<std::string> rows = GridRows();
     const std::vector<std::string> words = {"КОТ", "ТОК", "КИТ", "ТИК", "ОКО", "ИГО"};
     EXPECT_TRUE(rows[0] == "КОТ" || rows[0] == "КИТ") << rows[0];
     EXPECT_NE(std::find(words.begin(), words.end(), rows[2]), words.end()) << rows[2];
     EXPECT_NE(rows[2], rows[0]);
     EXPECT_TRUE(Doc().IsModified());
-    fmMain->mmUndo->trigger();  // the whole fill is one step
+    fmMain->Feature<THistoryCommands>().mmUndo->trigger();  // the whole fill is one step
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"К Т", "···", "   "}));
 }
 
@@ -78,7 +80,7 @@ TEST_F(AutofillTest, ASelectionLimitsTheFillAndANoFillIsReportedWithNothingWritt
     // Only the bottom row is selected: the top row keeps its gap.
     SetGrid({"К Т", "···", "   "}, 0, 2);
     fmMain->SG->SetSelection({0, 2, 2, 2});
-    fmMain->mmAutoFill->trigger();
+    fmMain->Feature<TFillCommands>().mmAutoFill->trigger();
     EXPECT_EQ(GridRows()[0], "К Т");
     EXPECT_NE(GridRows()[2], "   ");
 
@@ -88,7 +90,7 @@ TEST_F(AutofillTest, ASelectionLimitsTheFillAndANoFillIsReportedWithNothingWritt
                               shown = fmMessage->lb->text();
                               PressKey(fmMessage, Qt::Key_Return);
                           }}});
-    fmMain->mmAutoFill->trigger();
+    fmMain->Feature<TFillCommands>().mmAutoFill->trigger();
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(shown, QStringLiteral("Заполнить нельзя: перебраны все варианты."));
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"  ", "  "}));
@@ -104,7 +106,7 @@ TEST_F(AutofillTest, AGridWithNothingToFillSaysSo) {
         SetGrid(rows, 0, 0);
         fmMain->SG->SetSelection(selection);
         EXPECT_TRUE(modal_script::RunAnswering(
-            [] { fmMain->mmAutoFill->trigger(); },
+            [] { fmMain->Feature<TFillCommands>().mmAutoFill->trigger(); },
             {modal_script::Message(QStringLiteral("Заполнять нечего: нет ни одного слова с пустой клеткой."))}));
         EXPECT_EQ(GridRows(), rows);
         EXPECT_FALSE(Doc().IsModified());
@@ -113,7 +115,7 @@ TEST_F(AutofillTest, AGridWithNothingToFillSaysSo) {
 
 TEST_F(AutofillTest, CheckListsFindingsAndADoubleClickSelectsTheSlot) {
     SetGrid({"КОТ", "···", "Ы  ", "···", "КОТ"}, 0, 0);
-    fmMain->mmCheck->trigger();
+    fmMain->Feature<TFillCommands>().mmCheck->trigger();
     TfmCheck* window = CheckWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->lbFindings->count(), 4);
@@ -134,8 +136,8 @@ TEST_F(AutofillTest, DeadSlotsAreTintedAsTheAuthorTypes) {
     fmMain->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fmMain));
     SetGrid({"К  ", "···", "   "}, 1, 0);
-    fmMain->mmDeadSlots->trigger();
-    ASSERT_TRUE(fmMain->mmDeadSlots->isChecked());
+    fmMain->Feature<TFillCommands>().mmDeadSlots->trigger();
+    ASSERT_TRUE(fmMain->Feature<TFillCommands>().mmDeadSlots->isChecked());
     fmMain->SG->viewport()->repaint();
     EXPECT_FALSE(IsDeadSlotCell(fmMain, 0, 0));
     QTest::keyClick(fmMain->SG, Qt::Key_F, Qt::NoModifier);  // А: no word begins КА
@@ -143,7 +145,7 @@ TEST_F(AutofillTest, DeadSlotsAreTintedAsTheAuthorTypes) {
     EXPECT_TRUE(IsDeadSlotCell(fmMain, 0, 0));
     EXPECT_TRUE(IsDeadSlotCell(fmMain, 2, 0));
     EXPECT_FALSE(IsDeadSlotCell(fmMain, 0, 2));
-    fmMain->mmDeadSlots->trigger();
+    fmMain->Feature<TFillCommands>().mmDeadSlots->trigger();
     EXPECT_FALSE(IsDeadSlotCell(fmMain, 0, 0)) << "no tint once switched off";
 }
 
@@ -165,7 +167,7 @@ TEST_F(AutofillTest, StopAndEscapeEndALongFillWithNothingWritten) {
         SetGrid(rows, 0, 0);
         QString progress;
         const bool answered = modal_script::RunAnswering(
-            [] { fmMain->mmAutoFill->trigger(); },
+            [] { fmMain->Feature<TFillCommands>().mmAutoFill->trigger(); },
             {{"the fill's progress window", [](QWidget* w) { return qobject_cast<TfmFill*>(w) != nullptr; },
               [&](QWidget* w) {
                   auto* window = static_cast<TfmFill*>(w);
@@ -202,7 +204,7 @@ TEST_F(AutofillTest, TheWindowShowsTheBestFillAndStopKeepsIt) {
     SetGrid(rows, 0, 0);
     QString best;
     const bool answered = modal_script::RunAnswering(
-        [] { fmMain->mmAutoFill->trigger(); },
+        [] { fmMain->Feature<TFillCommands>().mmAutoFill->trigger(); },
         {{"the fill's progress window", [](QWidget* w) { return qobject_cast<TfmFill*>(w) != nullptr; },
           [&](QWidget* w) {
               auto* window = static_cast<TfmFill*>(w);
@@ -221,11 +223,11 @@ TEST_F(AutofillTest, TheWindowShowsTheBestFillAndStopKeepsIt) {
 }
 
 TEST_F(AutofillTest, ThemeWordsFromTheDialogStandInTheFillAndThoseLeftOutAreNamed) {
-    ASSERT_TRUE(fmMain->mmThemeFill->isVisible());
+    ASSERT_TRUE(fmMain->Feature<TFillCommands>().mmThemeFill->isVisible());
     SetGrid({"К Т", "···", "   "}, 0, 0);
     // ТОК fits only across the bottom, the top being К?Т; no slot has two letters for ЁЖ.
     const bool answered = modal_script::RunAnswering(
-        [] { fmMain->mmThemeFill->trigger(); },
+        [] { fmMain->Feature<TFillCommands>().mmThemeFill->trigger(); },
         {{"the theme words dialog", [](QWidget* w) { return qobject_cast<TfmThemeWords*>(w) != nullptr; },
           [](QWidget* w) {
               auto* dialog = static_cast<TfmThemeWords*>(w);
@@ -237,6 +239,6 @@ TEST_F(AutofillTest, ThemeWordsFromTheDialogStandInTheFillAndThoseLeftOutAreName
     const std::vector<std::string> rows = GridRows();
     EXPECT_TRUE(rows == (std::vector<std::string>{"КИТ", "···", "ТОК"}) || rows == (std::vector<std::string>{"КОТ", "···", "ТОК"}))
         << rows[0] << rows[1] << rows[2];
-    fmMain->mmUndo->trigger();  // the theme words and the fill are one step
+    fmMain->Feature<THistoryCommands>().mmUndo->trigger();  // the theme words and the fill are one step
     EXPECT_EQ(GridRows(), (std::vector<std::string>{"К Т", "···", "   "}));
 }

@@ -107,7 +107,7 @@ TEST(Catalogue, TheUsersOwnFolderFollowsDictionsAndKeepsMarksWhenListedAgain) {
 
     DictionaryItems()[0]->setChecked(false);
     WriteFileBytes(work.Dictionary("c.dic"), "x");
-    fmMain->RebuildDictionaryMenu();
+    fmMain->Feature<TDictionaryCommands>().RebuildDictionaryMenu();
     std::vector<bool> marks;
     for (const QAction* item : DictionaryItems())
         marks.push_back(item->isChecked());
@@ -121,7 +121,7 @@ TEST(Catalogue, OpenDictionariesFolderCreatesTheUsersFolderAndHandsItToTheDeskto
     std::vector<QUrl> opened;
     const TShellOpener saved = ShellOpener();
     ShellOpener() = [&opened](const QUrl& url) { opened.push_back(url); };
-    fmMain->mmOpenDicFolder->trigger();
+    fmMain->Feature<TDictionaryCommands>().mmOpenDicFolder->trigger();
     ShellOpener() = saved;
     const std::string user = data.file("lexigrid/Dictions");
     EXPECT_TRUE(std::filesystem::is_directory(user));
@@ -172,7 +172,7 @@ TEST(Catalogue, ChangeDictionaryWithoutDictionariesSaysSo) {
                               shown = fmMessage->lb->text();
                               PressKey(fmMessage, Qt::Key_Return);
                           }}});
-    fmMain->mmChangeDic->trigger();
+    fmMain->Feature<TDictionaryCommands>().mmChangeDic->trigger();
     EXPECT_TRUE(driver.Done());
     // The message box shows a text without alignment marker as it is.
     EXPECT_EQ(shown, QStringLiteral("Не найдены словари в каталоге Dictions !"));
@@ -197,7 +197,7 @@ TEST(Catalogue, TheSeparatorIsAPlainLine) {
         return image;
     };
     const QImage file = separatorImage(fmMain->mmFile, fmMain->N1);
-    const QImage dictionaries = separatorImage(fmMain->mmDictions, fmMain->N2);
+    const QImage dictionaries = separatorImage(fmMain->mmDictions, fmMain->Feature<TDictionaryCommands>().N2);
     ASSERT_FALSE(file.isNull());
     ASSERT_EQ(dictionaries.height(), file.height());
     const QRect leftEnd(0, 0, std::min({file.width(), dictionaries.width(), 40}), file.height());
@@ -228,7 +228,7 @@ TEST(Catalogue, ManyDictionariesLeaveTheMenuOnTheScreenWithItsCommands) {
         QStringList after;
         bool separatorSeen = false;
         for (const QAction* item : fmMain->mmDictions->actions()) {
-            if (item == fmMain->N2)
+            if (item == fmMain->Feature<TDictionaryCommands>().N2)
                 separatorSeen = true;
             else if (item->isVisible() && separatorSeen)
                 after.append(item->text());

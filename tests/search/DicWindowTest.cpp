@@ -37,7 +37,7 @@ protected:
     // Opens the window by its command and runs the steps inside it.
     void Open(std::vector<TModalDriver::TStep> steps) {
         TModalDriver driver(std::move(steps));
-        fmMain->mmChangeDic->trigger();
+        fmMain->Feature<TDictionaryCommands>().mmChangeDic->trigger();
         EXPECT_TRUE(driver.Done());
     }
 

@@ -56,7 +56,7 @@ void RebuildCatalogue() {
         fmMain->mmDictions->removeAction(item);
         delete item;
     }
-    fmMain->BuildDictionaryMenu();
+    fmMain->Feature<TDictionaryCommands>().BuildDictionaryMenu();
 }
 
 std::vector<QString> DictionaryMenuCaptions() {

@@ -16,6 +16,7 @@
 
 #include "editor/uCheck.h"
 #include "editor/uMain.h"
+#include "editor/uMainFill.h"
 #include "platform/StringGrid.h"
 #include "search/WordScoreList.h"
 #include "search/uGlobalSearch.h"
@@ -137,7 +138,7 @@ TEST_F(WordScoresGui, GlobalSearchShowsScoresAndCountsTheHiddenWords) {
 
 TEST_F(WordScoresGui, CheckListsTheWeakestAnswersAndADoubleClickSelectsOne) {
     SetGrid({"КОТ", "···", "ТИК", "···", "ТОК"}, 0, 0);
-    fmMain->mmCheck->trigger();
+    fmMain->Feature<TFillCommands>().mmCheck->trigger();
     TfmCheck* window = CheckWindow();
     ASSERT_NE(window, nullptr);
     std::vector<QString> lines;

@@ -1,6 +1,10 @@
 // The message box driven through real key and mouse events while it runs modally.
 #define QTEST_QPA_MOUSE_HANDLING  // mouse events go through the window, with its grab and hover
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -358,6 +362,41 @@ TEST(MessageBox, AWordWiderThanTheBoxWrapsInsideItself) {
         const int leastLines = (advance + label->width() - 1) / label->width();
         EXPECT_GE(leastLines, 4);
         EXPECT_GE(label->height(), leastLines * label->fontMetrics().height());
+        QTest::keyClick(fmMessage, Qt::Key_Return);
+    });
+}
+
+// A text taller than the screen (the words below the least score after a fill, a long list)
+// scrolls in its place: the box and its buttons stay on the screen, every line can be reached,
+// and the next short message is laid out as before.
+TEST(MessageBox, ATextTallerThanTheScreenScrollsAndKeepsTheButtonsOnIt) {
+    QString text = QStringLiteral("Без слов с оценкой ниже 40 заполнить не удалось; они стоят в словах");
+    for (int i = 1; i <= 120; ++i)
+        text += QStringLiteral("\n%1 по горизонтали: ЗАПАС (оценка 12)").arg(i);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Answer([&text] {
+        ShowMessage(text);
+        return 0;
+    }, [&screen] {
+        EXPECT_LE(fmMessage->height() + TfmMessage::FrameHeight, screen.height());
+        EXPECT_TRUE(fmMessage->sc->isVisible());
+        EXPECT_LT(fmMessage->sc->geometry().bottom(), fmMessage->pn1->y());
+        EXPECT_LE(fmMessage->pn1->geometry().bottom(), fmMessage->height());
+        EXPECT_TRUE(screen.contains(fmMessage->frameGeometry().topLeft()));
+        QScrollBar* bar = fmMessage->sc->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0) << "the text scrolls";
+        EXPECT_GE(fmMessage->lb->height(), 120 * fmMessage->lb->fontMetrics().height());
+        EXPECT_LE(fmMessage->lb->geometry().right(), fmMessage->sc->viewport()->width());
+        QTest::keyClick(fmMessage, Qt::Key_Return);
+    });
+    Answer([] {
+        ShowMessage(QStringLiteral("Коротко"));
+        return 0;
+    }, [] {
+        EXPECT_FALSE(fmMessage->sc->isVisible());
+        EXPECT_EQ(fmMessage->lb->parentWidget(), fmMessage);
+        EXPECT_TRUE(fmMessage->lb->isVisible());
+        EXPECT_EQ(fmMessage->lb->x(), 16);
         QTest::keyClick(fmMessage, Qt::Key_Return);
     });
 }

@@ -26,7 +26,7 @@ TEST_F(CluesCommandTest, ImportsFindsAndExportsWithBadLinesNamed) {
     WriteFileBytes(dir.file("list.txt"), W("кот\tДомашний мурлыка\nбез табуляции\nКИТ\tМорской великан\nx\tЛатиница\n"));
     const TToolRun imported = Clues({"import", dir.file("list.txt")});
     EXPECT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.out, "imported: 2\nbad lines: 2\n");
+    EXPECT_EQ(imported.out, "imported: 2\nalready there: 0\nbad lines: 2\n");
     EXPECT_NE(imported.err.find(dir.file("list.txt") + ":2: нет табуляции"), std::string::npos) << imported.err;
     EXPECT_NE(imported.err.find(dir.file("list.txt") + ":4: слово не из"), std::string::npos) << imported.err;
 
@@ -39,6 +39,19 @@ TEST_F(CluesCommandTest, ImportsFindsAndExportsWithBadLinesNamed) {
 
     ASSERT_EQ(Clues({"export", dir.file("out.txt")}).status, 0);
     EXPECT_EQ(ReadFileBytes(dir.file("out.txt")), "КИТ\tМорской великан\nКОТ\tУсатый\nКОТ\tДомашний мурлыка\n");
+}
+
+// A list imported again after the import was stopped part way (its first lines in the library),
+// with a line given twice: only the clues the library lacked are told as imported (before: every
+// line of the list, 5 here).
+TEST_F(CluesCommandTest, AnImportRunAgainTellsWhatWasAlreadyThere) {
+    WriteFileBytes(dir.file("first.txt"), "КОТ\tМурлыка\nКИТ\tВеликан\n");
+    ASSERT_EQ(Clues({"import", dir.file("first.txt")}).out, "imported: 2\nalready there: 0\nbad lines: 0\n");
+    WriteFileBytes(dir.file("list.txt"), "КОТ\tМурлыка\nКИТ\tВеликан\nДОМ\tЖилище\nДОМ\tЖилище\nТОК\tАмпер\n");
+    const TToolRun again = Clues({"import", dir.file("list.txt")});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, "imported: 2\nalready there: 3\nbad lines: 0\n");
+    EXPECT_EQ(Clues({"find", "дом"}).out, "Жилище\n");
 }
 
 TEST_F(CluesCommandTest, FillsACrosswordsEmptyCluesFromTheLibraryFirst) {
