@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/ExportArguments.h"
-#include "editor/PageOptions.h"
+#include "services/PageOptions.h"
 #include "services/Options.h"
 #include "printing/PuzzleExport.h"
 #include "puzzle/CrosswordDocument.h"

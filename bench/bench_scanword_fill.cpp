@@ -3,7 +3,8 @@
 // $LEXIGRID_DICTIONS). Targets: at least 90% of runs end with zero empty cells, every answer
 // clued, no answer twice, mean score at least 60. Per run it prints the seed, whether it
 // filled, the empty cells, the answers, the layouts tried, the faults the checker finds, the
-// mean score and the time; then the totals. The answers and clues of every fill go to plain
+// long clues that share a cell (over kHalfCellClueCharacters), the mean score and the time;
+// then the totals. The answers and clues of every fill go to plain
 // lists in the folder of --lists (default /tmp/lexigrid/scanword-fills) for a blind reader,
 // one "ANSWER<Tab>clue" a line, and the grids beside them.
 //
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
 
     int zeroEmpty = 0, allClued = 0, noRepeat = 0, filled = 0;
     double scoreSum = 0, timeSum = 0;
-    std::printf("seed filled empty answers layouts faults mean  time\n");
+    int longShared = 0, clues = 0;
+    std::printf("seed filled empty answers layouts faults shared mean  time\n");
     for (int seed = 1; seed <= runs; ++seed) {
         job.Seed = static_cast<std::uint64_t>(seed);
         const auto start = std::chrono::steady_clock::now();
@@ -120,8 +122,10 @@ int main(int argc, char** argv) {
         if (result.Filled)
             scoreSum += result.Scores.Mean;
         timeSum += time;
-        std::printf("%4d %6s %5d %7d %7d %6zu %5.1f %5.2f\n", seed, result.Filled ? "yes" : "no", result.EmptyCells,
-                    result.Answers, result.Layouts, faults.size(), result.Scores.Mean, time);
+        longShared += result.LongCluesShared;
+        clues += result.Answers;
+        std::printf("%4d %6s %5d %7d %7d %6zu %6d %5.1f %5.2f\n", seed, result.Filled ? "yes" : "no", result.EmptyCells,
+                    result.Answers, result.Layouts, faults.size(), result.LongCluesShared, result.Scores.Mean, time);
         char name[16];
         std::snprintf(name, sizeof name, "%02d", seed);
         std::ofstream(lists + "/" + name + ".txt") << ClueList(result.Layout);
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
     }
     std::printf("zero empty cells within %.0f s: %d of %d (%.0f%%)\n", seconds, zeroEmpty, runs, 100.0 * zeroEmpty / runs);
     std::printf("every answer clued: %d of %d; no answer twice: %d of %d\n", allClued, runs, noRepeat, runs);
+    std::printf("clues over %zu characters sharing their cell: %d of %d\n", kHalfCellClueCharacters, longShared, clues);
     std::printf("mean score over the filled runs: %.1f; mean time: %.2f s\n", filled ? scoreSum / filled : 0.0,
                 timeSum / runs);
     return 0;

@@ -6,9 +6,11 @@
 // it gives up (Busy() then tells the caller to keep what it meant to write and try again).
 // A large import commits in batches with a pause between them, so that the other program's
 // writes get their turn within a batch's time.
-// Only a database this library made is opened: it carries kClueLibraryApplicationId in its
-// header. A library of ours made before the id was written (our tables, our schema version, id
-// 0) is adopted and stamped; anything else is refused as not a clue library, never changed.
+// Only a database this library made is opened (database/UserDatabase.h): it carries
+// kClueLibraryApplicationId in its header. A library of ours made before the id was written
+// (our tables, our schema version, id 0) is adopted and stamped; anything else is refused as
+// not a clue library, never changed. A reader (TLibraryAccess::ReadOnly) of a missing library
+// finds no clues.
 // Every failure (a damaged file, a lock held too long, a full disk, a database of a newer
 // schema) comes back as false with a message; nothing here throws or ends the program.
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "clues/ClueList.h"
+#include "database/UserDatabase.h"
 
 struct sqlite3;
 
@@ -56,10 +59,6 @@ struct TImportCounts {
     std::size_t Stored = 0;
     std::size_t Added = 0;
 };
-
-// ReadOnly never creates or changes anything: for a command that only reads, so that it works
-// in a folder the user may not write (a missing library then holds no clues).
-enum class TLibraryAccess { ReadWrite, ReadOnly };
 
 class TClueLibrary {
 public:

@@ -15,7 +15,7 @@
 #include "editor/MenuItems.h"
 #include "editor/uMain.h"
 #include "editor/uMainFiles.h"
-#include "editor/PageOptions.h"
+#include "services/PageOptions.h"
 #include "printing/PuzzleExport.h"
 #include "printing/PuzzlePainter.h"
 #include "puzzle/EmptyClues.h"
@@ -116,6 +116,7 @@ void TExportCommands::mmPrintClick() {
     const TPuzzlePages pages = PagesOf(Document(), Main().FileName());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pages.Title);
+    printer.setPageLayout(PageLayoutOf(pages.Settings));
     QPrintPreviewDialog preview(&printer, &Main());
     preview.setWindowTitle(QStringLiteral("Печать"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &pages](QPrinter* target) {

@@ -15,6 +15,7 @@
 #include "editor/uMainHelp.h"
 #include "editor/uMainHistory.h"
 #include "editor/uMainPuzzle.h"
+#include "editor/uMainPuzzleDetails.h"
 #include "editor/uMainSettings.h"
 #include "editor/uMainShape.h"
 
@@ -25,6 +26,7 @@ void TfmMain::CreateFeatures() {
     AddFeature<TShapeCommands>();
     AddFeature<TClueCommands>();
     AddFeature<TExportCommands>();
+    AddFeature<TPuzzleDetailsCommands>();
     AddFeature<TDictionaryCommands>();
     AddFeature<TFillCommands>();
     AddFeature<TSettingsCommands>();

@@ -6,6 +6,7 @@
 #include "basics/Cp1251.h"
 #include "fill/FillWords.h"
 #include "fill/ImprovingFill.h"
+#include "fill/OwnFillWords.h"
 #include "fill/ThemeWords.h"
 
 TFillJobResult RunFillJob(const TFillJob& job) {
@@ -21,6 +22,7 @@ TFillJobResult RunFillJob(const TFillJob& job) {
         clues.MinimumOfLength[length] = job.Scores.MinimumFor(length);
     std::vector<TScoredWord> words = GatherScoredFillWords(
         job.Dictionaries, lengths, [&](const std::string& text) { result.Messages.push_back(text); }, clues);
+    ApplyOwnWords(job.Own, lengths, words);
     for (TScoredWord& word : words) {
         if (word.Clued)
             continue;

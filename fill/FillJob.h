@@ -11,6 +11,7 @@
 #include "fill/ImprovingFill.h"
 #include "fill/ScoredFill.h"
 #include "search/core/FindWords.h"
+#include "wordlists/OwnWords.h"
 
 struct TFillJob {
     TGridCells Grid;
@@ -21,6 +22,8 @@ struct TFillJob {
     // A word of a default dictionary that a solver can be given no clue for counts just below
     // its length's minimum: the fill takes it only where nothing else fits, and says so.
     TClueCheck Clues;
+    // The author's word lists and the crossword's bans, over every dictionary.
+    TOwnWords Own;
     TFillImproved Improved;  // told of the first fill and each better one
     // Theme words (cp1251, any case) placed before the fill (ThemeWords.h) and kept by it.
     std::vector<std::string> Theme;

@@ -58,24 +58,13 @@ QByteArray PdfMetadata(const TPuzzlePages& pages) {
     return xmp.toUtf8();
 }
 
-QPageSize PaperOf(const TPageSettings& settings) {
-    switch (settings.Paper) {
-    case TPaper::A4: return QPageSize(QPageSize::A4);
-    case TPaper::A5: return QPageSize(QPageSize::A5);
-    case TPaper::Custom: break;
-    }
-    return QPageSize(QSizeF(settings.WidthMm, settings.HeightMm), QPageSize::Millimeter);
-}
-
 std::string PdfImage(const TGridCells& cells, const TPuzzleView& view, const TPuzzlePages& pages) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
-        writer.setPageSize(PaperOf(pages.Settings));
-        writer.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
-                              QPageLayout::Millimeter);
+        writer.setPageLayout(PageLayoutOf(pages.Settings));
         writer.setTitle(pages.Title);
         writer.setCreator(QStringLiteral("Lexigrid"));
         writer.setDocumentXmpMetadata(PdfMetadata(pages));
@@ -150,6 +139,16 @@ std::optional<TExportFormat> ExportFormatOf(const QString& fileName) {
     if (extension == QStringLiteral("html") || extension == QStringLiteral("htm"))
         return TExportFormat::Html;
     return std::nullopt;
+}
+
+QPageLayout PageLayoutOf(const TPageSettings& settings) {
+    QPageSize paper(QSizeF(settings.WidthMm, settings.HeightMm), QPageSize::Millimeter);
+    if (settings.Paper == TPaper::A4)
+        paper = QPageSize(QPageSize::A4);
+    else if (settings.Paper == TPaper::A5)
+        paper = QPageSize(QPageSize::A5);
+    return QPageLayout(paper, QPageLayout::Portrait,
+                       QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm), QPageLayout::Millimeter);
 }
 
 QString PuzzleTitle(const QString& crosswordFileName) { return QFileInfo(crosswordFileName).completeBaseName(); }

@@ -7,6 +7,7 @@
 // every format that has room for them, the PDF's and SVG's metadata too. The file is replaced
 // safely: on failure nothing is written. PDF and SVG need a Qt GUI application (a
 // QGuiApplication is enough, on any platform plugin, offscreen too).
+#include <QPageLayout>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,9 @@ QString PuzzleTitle(const QString& crosswordFileName);
 // What the pages show besides the crossword: the details' title or, without one, the file's
 // name; the details; the page settings.
 TPuzzlePages PagesFor(const QString& crosswordFileName, const TPuzzleDetails& details, const TPageSettings& settings);
+
+// The paper and margins of the settings, for the PDF writer and the printer alike.
+QPageLayout PageLayoutOf(const TPageSettings& settings);
 
 // The file's bytes in the format.
 std::string ExportImage(TExportFormat format, const TGridCells& cells, const TClues& clues, const TPuzzlePages& pages);

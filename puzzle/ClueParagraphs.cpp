@@ -21,7 +21,7 @@ std::vector<TParagraph> ClueParagraphs(const char* heading, const std::vector<TC
     const bool runOn = setting == TClueSetting::RunOn;
     for (const TClueLine& line : lines) {
         const std::string text = WithoutControls(line.Text);
-        if (text.find_first_not_of(' ') == std::string::npos)
+        if (IsBlankText(text))
             continue;
         if (paragraphs.empty()) {
             paragraphs.push_back({{std::string(heading) + (runOn ? ":" : ""), true}});

@@ -1,11 +1,13 @@
 #include "puzzle/EmptyClues.h"
 
+#include "puzzle/PlainText.h"
+
 namespace {
 
 std::vector<int> Numbers(const std::vector<TClueLine>& lines) {
     std::vector<int> numbers;
     for (const TClueLine& line : lines)
-        if (line.Text.find_first_not_of(" \t\r\n") == std::string::npos)
+        if (IsBlankText(line.Text))
             numbers.push_back(line.Number);
     return numbers;
 }

@@ -30,6 +30,8 @@ std::string ShownLetter(const std::string& letterUtf8) {
     return WithoutControls(letterUtf8) == letterUtf8 ? letterUtf8 : "?";
 }
 
+bool IsBlankText(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
 std::string CutUtf8(const std::string& text, std::size_t limit) {
     if (text.size() <= limit)
         return text;

@@ -11,5 +11,8 @@ std::string WithoutControls(const std::string& utf8);
 // A cell's letter as the text shows it: "?" for a control character, else the letter.
 std::string ShownLetter(const std::string& letterUtf8);
 
+// True for a text of blanks, tabs and line breaks only (an empty clue).
+bool IsBlankText(const std::string& text);
+
 // The text cut to at most `limit` bytes without splitting a UTF-8 character.
 std::string CutUtf8(const std::string& text, std::size_t limit);

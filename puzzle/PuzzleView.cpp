@@ -5,6 +5,7 @@
 
 #include "basics/CellKinds.h"
 #include "basics/Cp1251.h"
+#include "puzzle/PlainText.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ std::vector<TSlot> SlotsWithoutClue(const TGridCells& cells, const TClues& clues
             bool complete = true;
             for (int k = 0; k < line.Slot.Length && complete; ++k)
                 complete = !CellLetter(cells, line.Slot.CellCol(k), line.Slot.CellRow(k)).empty();
-            if (complete && line.Text.empty())
+            if (complete && IsBlankText(line.Text))
                 slots.push_back(line.Slot);
         }
     return slots;

@@ -25,7 +25,8 @@ struct TPuzzleView {
 
 TPuzzleView ViewPuzzle(const TGridCells& cells, const TClues& clues);
 
-// The slots whose every cell holds a letter but which have no clue yet, across then down, each
+// The slots whose every cell holds a letter but which have no clue yet (or blanks only),
+// across then down, each
 // in number order: what a crossword still needs before it is handed over.
 std::vector<TSlot> SlotsWithoutClue(const TGridCells& cells, const TClues& clues);
 

@@ -107,3 +107,40 @@ TPlanAssignment AssignClues(const TLayoutPlan& plan, const std::vector<TPlanRun>
                 ++assignment.IdleClueCells;
     return assignment;
 }
+
+int RelieveLongClues(const TLayoutPlan& plan, const std::vector<TPlanRun>& runs, const std::vector<bool>& long_,
+                     TPlanAssignment& assignment) {
+    std::vector<std::vector<std::size_t>> held(static_cast<std::size_t>(plan.Cols()) * plan.Rows());
+    const auto cellOf = [&](std::size_t run, int source) {
+        const TPlanSource& s = runs[run].Sources[static_cast<std::size_t>(source)];
+        return plan.Index(s.Col, s.Row);
+    };
+    for (std::size_t run = 0; run < runs.size(); ++run)
+        if (assignment.Source[run] >= 0)
+            held[cellOf(run, assignment.Source[run])].push_back(run);
+    // Each move leaves one more long clue alone and makes none share, so the passes end.
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (std::vector<std::size_t>& cell : held) {
+            if (cell.size() != 2 || (!long_[cell[0]] && !long_[cell[1]]) || (long_[cell[0]] && long_[cell[1]]))
+                continue;
+            const std::size_t other = long_[cell[0]] ? cell[1] : cell[0];
+            for (int source = 0; source < static_cast<int>(runs[other].Sources.size()); ++source) {
+                std::vector<std::size_t>& to = held[cellOf(other, source)];
+                if (&to == &cell || to.size() != 1 || long_[to[0]])
+                    continue;
+                to.push_back(other);
+                std::erase(cell, other);
+                assignment.Source[other] = source;
+                moved = true;
+                break;
+            }
+        }
+    }
+    int sharing = 0;
+    for (const std::vector<std::size_t>& cell : held)
+        if (cell.size() == 2)
+            sharing += static_cast<int>(long_[cell[0]]) + static_cast<int>(long_[cell[1]]);
+    return sharing;
+}

@@ -58,3 +58,10 @@ struct TPlanAssignment {
 // The most runs given a clue (augmenting paths over clue cells of capacity two), after a first
 // pass of capacity one that gives as many clue cells as possible a clue of their own.
 TPlanAssignment AssignClues(const TLayoutPlan& plan, const std::vector<TPlanRun>& runs);
+
+// Gives long clues cells of their own where the layout allows: while a clue cell holds a long
+// clue (`long_` by run) beside another, that other moves to a clue cell it can also come from
+// that holds one short clue. Every run keeps a clue and no cell goes idle or past two. Returns
+// how many long clues still share a cell.
+int RelieveLongClues(const TLayoutPlan& plan, const std::vector<TPlanRun>& runs, const std::vector<bool>& long_,
+                     TPlanAssignment& assignment);

@@ -103,6 +103,12 @@ int ArrowRank(TScanArrow arrow) {
     return 6;
 }
 
+// The characters of UTF-8 text.
+std::size_t Utf8Length(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 struct TAttempt {
     TFillProblem Problem;
     std::vector<int> SlotOfRun;  // -1: a run whose letters were all fixed
@@ -143,7 +149,7 @@ TAttempt MakeProblem(const TLayoutPlan& plan, const TGridCells& cells, const std
 
 // The filled grid: letters, the frame's fixed clues, and a short clue for every other answer.
 void WriteFill(const TScanwordFillJob& job, const TFrame& frame, const TLayoutPlan& plan,
-               const std::vector<TPlanRun>& runs, const TPlanAssignment& assignment, const TAttempt& attempt,
+               const std::vector<TPlanRun>& runs, TPlanAssignment assignment, const TAttempt& attempt,
                const TFillOutcome& outcome, TScanwordFillResult& result) {
     result.Cells = frame.Cells;
     result.Layout = job.Layout;
@@ -156,16 +162,24 @@ void WriteFill(const TScanwordFillJob& job, const TFrame& frame, const TLayoutPl
         if (slot >= 0)
             WriteSlot(result.Cells, runs[i].Slot, outcome.Words[static_cast<std::size_t>(slot)]);
     }
+    std::vector<std::string> words;
+    std::vector<std::string> texts;
+    std::vector<bool> long_;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        words.push_back(SlotPattern(result.Cells, runs[i].Slot));
+        texts.push_back(job.ShortClue(words.back()));
+        for (const TPlanSource& source : runs[i].Sources)
+            if (const TClueCell* fixed = job.Layout.ClueCellAt(source.Col, source.Row))
+                for (const TScanClue& given : fixed->Clues)
+                    if (given.Arrow == source.Arrow && !given.Text.empty())
+                        texts.back() = given.Text;
+        long_.push_back(Utf8Length(texts.back()) > kHalfCellClueCharacters);
+    }
+    result.LongCluesShared = RelieveLongClues(plan, runs, long_, assignment);
     std::map<std::pair<int, int>, std::vector<TScanClue>> clues;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const TPlanSource& source = runs[i].Sources[static_cast<std::size_t>(assignment.Source[i])];
-        const std::string word = SlotPattern(result.Cells, runs[i].Slot);
-        TScanClue clue{source.Arrow, job.ShortClue(word), word};
-        if (const TClueCell* fixed = job.Layout.ClueCellAt(source.Col, source.Row))
-            for (const TScanClue& given : fixed->Clues)
-                if (given.Arrow == source.Arrow && !given.Text.empty())
-                    clue.Text = given.Text;
-        clues[{source.Col, source.Row}].push_back(std::move(clue));
+        clues[{source.Col, source.Row}].push_back({source.Arrow, texts[i], words[i]});
     }
     for (int c = 0; c < plan.Cols(); ++c)
         for (int r = 0; r < plan.Rows(); ++r) {

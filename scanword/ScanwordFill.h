@@ -20,6 +20,10 @@
 #include "puzzle/ScanwordLayout.h"
 #include "scanword/LayoutSearch.h"
 
+// A clue longer than this, in characters, wants a clue cell of its own: a half cell holds two
+// short lines at the smallest print size.
+inline constexpr std::size_t kHalfCellClueCharacters = 16;
+
 struct TScanwordFillJob {
     TGridCells Cells;
     TScanwordLayout Layout;            // the frame's pictures and fixed clue cells
@@ -41,6 +45,7 @@ struct TScanwordFillResult {
     int EmptyCells = 0;       // cells outside pictures that are neither letter nor clue cell with a clue
     int Layouts = 0;          // layouts proposed
     int Unfixed = 0;          // fixed answers left out because they met another fixed cell
+    int LongCluesShared = 0;  // clues over kHalfCellClueCharacters that still share their cell
 };
 
 TScanwordFillResult FillScanword(const TScanwordFillJob& job);

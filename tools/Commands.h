@@ -16,6 +16,7 @@ int NewCommand(const TArgs& args);
 int LexiconImportCommand(const TArgs& args);
 int CluesCommand(const TArgs& args);
 int ScoreCommand(const TArgs& args);
+int WordsCommand(const TArgs& args);
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1;

@@ -42,12 +42,13 @@ bool MayWriteCrosswordFile(const std::string& command, const TCrosswordDocument&
 
 bool SaveCrosswordFile(const std::string& command, TCrosswordDocument& document, const std::string& in,
                        const std::string& out, bool force) {
-    // Bytes that were read but cannot go back beside the clues now held (a later version's or
-    // a damaged clue section, or what another program put after ours) would be lost in any
-    // file: refused before the target is judged, so that no message points to another file.
-    const TUnreadTail& tail = document.Tail();
-    if (!tail.Bytes.empty() && !tail.KeptWith(document.Clues().All())) {
-        ReportError(command + ": " + in + ": new clues would lose the " + std::to_string(tail.Bytes.size()) +
+    // Bytes that were read but cannot go back beside the clues or sections now held (a later
+    // version's or a damaged clue section, or what another program put after ours) would be
+    // lost in any file: refused before the target is judged, so that no message points to
+    // another file.
+    const std::size_t unread = document.Tail().Bytes.size();
+    if (unread > 0 && !document.KeepsEveryByteRead()) {
+        ReportError(command + ": " + in + ": writing the changes would lose the " + std::to_string(unread) +
                     " bytes after its cells that this version cannot read; nothing written");
         return false;
     }

@@ -1,5 +1,5 @@
 // lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--first]
-//                             [--theme WORD,WORD...] [--force]
+//                             [--lists FILE] [--theme WORD,WORD...] [--force]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
 // writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
@@ -13,7 +13,10 @@
 // (default kDefaultMinFillScore; "30,3:50" asks 50 of three-letter words) stand only where no
 // fill was found without them, and then their slots are named on standard error. A word of the program's
 // dictionaries (those of DIR, or of "Dictions") that neither the clue library, the clue
-// collection nor its definition can clue counts as below the minimum.
+// collection nor its definition can clue counts as below the minimum. The author's word lists
+// (lexidic words; --lists names another database than the program's) stand over every
+// dictionary: a banned word is never filled, a scored one has the author's score, a scored
+// word no dictionary holds may be filled too.
 // --theme places the theme words first, as many as fit (fill/ThemeWords.h: pairs of one length
 // in the slots the half turn of the grid maps onto each other where it can), keeps them, fills
 // the rest, prints "theme: placed N of M" and names on standard error the words not placed.
@@ -45,6 +48,7 @@
 #include "tools/ScanwordFillCommand.h"
 #include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
+#include "wordlists/WordListStore.h"
 
 namespace {
 
@@ -57,6 +61,7 @@ struct TFillCommandOptions {
     long seconds = 30;
     unsigned long long seed = 1;
     TScorePolicy scores{kDefaultMinFillScore, {}};
+    std::string lists = WordListsPath();
     bool force = false;
     bool first = false;
     std::vector<std::string> theme;  // cp1251
@@ -138,6 +143,8 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
                             std::to_string(kMinWordLength) + "-" + std::to_string(kMaxWordLength) + ")");
                 return false;
             }
+        } else if (args[i] == "--lists" && i + 1 < args.size()) {
+            options.lists = args[++i];
         } else if (args[i] == "--theme" && i + 1 < args.size()) {
             if (!ParseTheme(args[++i], options.theme)) {
                 ReportError("lexidic fill: --theme " + args[i] + ": no theme words (WORD,WORD,...)");
@@ -187,9 +194,16 @@ int FillCommand(const TArgs& args) {
     if (!LoadCrosswordFile("lexidic fill", options.in, document) ||
         !MayWriteCrosswordFile("lexidic fill", document, options.in, options.out, options.force))
         return ExitFailure;
+    TOwnWords own;
+    std::string listsError;
+    if (!LoadOwnWords(options.lists, {}, own, listsError, kWordListsCommandBusyMilliseconds)) {
+        // A fill that would put in a word the author banned is no fill to write.
+        ReportError("lexidic fill: " + listsError);
+        return ExitFailure;
+    }
     if (document.IsScanword())
         return FillScanwordDocument(document, {options.in, options.out, options.folder, static_cast<double>(options.seconds),
-                                               options.seed, options.scores, options.force});
+                                               options.seed, options.scores, options.force, std::move(own)});
     TFillJob job;
     job.Grid = document.Cells();
     const auto message = [](const std::string& text) { ReportError("lexidic fill: " + Cp1251ToUtf8(text)); };
@@ -202,6 +216,7 @@ int FillCommand(const TArgs& args) {
         TClueLibrary::Open(ClueLibraryPath(), libraryError, kBusyMilliseconds, TLibraryAccess::ReadOnly);
     const TClueAvailability clues(&ShippedClueCollection(), library.get());
     job.Clues = FillClueCheck(clues, job.Dictionaries, options.folder.empty() ? kWorkingDictionaryFolder : options.folder);
+    job.Own = std::move(own);
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
     job.Options.FirstOnly = options.first;

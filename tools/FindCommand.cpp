@@ -1,13 +1,16 @@
-// lexidic find PATTERN [--dir DIR] [--definitions] [--scores]
+// lexidic find PATTERN [--dir DIR] [--definitions] [--scores] [--lists FILE]
 // The word search of the program over the dictionaries of a folder, all of them ticked, in
 // the order of the dictionary menu; without --dir over the folders the program lists
 // ("Dictions" under the working folder, then the user's own dictionaries folder). PATTERN is UTF-8, with '?' or '.' for a letter still to
 // be found; the words go to standard output one per line (UTF-8) as the word list holds them,
 // with --scores each followed by a tab and its score (the best of its dictionaries; the
 // middle score where none gives one), with --definitions each followed by its definitions,
-// one per line after a tab. The search's
-// messages go to standard error. Exit 0 when the search ran, 1 when the pattern was refused or
-// DIR is no folder, 3 when no dictionary file was found (the folders named).
+// one per line after a tab. The author's word lists (lexidic words; --lists names another
+// database than the program's) stand over the dictionaries: a banned word is left out, a
+// scored one shows the author's score, and a scored word that fits joins the words with its
+// clue as a definition. The search's messages go to standard error. Exit 0 when the search
+// ran, 1 when the pattern was refused, DIR is no folder or the word lists could not be read,
+// 3 when no dictionary file was found (the folders named).
 #include <string>
 #include <vector>
 
@@ -21,6 +24,8 @@
 #include "tools/Commands.h"
 #include "tools/ToolDictionaries.h"
 #include "tools/ToolOutput.h"
+#include "wordlists/OwnSearchLines.h"
+#include "wordlists/WordListStore.h"
 
 namespace {
 
@@ -29,6 +34,7 @@ struct TFindOptions {
     std::string folder;  // empty: the program's folders
     bool definitions = false;
     bool scores = false;
+    std::string lists = WordListsPath();
 };
 
 bool ParseOptions(const TArgs& args, TFindOptions& options) {
@@ -40,6 +46,8 @@ bool ParseOptions(const TArgs& args, TFindOptions& options) {
             options.scores = true;
         } else if (args[i] == "--dir" && i + 1 < args.size()) {
             options.folder = args[++i];
+        } else if (args[i] == "--lists" && i + 1 < args.size()) {
+            options.lists = args[++i];
         } else if (!havePattern && (args[i].empty() || args[i][0] != '-')) {
             options.pattern = args[i];
             havePattern = true;
@@ -83,14 +91,24 @@ int FindCommand(const TArgs& args) {
     if (!FindWords(pattern, dictionaries, foundLines, words, message))
         return ExitFailure;
 
+    TOwnWords own;
+    std::string listsError;
+    if (!LoadOwnWords(options.lists, {}, own, listsError, kWordListsCommandBusyMilliseconds)) {
+        ReportError("lexidic find: " + listsError);
+        return ExitFailure;
+    }
+    AddOwnSearchLines(own, pattern, foundLines, words);
+
     const TWordScores scores = options.scores ? BestScores(GatherScoredFillWords(dictionaries,
                                                                                   {static_cast<int>(pattern.size())}, nullptr))
                                               : TWordScores();
     std::string out;
     for (const std::string& word : words.Strings()) {
+        if (own.Banned(word))
+            continue;
         out += Cp1251ToUtf8(word);
         if (options.scores)
-            out += "\t" + std::to_string(WordScore(scores, UpString(word)));
+            out += "\t" + std::to_string(own.Score(word).value_or(WordScore(scores, UpString(word))));
         out += "\n";
         if (!options.definitions)
             continue;

@@ -5,6 +5,7 @@
 
 #include "basics/Cp1251.h"
 #include "clues/ClueCollection.h"
+#include "fill/OwnFillWords.h"
 #include "puzzle/CrosswordDocument.h"
 #include "scanword/ScanwordFill.h"
 #include "scanword/ShortClues.h"
@@ -39,8 +40,9 @@ int FillScanwordDocument(TCrosswordDocument& document, const TScanwordFillReques
     TScanwordFillJob job;
     job.Cells = document.Cells();
     job.Layout = *document.Scanword();
-    job.Words = WordsWithShortClue(
-        GatherScoredFillWords(dictionaries, lengths, message), collection);
+    std::vector<TScoredWord> words = GatherScoredFillWords(dictionaries, lengths, message);
+    ApplyOwnWords(request.Own, lengths, words);
+    job.Words = WordsWithShortClue(std::move(words), collection);
     job.ShortClue = [&collection](const std::string& word) { return ShortClueOf(collection, word); };
     job.Scores = request.Scores;
     job.Seconds = request.Seconds;

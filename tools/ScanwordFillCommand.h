@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fill/ScoredFill.h"
+#include "wordlists/OwnWords.h"
 
 class TCrosswordDocument;
 
@@ -16,6 +17,7 @@ struct TScanwordFillRequest {
     std::uint64_t Seed = 1;
     TScorePolicy Scores;
     bool Force = false;
+    TOwnWords Own;  // the author's word lists, over every dictionary
 };
 
 // Fills the document's сканворд with words of the dictionaries that have a short clue in the

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "editor/PageOptions.h"
+#include "services/PageOptions.h"
 #include "platform/IniFile.h"
 #include "printing/PuzzlePainter.h"
 #include "puzzle/Numbering.h"

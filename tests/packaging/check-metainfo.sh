@@ -2,10 +2,10 @@
 # The AppStream metainfo that software centres read passes appstreamcli's strictest offline
 # check, launches the program's desktop entry, and its screenshot is the picture kept beside
 # it (a small PNG), since AppStream takes screenshots only as web addresses.
-# Usage: check-metainfo.sh SOURCE_DIR
+# Usage: check-metainfo.sh SOURCE_DIR METAINFO (the file as configured, with the version in it)
 set -u
 source_dir=$1
-xml=$source_dir/packaging/org.example.lexigrid.metainfo.xml
+xml=$2
 SCRATCH=$(mktemp -d)
 trap 'rm -rf "$SCRATCH"' EXIT
 . "$source_dir/tests/packaging/check-common.sh"

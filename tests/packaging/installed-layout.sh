@@ -70,6 +70,18 @@ check_installed_layout() {
         fi
     done
 
+    # The manual pages and the metainfo name the version the programs report (all three come
+    # from the project's one version when the build is configured).
+    local version
+    version=$("$base/bin/lexidic" --version 2>/dev/null | sed -n 's/^lexidic (Lexigrid) //p')
+    [ -n "$version" ] || fail "lexidic --version names no version"
+    for page in lexigrid lexidic; do
+        [ -f "$SCRATCH/$page.txt" ] && ! grep -q "Lexigrid $version" "$SCRATCH/$page.txt" \
+            && fail "$page.1 does not name Lexigrid $version"
+    done
+    [ -f "$metainfo" ] && [ "$(xmllint --xpath 'string(//release/@version)' "$metainfo")" != "$version" ] \
+        && fail "the metainfo's release is not $version"
+
     # The manual page of lexidic shows every command its usage names.
     if [ -x "$base/bin/lexidic" ] && [ -f "$SCRATCH/lexidic.txt" ]; then
         "$base/bin/lexidic" > "$SCRATCH/usage.out" 2> "$SCRATCH/usage.err"

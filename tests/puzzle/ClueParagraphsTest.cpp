@@ -57,3 +57,21 @@ TEST(EmptyClues, CountedAndNamedByNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// «Проверить» names the filled slots without a clue; a clue of blanks is none.
+TEST(EmptyClues, FilledSlotsWithoutAClueOrWithBlanksAreNamedForTheCheck) {
+    const TGridCells grid = GridOf({"КОТ", "И#О", "Т.К"});
+    TClues clues;
+    clues.SetText(grid, 0, 0, TSlotDirection::Across, "Зверь");
+    clues.SetText(grid, 2, 0, TSlotDirection::Down, " \t ");
+    const std::vector<TSlot> slots = SlotsWithoutClue(grid, clues);
+    // Across «Т.К» has an empty cell: not yet a word to clue.
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0].Direction, TSlotDirection::Down);
+    EXPECT_EQ(slots[0].Col, 0);
+    EXPECT_EQ(slots[1].Col, 2);
+}
+
+}  // namespace

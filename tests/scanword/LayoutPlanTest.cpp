@@ -67,6 +67,36 @@ TEST(LayoutPlan, AssignmentGivesEveryClueCellAClueBeforeAnyASecond) {
     }
 }
 
+TEST(LayoutPlan, ALongClueGetsACellOfItsOwnWhereItsNeighbourCanMove) {
+    // Clue cells A (0,0) and B (1,0). Run 0 can be clued from A only, run 1 from A or B, run 2
+    // from B only; A holds runs 0 and 1, B run 2.
+    const TLayoutPlan plan = PlanOf({"##"});
+    const std::vector<TPlanRun> runs = {
+        {{}, {{0, 0, TScanArrow::Down}}},
+        {{}, {{0, 0, TScanArrow::Right}, {1, 0, TScanArrow::Down}}},
+        {{}, {{1, 0, TScanArrow::Right}}},
+    };
+    const struct {
+        const char* Name;
+        std::vector<bool> Long;
+        int Shared;
+        int SourceOfRun1;
+    } cases[] = {
+        {"run 1 moves beside the short clue of B", {true, false, false}, 0, 1},
+        {"B's clue is long too: nothing moves", {true, false, true}, 1, 0},
+        {"two long clues in one cell stay", {true, true, false}, 2, 0},
+        {"no long clue: nothing moves", {false, false, false}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TPlanAssignment assignment;
+        assignment.Source = {0, 0, 0};
+        EXPECT_EQ(RelieveLongClues(plan, runs, c.Long, assignment), c.Shared) << c.Name;
+        EXPECT_EQ(assignment.Source[1], c.SourceOfRun1) << c.Name;
+        EXPECT_EQ(assignment.Source[0], 0) << c.Name;
+        EXPECT_EQ(assignment.Source[2], 0) << c.Name;
+    }
+}
+
 TEST(LayoutSearch, ProposesASoundLayoutAroundTheFixedCells) {
     TLayoutFrame frame{TLayoutPlan(9, 9), std::vector<bool>(81, false)};
     // A 3x3 picture in the corner and a letter the author fixed in the middle.

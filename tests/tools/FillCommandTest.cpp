@@ -70,22 +70,28 @@ TEST_F(FillCommandTest, WritesTheFilledCrosswordKeepingItsLetters) {
 // program put there, reach OUT as they were, also when OUT is IN.
 TEST_F(FillCommandTest, KeepsTheCluesAndEveryOtherByteOfTheFile) {
     const std::string tail = "OtherApp\x01";
-    for (const bool inPlace : {false, true}) {
-        const TGridCells grid = GridFromRows({"К.Т", "#.#", "..."});
-        TClues clues;
-        ASSERT_TRUE(clues.SetText(grid, 0, 0, TSlotDirection::Across, "животное"));
-        WriteFileBytes(dir.file("in.crf"), PuzzleImage(grid, clues) + tail);
-        const std::string out = inPlace ? dir.file("in.crf") : dir.file("out.crf");
-        const TToolRun run = RunTool(LEXIDIC_PATH, {"fill", dir.file("in.crf"), out, "--dir", dir.file("Dictions"),
-                                                    "--seed", "7", "--seconds", "5"});
-        ASSERT_EQ(run.status, 0) << run.err;
-        TGridCells filled;
-        TClues read;
-        const std::string image = ReadFileBytes(out);
-        ASSERT_EQ(ParsePuzzleImage(image, filled, read).Clues, TClueSectionRead::Loaded) << inPlace;
-        EXPECT_EQ(read.All(), clues.All()) << inPlace;
-        EXPECT_TRUE(RowsOfGrid(filled)[0] == "КИТ" || RowsOfGrid(filled)[0] == "КОТ") << inPlace;
-        EXPECT_EQ(image, PuzzleImage(filled, clues) + tail) << inPlace;
+    TPuzzleDetails details;
+    details.Title = "Зверьё";
+    // With the details between the clues and the other program's bytes too.
+    for (const TPuzzleDetails& kept : {TPuzzleDetails(), details}) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::string(kept.Empty() ? "after the clues" : "after the details") + (inPlace ? ", in place" : ""));
+            const TGridCells grid = GridFromRows({"К.Т", "#.#", "..."});
+            TClues clues;
+            ASSERT_TRUE(clues.SetText(grid, 0, 0, TSlotDirection::Across, "животное"));
+            WriteFileBytes(dir.file("in.crf"), PuzzleImage(grid, clues, nullptr, kept, {}) + tail);
+            const std::string out = inPlace ? dir.file("in.crf") : dir.file("out.crf");
+            const TToolRun run = RunTool(LEXIDIC_PATH, {"fill", dir.file("in.crf"), out, "--dir", dir.file("Dictions"),
+                                                        "--seed", "7", "--seconds", "5"});
+            ASSERT_EQ(run.status, 0) << run.err;
+            TGridCells filled;
+            TClues read;
+            const std::string image = ReadFileBytes(out);
+            ASSERT_EQ(ParsePuzzleImage(image, filled, read).Clues, TClueSectionRead::Loaded);
+            EXPECT_EQ(read.All(), clues.All());
+            EXPECT_TRUE(RowsOfGrid(filled)[0] == "КИТ" || RowsOfGrid(filled)[0] == "КОТ");
+            EXPECT_EQ(image, PuzzleImage(filled, clues, nullptr, kept, {}) + tail);
+        }
     }
 }
 

@@ -128,7 +128,7 @@ TEST_F(WriteRuleCommandTest, AReadOnlyFileIsReplacedOnlyWithForceAndKeepsItsMode
 }
 
 // Bytes after the cells that this version cannot read (a later version's clue section, a
-// damaged one, what another program put after ours) cannot be kept beside new clues: a fill of
+// damaged one, what another program put after ours or after the details) cannot be kept beside new clues: a fill of
 // the clues then writes nothing, in place or elsewhere, and says so once (before: written
 // elsewhere without them, exit 0, after a message that they were kept). With nothing to fill
 // the clues stay as read and the bytes go back as they were, also into another file.
@@ -142,12 +142,18 @@ TEST_F(WriteRuleCommandTest, CluesFillNeverLosesTheBytesOfItsInputItCannotRead) 
     const TGridCells clued = GridOf({"КОТ", "###", "###"});
     TClues given;
     ASSERT_TRUE(given.SetText(clued, 0, 0, D::Across, "Своё"));
+    TPuzzleDetails details;
+    details.Title = "Зверьё";
     const struct {
         const char* name;
         std::string image;
         bool fills;  // a slot without a clue that the library answers
         const char* told;
     } cases[] = {
+        {"bytes after the details", PuzzleImage(open, TClues(), nullptr, details, {}) + "OtherApp\x01", true,
+         "bytes after the cells"},
+        {"bytes after the details, nothing to fill", PuzzleImage(clued, given, nullptr, details, {}) + "OtherApp\x01",
+         false, "bytes after the cells"},
         {"a later version's section", PuzzleImage(open, TClues()) + later, true, "newer version"},
         {"a damaged section", PuzzleImage(open, TClues()) + damaged, true, "damaged"},
         {"bytes after a sound section", PuzzleImage(GridOf({"КОТ", "И##", "Т##"}), given) + "OtherApp\x01", true,
@@ -168,7 +174,7 @@ TEST_F(WriteRuleCommandTest, CluesFillNeverLosesTheBytesOfItsInputItCannotRead) 
             EXPECT_EQ(ReadFileBytes(dir.file("in.crf")), c.image);
             if (c.fills) {
                 EXPECT_EQ(run.status, 1) << run.err;
-                EXPECT_NE(run.err.find("new clues would lose the "), std::string::npos) << run.err;
+                EXPECT_NE(run.err.find("writing the changes would lose the "), std::string::npos) << run.err;
                 EXPECT_NE(run.err.find("this version cannot read; nothing written"), std::string::npos) << run.err;
                 EXPECT_EQ(run.err.find("another file"), std::string::npos) << run.err;
                 EXPECT_EQ(run.err.find("written without"), std::string::npos) << run.err;

@@ -1,4 +1,4 @@
-#include "editor/PageOptions.h"
+#include "services/PageOptions.h"
 
 #include <QString>
 
