@@ -1,6 +1,7 @@
 #include "app/ExportCommand.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -12,9 +13,11 @@
 #include "services/PageOptions.h"
 #include "services/Options.h"
 #include "printing/PuzzleExport.h"
+#include "printing/ScanwordExport.h"
 #include "puzzle/CrosswordDocument.h"
 #include "puzzle/EmptyClues.h"
 #include "puzzle/IpuzImport.h"
+#include "puzzle/ScanwordCheck.h"
 #include "puzzle/WriteTarget.h"
 
 namespace {
@@ -38,6 +41,20 @@ TExportFormat SvgFormat(TExportFormat format, TSvgContent content) {
     case TSvgContent::Filled: return TExportFormat::SvgFilled;
     }
     return format;
+}
+
+// A сканворд's export: its unfinished rules named (the first of them placed), then the file.
+int ExportScanwordFile(TExportFormat format, const QString& out, const TCrosswordDocument& document,
+                       const TScanwordLayout& layout, const TScanwordPrintJob& job) {
+    if (!ScanwordExports(format))
+        return Fail(kBadUsage, kScanwordFormatsMessage);
+    const std::vector<TScanFaultAt> faults = CheckScanword(document.Cells(), layout);
+    if (!faults.empty())
+        std::fprintf(stderr, "lexigrid: в сканворде нарушений правил: %zu (первое: %s, ряд %d, столбец %d)\n",
+                     faults.size(), ScanFaultText(faults.front().Fault), faults.front().Row + 1, faults.front().Col + 1);
+    if (!ExportScanword(format, out, document.Cells(), layout, job))
+        return Fail(kNotWritten, "Ошибка записи " + out.toStdString());
+    return kWritten;
 }
 
 }  // namespace
@@ -78,7 +95,10 @@ int RunExportCommand(int argc, char** argv) {
             return Fail(kUnreadable, "Не могу открыть файл " + source.toStdString() + ": " + read.Reason);
         if (!read.Lost.empty())
             std::fprintf(stderr, "lexigrid: %s\n", LostMessage(read.Lost).c_str());
-        document.Import(std::move(read.Cells), std::move(read.Clues), sourceName, std::move(read.Details));
+        if (read.Scanword)
+            document.ImportScanword(std::move(read.Cells), std::move(*read.Scanword), sourceName, std::move(read.Details));
+        else
+            document.Import(std::move(read.Cells), std::move(read.Clues), sourceName, std::move(read.Details));
     } else {
         const TPuzzleRead read = document.Load(sourceName);
         switch (read.Grid) {
@@ -95,15 +115,22 @@ int RunExportCommand(int argc, char** argv) {
             std::fprintf(stderr, "lexigrid: %s\n", kNewerCluesMessage);
         if (read.Details == TDetailsRead::Damaged || read.Details == TDetailsRead::Newer)
             std::fprintf(stderr, "lexigrid: %s\n", kUnreadDetailsMessage);
+        if (read.Scanword == TScanwordSectionRead::Damaged)
+            std::fprintf(stderr, "lexigrid: %s\n", kDamagedScanwordMessage);
+        if (read.Scanword == TScanwordSectionRead::Newer)
+            std::fprintf(stderr, "lexigrid: %s\n", kNewerScanwordMessage);
     }
-    const std::string empty = EmptyCluesMessage(EmptyClues(ViewPuzzle(document.Cells(), document.Clues())));
-    if (!empty.empty())
-        std::fprintf(stderr, "lexigrid: %s\n", empty.c_str());
     // Without an author of its own the crossword names the one of the settings window, as an
     // export from the window does.
     TPuzzleDetails details = document.Details();
     if (details.Author.empty())
         details.Author = ReadOptions().Author.toStdString();
+    if (const TScanwordLayout* layout = document.Scanword())
+        return ExportScanwordFile(*format, out, document, *layout, {PagesFor(source, details, args->Settings),
+                                                                   QFileInfo(source).absolutePath()});
+    const std::string empty = EmptyCluesMessage(EmptyClues(ViewPuzzle(document.Cells(), document.Clues())));
+    if (!empty.empty())
+        std::fprintf(stderr, "lexigrid: %s\n", empty.c_str());
     if (!ExportPuzzle(*format, out, document.Cells(), document.Clues(), PagesFor(source, details, args->Settings)))
         return Fail(kNotWritten, "Ошибка записи " + out.toStdString());
     return kWritten;

@@ -8,7 +8,10 @@
 // 0 written; 1 the crossword could not be read (its message on standard error, nothing
 // written); 2 bad usage, OUT being FILE itself or a file that is not ours to replace (a
 // database, a dictionary); 3 OUT could not be written, or is read-only and --force was not
-// given. A damaged clue section is reported on standard error and the grid is exported.
+// given. A damaged clue section is reported on standard error and the grid is exported. A
+// сканворд (a .crf or an arrowword .ipuz) is exported as ScanwordExport.h writes it (.txt
+// refused, as bad usage), its pictures named relative to FILE's folder, and the rules it does
+// not keep yet are counted on standard error.
 
 // True when the arguments ask for the export mode (the first one is --export).
 bool IsExportCommand(int argc, char** argv);

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "printing/PdfPaper.h"
 #include "puzzle/HtmlExport.h"
 #include "puzzle/IpuzExport.h"
 #include "puzzle/SafeSave.h"
@@ -23,6 +24,8 @@ constexpr int kSvgMargin = 8;
 constexpr int kSvgLeastWidth = 420;  // room for the clue lists beside a small grid
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
 
 // The document's metadata as XMP: its title and, when given, its author, copyright,
 // publisher, notes and date. Qt's writer has no author field of its own; readers take
@@ -57,6 +60,8 @@ QByteArray PdfMetadata(const TPuzzlePages& pages) {
                           "<?xpacket end=\"w\"?>");
     return xmp.toUtf8();
 }
+
+namespace {
 
 std::string PdfImage(const TGridCells& cells, const TPuzzleView& view, const TPuzzlePages& pages) {
     QBuffer buffer;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "basics/Letters.h"
 #include "puzzle/SafeSave.h"
 #include "puzzle/ClueSection.h"
 #include "puzzle/SectionBytes.h"
@@ -31,7 +32,8 @@ void TCrosswordDocument::Notify(const TCrosswordChange& change) {
 }
 
 std::string TCrosswordDocument::LayoutImage() const {
-    return (scanword_ ? ScanwordSectionImage(*scanword_) : std::string()) + DetailsSectionImage(details_);
+    return (scanword_ ? ScanwordSectionImage(*scanword_) : std::string()) + DetailsSectionImage(details_) +
+           BanSectionImage(crosswordBans_);
 }
 
 // A classic crossword keeps its clues' section alone, as before there were two kinds; a
@@ -76,6 +78,8 @@ void TCrosswordDocument::Reset(TGridCells cells, TClues clues, TPuzzleDetails de
     scanword_ = std::move(scanword);
     pictures_.Clear();
     tail_ = std::move(tail);
+    crosswordBans_.clear();
+    bansChanged_ = false;
     fileName_ = std::move(fileName);
     savesWithoutAsking_ = savesWithoutAsking;
     history_.Clear();
@@ -95,6 +99,12 @@ void TCrosswordDocument::Import(TGridCells cells, TClues clues, std::string file
           std::move(fileName), false);
 }
 
+void TCrosswordDocument::ImportScanword(TGridCells cells, TScanwordLayout layout, std::string fileName,
+                                        TPuzzleDetails details) {
+    Reset(std::move(cells), TClues(), BoundedDetails(std::move(details)), std::move(layout), TUnreadTail(),
+          std::move(fileName), false);
+}
+
 TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) {
     // Read into fresh objects, so that a refused file leaves the document as it was.
     TGridCells cells(1, 1);
@@ -102,15 +112,18 @@ TPuzzleRead TCrosswordDocument::Load(const std::string& path, TLoadedName name) 
     std::optional<TScanwordLayout> scanword;
     TPuzzleDetails details;
     TPuzzleRead read = ReadPuzzleFile(path, cells, clues, scanword, details);
-    if (read.Grid == TCrosswordRead::Loaded)
+    if (read.Grid == TCrosswordRead::Loaded) {
         Reset(std::move(cells), std::move(clues), std::move(details), std::move(scanword), read.Tail, path,
               name == TLoadedName::SaveHere);
+        crosswordBans_ = read.CrosswordBans;
+    }
     return read;
 }
 
 bool TCrosswordDocument::SaveTo(const std::string& path) {
-    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, Scanword(), details_, tail_)))
+    if (!SaveFileSafely(path, PuzzleImage(cells_, clues_, Scanword(), details_, crosswordBans_, tail_)))
         return false;
+    bansChanged_ = false;
     // The file no longer holds bytes it was saved without.
     if (tail_.Any() && !tail_.KeptWith(clues_.All(), LayoutImage()))
         tail_ = {};
@@ -126,6 +139,21 @@ bool TCrosswordDocument::SaveAs(const std::string& path) {
     fileName_ = path;
     Notify({.State = true});
     return true;
+}
+
+void TCrosswordDocument::BanInCrossword(const std::string& word, bool banned) {
+    std::vector<std::string> bans = crosswordBans_;
+    if (banned)
+        bans.push_back(word);
+    else
+        std::erase(bans, UpString(word));
+    bans = CrosswordBanList(bans);
+    if (bans == crosswordBans_)
+        return;
+    const bool wasModified = IsModified();
+    crosswordBans_ = std::move(bans);
+    bansChanged_ = true;
+    Notify({.State = wasModified != IsModified()});
 }
 
 void TCrosswordDocument::MoveCurrent(int col, int row, bool extend) {

@@ -69,7 +69,13 @@ public:
     const std::string& FileName() const { return fileName_; }
     // True when FileName is where the crossword was opened from or saved to.
     bool SavesWithoutAsking() const { return savesWithoutAsking_; }
-    bool IsModified() const { return !history_.AtSavedPoint(); }
+    bool IsModified() const { return !history_.AtSavedPoint() || bansChanged_; }
+    // The words banned in this crossword alone (CrosswordBanList's form), kept in its file: no
+    // fill of it takes them.
+    const std::vector<std::string>& CrosswordBans() const { return crosswordBans_; }
+    // Bans the word (cp1251, any case) in this crossword or lifts its ban. A change leaves the
+    // crossword modified but is no step of the history: undo leaves the bans as they are.
+    void BanInCrossword(const std::string& word, bool banned);
 
     // The one reset path: the given cells, no clues and no unread bytes, an empty history, the
     // document unmodified; `fileName` is shown, and Save asks for a name.
@@ -79,6 +85,8 @@ public:
     void NewScanword(TGridCells cells, TScanwordLayout layout, std::string fileName = kUntitledCrosswordName);
     // A crossword read from another format: as New, with its clues and details.
     void Import(TGridCells cells, TClues clues, std::string fileName, TPuzzleDetails details = {});
+    // A сканворд read from another format: as NewScanword, with its details.
+    void ImportScanword(TGridCells cells, TScanwordLayout layout, std::string fileName, TPuzzleDetails details = {});
     // Reads the file, of either kind. When its grid loads, everything is replaced as by New, from the file, and
     // the name is taken as `name` says; a damaged clue section loads the grid without clues and
     // keeps the section's bytes as the unread tail. Otherwise the document stays as it was.
@@ -109,7 +117,8 @@ private:
     void Notify(const TCrosswordChange& change);
     void Reset(TGridCells cells, TClues clues, TPuzzleDetails details, std::optional<TScanwordLayout> scanword,
                TUnreadTail tail, std::string fileName, bool savesWithoutAsking);
-    // The file sections after the clues': the layout's (none for a classic crossword), the details'.
+    // The file sections after the clues': the layout's (none for a classic crossword), the
+    // details', the bans'.
     std::string LayoutImage() const;
     // What the history keeps beside the cells, and its restoring.
     std::string ExtraState();
@@ -123,6 +132,8 @@ private:
     std::optional<TScanwordLayout> scanword_;
     TPictureStore pictures_;  // the embedded images the history's states refer to
     TUnreadTail tail_;
+    std::vector<std::string> crosswordBans_;
+    bool bansChanged_ = false;  // since the crossword was read or saved
     std::string fileName_ = kUntitledCrosswordName;
     bool savesWithoutAsking_ = false;
     TEditHistory history_;

@@ -63,7 +63,8 @@ std::string StoreKey(const std::string& data) {
     return text;
 }
 
-std::string PuzzleData(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8) {
+std::string PuzzleData(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
+                       const std::string& scanwordData) {
     std::string data = "{\"title\":" + JsonString(titleUtf8) + ",\"cols\":" + std::to_string(cells.ColCount()) +
                        ",\"rows\":" + std::to_string(cells.RowCount()) + ",\"cells\":[";
     for (int r = 0; r < cells.RowCount(); ++r)
@@ -80,6 +81,8 @@ std::string PuzzleData(const TGridCells& cells, const TPuzzleView& view, const s
     AppendSlots(data, view.Across);
     data += ",\"down\":";
     AppendSlots(data, view.Down);
+    if (!scanwordData.empty())
+        data += ",\"scan\":" + scanwordData;
     data += ",\"keys\":" + KeyMap();
     return data + ",\"store\":" + JsonString(StoreKey(data)) + '}';
 }
@@ -118,13 +121,14 @@ std::string HtmlEscaped(const std::string& utf8) {
 }
 
 std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
-                      const TPuzzleDetails& details) {
+                      const TPuzzleDetails& details, const std::string& scanwordData) {
     const std::string title = HtmlEscaped(titleUtf8);
     std::string out = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n";
     out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-    // Nothing may be fetched: the page is one file that works offline and leaks no visit.
+    // Nothing may be fetched: the page is one file that works offline and leaks no visit. A
+    // сканворд's pictures are inside it as data.
     out += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-           "style-src 'unsafe-inline'; script-src 'unsafe-inline'\">\n";
+           "style-src 'unsafe-inline'; script-src 'unsafe-inline'; img-src data:\">\n";
     out += "<title>" + title + "</title>\n<style>\n" + kSolverPageStyle + "</style>\n</head>\n<body>\n";
     out += "<header>\n<h1>" + title + "</h1>\n";
     if (const std::string byline = Byline(details); !byline.empty())
@@ -147,7 +151,7 @@ std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const st
         foot += (foot.empty() ? "" : " · ") + details.Publisher;
     if (!foot.empty())
         out += "<footer>" + HtmlEscaped(foot) + "</footer>\n";
-    out += "<script type=\"application/json\" id=\"puzzle\">" + ScriptSafe(PuzzleData(cells, view, titleUtf8)) +
+    out += "<script type=\"application/json\" id=\"puzzle\">" + ScriptSafe(PuzzleData(cells, view, titleUtf8, scanwordData)) +
            "</script>\n";
     out += "<script>\n" + std::string(kSolverPageScript) + "</script>\n</body>\n</html>\n";
     return out;

@@ -13,8 +13,10 @@
 #include "puzzle/PuzzleDetails.h"
 #include "puzzle/PuzzleView.h"
 
+// A сканворд's page passes its clue cells, arrows and pictures as `scanwordData`, a JSON object
+// the script reads as the puzzle's "scan" (ScanwordHtml.h); empty for a crossword.
 std::string HtmlImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
-                      const TPuzzleDetails& details = {});
+                      const TPuzzleDetails& details = {}, const std::string& scanwordData = {});
 
 // The text with &, <, >, " and ' written as HTML entities.
 std::string HtmlEscaped(const std::string& utf8);

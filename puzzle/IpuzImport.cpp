@@ -13,6 +13,7 @@
 #include "puzzle/CrosswordFile.h"
 #include "puzzle/IpuzExport.h"
 #include "puzzle/Numbering.h"
+#include "puzzle/ScanwordIpuz.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ struct TRefusal {
 };
 
 [[noreturn]] void Refuse(const std::string& reason) { throw TRefusal{reason}; }
+
+std::string TooLarge(std::size_t limit) { return "файл больше " + std::to_string(limit >> 20) + " МБ"; }
 
 // The conventions the file declares for its grids.
 struct TMarks {
@@ -381,6 +384,10 @@ void Parse(std::string_view text, TIpuzImport& out) {
     }
     if (!root.IsObject() || root.Member("version") == nullptr || !IsCrosswordKind(root))
         Refuse("это не кроссворд в формате ipuz");
+    // Only an arrowword may be longer, by its pictures.
+    const bool arrowword = IsArrowwordKind(root);
+    if (!arrowword && text.size() > kMaxIpuzFileBytes)
+        Refuse(TooLarge(kMaxIpuzFileBytes));
     const TJsonValue* dimensions = root.Member("dimensions");
     if (dimensions == nullptr)
         Refuse("размеры сетки (dimensions) не указаны");
@@ -401,8 +408,14 @@ void Parse(std::string_view text, TIpuzImport& out) {
     out.Cells = TGridCells(cols, rows);
     const TCellsRead read = ReadPuzzleGrid(root, marks, out.Cells, losses);
     ReadSolution(root, marks, out.Cells, losses);
-    ReadClues(root, out, read, losses);
-    NoteRenumbering(out, read, losses);
+    if (arrowword) {
+        out.Scanword.emplace();
+        ReadArrowword(root, out.Cells, *out.Scanword,
+                      [&](const std::string& kind, const std::string& where) { losses.Note(kind, where); });
+    } else {
+        ReadClues(root, out, read, losses);
+        NoteRenumbering(out, read, losses);
+    }
     ReadDetails(root, out.Details, losses);
     out.Lost = losses.Lines();
     out.Read = TIpuzRead::Loaded;
@@ -424,12 +437,12 @@ TIpuzImport ParseIpuz(std::string_view text) {
 
 TIpuzImport ReadIpuzFile(const std::string& path) {
     std::string text;
-    if (!ReadFileHead(path, kMaxIpuzFileBytes + 1, text))
+    if (!ReadFileHead(path, kMaxArrowwordIpuzBytes + 1, text))
         return TIpuzImport();
-    if (text.size() > kMaxIpuzFileBytes) {
+    if (text.size() > kMaxArrowwordIpuzBytes) {
         TIpuzImport out;
         out.Read = TIpuzRead::Refused;
-        out.Reason = "файл больше " + std::to_string(kMaxIpuzFileBytes >> 20) + " МБ";
+        out.Reason = TooLarge(kMaxArrowwordIpuzBytes);
         return out;
     }
     return ParseIpuz(text);

@@ -9,7 +9,9 @@
 // bars, circles, shaded cells, clues of other directions, an explanation shown after solving)
 // is not kept, and each kind of it is named in Lost for the user to see. A file
 // that is no ipuz crossword, or whose grid is larger than Lexigrid's, is refused with a reason.
+// An arrowword is read as a сканворд (ScanwordIpuz.h): its clue cells, clues and pictures.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "basics/GridCells.h"
 #include "puzzle/Clues.h"
 #include "puzzle/PuzzleDetails.h"
+#include "puzzle/ScanwordLayout.h"
 
 // Far above any real crossword of 150 x 150 cells with its clues, and what a read takes at most.
 inline constexpr std::size_t kMaxIpuzFileBytes = 8u << 20;
@@ -33,12 +36,15 @@ struct TIpuzImport {
     TGridCells Cells;                // cp1251 cells, as the editor holds them
     TClues Clues;
     TPuzzleDetails Details;          // bounded as the document keeps them
+    // An arrowword (ScanwordIpuz.h): the сканворд's clue cells and pictures; none for a crossword.
+    std::optional<TScanwordLayout> Scanword;
     std::vector<std::string> Lost;   // UTF-8, one line for each kind of thing not kept
 };
 
 TIpuzImport ParseIpuz(std::string_view text);
 
-// Reads at most kMaxIpuzFileBytes (and one more, to tell a larger file) and parses them.
+// Reads at most kMaxArrowwordIpuzBytes (and one more, to tell a larger file) and parses them;
+// a crossword longer than kMaxIpuzFileBytes is refused, as only an arrowword's pictures make it longer.
 TIpuzImport ReadIpuzFile(const std::string& path);
 
 // True for a file name ending in ".ipuz", in any case.

@@ -40,6 +40,15 @@ TPuzzleRead Parse(std::string_view image, TGridCells& grid, TClues& clues, std::
             read.Tail.LayoutRead += after.substr(used, detailsBytes);
             used += detailsBytes;
         }
+        // The crossword's bans follow the details, or what stands before them when there are none.
+        if (read.Details == TDetailsRead::None || read.Details == TDetailsRead::Loaded) {
+            std::size_t banBytes = 0;
+            read.Bans = ParseBanSection(after.substr(used), read.CrosswordBans, &banBytes);
+            if (read.Bans == TBanSectionRead::Loaded) {
+                read.Tail.LayoutRead += after.substr(used, banBytes);
+                used += banBytes;
+            }
+        }
     }
     if (used != after.size()) {
         read.Tail.Bytes = after;
@@ -77,8 +86,14 @@ std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TSca
 
 std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TScanwordLayout* scanword,
                         const TPuzzleDetails& details, const TUnreadTail& tail) {
-    const std::string after =
-        (scanword ? ScanwordSectionImage(*scanword) : std::string()) + DetailsSectionImage(details);
+    return PuzzleImage(cells, clues, scanword, details, {}, tail);
+}
+
+std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TScanwordLayout* scanword,
+                        const TPuzzleDetails& details, const std::vector<std::string>& crosswordBans,
+                        const TUnreadTail& tail) {
+    const std::string after = (scanword ? ScanwordSectionImage(*scanword) : std::string()) +
+                              DetailsSectionImage(details) + BanSectionImage(crosswordBans);
     return CrosswordImage(cells) + TailImage(clues.All(), after, tail);
 }
 

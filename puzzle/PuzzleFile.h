@@ -1,7 +1,8 @@
 #pragma once
 // The crossword file with its sections: the grid's image, then the clues' section when there
 // are clues, a сканворд's section for a сканворд, and the details' section when there are
-// details (puzzle/PuzzleDetails.h). Each section is read only where the one before it ended, so
+// details (puzzle/PuzzleDetails.h), then the section of the words banned in this crossword
+// when there are any (puzzle/BanSection.h). Each section is read only where the one before it ended, so
 // an older reader stops at the first it does not know and keeps the rest as unread bytes.
 // Reading the grid and reading the sections succeed apart: a damaged clue section costs only
 // the clues. A section added later goes after the last one here, read and written in
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "basics/GridCells.h"
+#include "puzzle/BanSection.h"
 #include "puzzle/CrosswordFile.h"
 #include "puzzle/ClueSection.h"
 #include "puzzle/Clues.h"
@@ -22,6 +24,8 @@ struct TPuzzleRead {
     TClueSectionRead Clues = TClueSectionRead::None;
     TScanwordSectionRead Scanword = TScanwordSectionRead::None;  // None also when the reader skipped it
     TDetailsRead Details = TDetailsRead::None;                   // the same
+    TBanSectionRead Bans = TBanSectionRead::None;                // read with the details
+    std::vector<std::string> CrosswordBans;                      // when Loaded
     TUnreadTail Tail;  // what of the bytes after the cells was not read, when the grid was loaded
 };
 
@@ -33,6 +37,10 @@ std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TSca
 // The same with the details after the other sections.
 std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TScanwordLayout* scanword,
                         const TPuzzleDetails& details, const TUnreadTail& tail);
+// The same with the words banned in this crossword in their section last (none: no section).
+std::string PuzzleImage(const TGridCells& cells, const TClues& clues, const TScanwordLayout* scanword,
+                        const TPuzzleDetails& details, const std::vector<std::string>& crosswordBans,
+                        const TUnreadTail& tail);
 
 // Fills grid and clues from a file image. The grid is untouched unless it was Loaded; the
 // clues are replaced whenever the grid was loaded (by nothing when the section is missing or
@@ -50,7 +58,7 @@ TPuzzleRead ParsePuzzleImage(std::string_view image, TGridCells& grid, TClues& c
 
 // The largest file of either kind: the largest grid, clues' section and сканворд section.
 inline constexpr std::size_t kMaxPuzzleFileBytes =
-    kMaxCrosswordFileBytes + kMaxClueSectionBytes + kMaxScanwordSectionBytes + kMaxDetailsSectionBytes;
+    kMaxCrosswordFileBytes + kMaxClueSectionBytes + kMaxScanwordSectionBytes + kMaxDetailsSectionBytes + kMaxBanSectionBytes;
 
 // Reads at most the largest grid and the largest section (and one byte more, to tell an
 // oversized section) from the named file; a file longer than that has a tail cut short.

@@ -63,7 +63,7 @@ TLayoutCost LayoutCost(const TLayoutPlan& plan, const TLayoutRules& rules) {
 }
 
 TLayoutPlan ProposeLayout(const TLayoutFrame& frame, const TLayoutRules& rules, std::mt19937_64& random,
-                          std::chrono::steady_clock::time_point deadline) {
+                          std::chrono::steady_clock::time_point deadline, const std::atomic<bool>* cancel) {
     TLayoutPlan plan = frame.Start;
     std::vector<std::pair<int, int>> free;
     for (int c = 0; c < plan.Cols(); ++c)
@@ -84,7 +84,7 @@ TLayoutPlan ProposeLayout(const TLayoutFrame& frame, const TLayoutRules& rules, 
     std::uniform_real_distribution<double> chance(0, 1);
     constexpr double kHot = 3.0, kCold = 0.05;
     for (int i = 0; i < rules.Iterations; ++i) {
-        if (i % 256 == 0 && std::chrono::steady_clock::now() >= deadline)
+        if (i % 256 == 0 && (std::chrono::steady_clock::now() >= deadline || (cancel && *cancel)))
             break;
         const double temperature = kHot * std::pow(kCold / kHot, static_cast<double>(i) / rules.Iterations);
         const auto [c, r] = free[pick(random)];

@@ -6,6 +6,7 @@
 // cell with no run, answers in parts) and what makes the fill hard or the grid poor (runs
 // longer than the words the fill has many of, runs of two letters, clue cells beyond need).
 // A layout of cost zero breaks no rule; the fill step then proves it by filling it.
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -45,6 +46,6 @@ struct TLayoutFrame {
 };
 
 // The best plan the annealing reached, started afresh from the frame with the random source;
-// stops early at the deadline.
+// stops early at the deadline or when `cancel` (if given) is set from another thread.
 TLayoutPlan ProposeLayout(const TLayoutFrame& frame, const TLayoutRules& rules, std::mt19937_64& random,
-                          std::chrono::steady_clock::time_point deadline);
+                          std::chrono::steady_clock::time_point deadline, const std::atomic<bool>* cancel = nullptr);

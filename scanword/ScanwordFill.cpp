@@ -214,8 +214,9 @@ TScanwordFillResult FillScanword(const TScanwordFillJob& job) {
     std::mt19937_64 random(job.Seed);
     // The first layout's share of the time; each next one gets a quarter more.
     double share = std::max(1.0, job.Seconds / 5);
-    while (TClock::now() < deadline) {
-        const TLayoutPlan plan = ProposeLayout(frame.Layout, job.Rules, random, deadline);
+    const auto cancelled = [&job] { return job.Cancel && job.Cancel->load(); };
+    while (TClock::now() < deadline && !cancelled()) {
+        const TLayoutPlan plan = ProposeLayout(frame.Layout, job.Rules, random, deadline, job.Cancel);
         ++result.Layouts;
         if (!LayoutCost(plan, job.Rules).Sound())
             continue;
@@ -228,6 +229,7 @@ TScanwordFillResult FillScanword(const TScanwordFillJob& job) {
         TFillOptions options;
         options.Seconds = std::min(left, share);
         options.Seed = random();
+        options.Cancel = job.Cancel;
         share *= 1.25;
         if (options.Seconds <= 0)
             break;
@@ -239,6 +241,7 @@ TScanwordFillResult FillScanword(const TScanwordFillJob& job) {
         result.Filled = true;
         break;
     }
+    result.Cancelled = !result.Filled && cancelled();
     result.EmptyCells = CountEmptyCells(result.Cells, result.Layout);
     return result;
 }

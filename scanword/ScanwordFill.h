@@ -10,6 +10,7 @@
 // for the rest of the layout's share of the time; a layout the search cannot fill in its share
 // gives way to a new one, each share longer than the last. Everything random comes from the
 // seed; how far a share of the time takes the search depends on the machine.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,10 +35,12 @@ struct TScanwordFillJob {
     TLayoutRules Rules;
     double Seconds = 30;
     std::uint64_t Seed = 1;
+    const std::atomic<bool>* Cancel = nullptr;  // set from another thread (the window's) to stop
 };
 
 struct TScanwordFillResult {
     bool Filled = false;
+    bool Cancelled = false;   // stopped by Cancel before a fill
     TGridCells Cells;         // filled, or the frame as it was
     TScanwordLayout Layout;
     TFillScores Scores;       // of the answers the fill chose

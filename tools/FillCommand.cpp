@@ -15,8 +15,8 @@
 // dictionaries (those of DIR, or of "Dictions") that neither the clue library, the clue
 // collection nor its definition can clue counts as below the minimum. The author's word lists
 // (lexidic words; --lists names another database than the program's) stand over every
-// dictionary: a banned word is never filled, a scored one has the author's score, a scored
-// word no dictionary holds may be filled too.
+// dictionary: a banned word (in the lists, or in IN's own bans) is never filled, a scored one
+// has the author's score, a scored word no dictionary holds may be filled too.
 // --theme places the theme words first, as many as fit (fill/ThemeWords.h: pairs of one length
 // in the slots the half turn of the grid maps onto each other where it can), keeps them, fills
 // the rest, prints "theme: placed N of M" and names on standard error the words not placed.
@@ -196,7 +196,7 @@ int FillCommand(const TArgs& args) {
         return ExitFailure;
     TOwnWords own;
     std::string listsError;
-    if (!LoadOwnWords(options.lists, {}, own, listsError, kWordListsCommandBusyMilliseconds)) {
+    if (!LoadOwnWords(options.lists, document.CrosswordBans(), own, listsError, kWordListsCommandBusyMilliseconds)) {
         // A fill that would put in a word the author banned is no fill to write.
         ReportError("lexidic fill: " + listsError);
         return ExitFailure;

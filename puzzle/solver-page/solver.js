@@ -94,13 +94,85 @@
     });
   }
 
+  // A сканворд: its clue cells with their clues and arrows, and its pictures, over the grid.
+  // The SVG namespace as the page's own parser gives it, so that the page names no address.
+  var SVG = (function () { var d = document.createElement("div"); d.innerHTML = "<svg></svg>"; return d.firstChild.namespaceURI; })();
+
+  function svgElement(name, attributes) {
+    var el = document.createElementNS(SVG, name);
+    Object.keys(attributes).forEach(function (key) { el.setAttribute(key, attributes[key]); });
+    return el;
+  }
+
+  var clueTexts = {};  // a сканворд's clue cell's clues, as a screen reader says them
+
+  function buildScanword() {
+    if (!P.scan) return;
+    document.body.classList.add("scanword");
+    var arrows = svgElement("svg", { viewBox: "0 0 " + W + " " + H, preserveAspectRatio: "none", "class": "arrows",
+                                     "aria-hidden": "true" });
+    P.scan.clueCells.forEach(function (clueCell) {
+      var cell = cellEls[clueCell.i];
+      if (!cell) return;
+      var x = clueCell.i % W, y = Math.floor(clueCell.i / W);
+      cell.classList.add("clue");
+      if (clueCell.clues.length > 1) cell.classList.add("split");
+      clueCell.clues.forEach(function (clue, k) {
+        var box = document.createElement("span");
+        box.className = "cluetext" + (clueCell.clues.length > 1 ? (k === 0 ? " upper" : " lower") : "");
+        box.textContent = clue.text;
+        clueTexts[clueCell.i] = (clueTexts[clueCell.i] ? clueTexts[clueCell.i] + "; " : "") + clue.text.replace(/\u00ad/g, "");
+        if (clue.word) {
+          box.addEventListener("mousedown", function (ev) {
+            ev.stopPropagation();
+            ev.preventDefault();
+            selectSlot(slots.findIndex(function (s) { return s.d === clue.word.d && s.n === clue.word.n; }));
+          });
+        }
+        cell.appendChild(box);
+        var shift = function (p) { return (x + p[0]) + "," + (y + p[1]); };
+        if (clue.arrow.stem.length)
+          arrows.appendChild(svgElement("polyline", { points: clue.arrow.stem.map(shift).join(" "), "class": "stem",
+                                                      "stroke-width": P.scan.stem }));
+        arrows.appendChild(svgElement("polygon", { points: clue.arrow.head.map(shift).join(" "), "class": "head" }));
+      });
+    });
+    P.scan.pictures.forEach(function (picture) {
+      var el = document.createElement(picture.src ? "img" : "div");
+      el.className = "picture";
+      if (picture.src) { el.alt = picture.name; el.setAttribute("src", picture.src); }
+      el.title = picture.name;
+      el.style.left = (picture.c * 100 / W) + "%";
+      el.style.top = (picture.r * 100 / H) + "%";
+      el.style.width = (picture.w * 100 / W) + "%";
+      el.style.height = (picture.h * 100 / H) + "%";
+      gridEl.appendChild(el);
+    });
+    gridEl.appendChild(arrows);
+    fitClues();
+  }
+
+  // Each clue as large as its cell lets it be: smaller steps until its text fits, breaking
+  // words only at the soft hyphens of their syllables.
+  function fitClues() {
+    var side = cellEls.length ? cellEls[0].clientWidth : 40;
+    document.querySelectorAll(".cluetext").forEach(function (box) {
+      var size = side * 0.24;
+      box.style.fontSize = size + "px";
+      while (size > 5 && (box.scrollHeight > box.clientHeight || box.scrollWidth > box.clientWidth)) {
+        size -= 0.5;
+        box.style.fontSize = size + "px";
+      }
+    });
+  }
+
   function currentSlot() { return cur < 0 ? undefined : slots[slotAt[dir][cur]]; }
 
   // What a screen reader says of a cell: its place, its number, its letter, its clues.
   function cellLabel(i) {
     var x = i % W, y = Math.floor(i / W);
     var parts = ["ряд " + (y + 1) + ", столбец " + (x + 1)];
-    if (!open(i)) return parts.concat("чёрная клетка").join(", ");
+    if (!open(i)) return parts.concat(clueTexts[i] ? "определение: " + clueTexts[i] : "чёрная клетка").join(", ");
     if (P.numbers[i] > 0) parts.push("номер " + P.numbers[i]);
     parts.push(entries[i] ? "буква " + entries[i] : "пусто");
     if (marks[i] === "wrong") parts.push("неверно");
@@ -136,7 +208,7 @@
     slots.forEach(function (s) { s.li.className = s === slot ? "active" : ""; });
     if (slot) {
       slot.li.scrollIntoView({ block: "nearest" });
-      currentEl.textContent = slot.n + DIRS[slot.d] + (slot.clue ? ": " + slot.clue : "");
+      currentEl.textContent = P.scan ? slot.clue : slot.n + DIRS[slot.d] + (slot.clue ? ": " + slot.clue : "");
     } else {
       currentEl.textContent = "";
     }
@@ -297,6 +369,7 @@
   buildGrid();
   buildSlots(P.across, 0);
   buildSlots(P.down, 1);
+  buildScanword();
   statusEl.textContent = doneText();
   if (slots.length) selectSlot(0); else render();
 })();

@@ -97,11 +97,23 @@ TEST(ScanwordFill, KeepsTheAuthorsLettersClueCellsAndAnswers) {
     EXPECT_EQ(result.Layout.KindOf(result.Cells, 6, 2), TScanCellKind::Clue) << "the answer ends where it was written";
 }
 
+TEST(ScanwordFill, ACancelStopsItAtOnceAndLeavesTheFrame) {
+    TScanwordFillJob job = Job(13, 17, {{9, 13, 4, 4}});
+    const std::atomic<bool> cancel = true;
+    job.Cancel = &cancel;
+    const TScanwordFillResult result = FillScanword(job);
+    EXPECT_FALSE(result.Filled);
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_EQ(result.Layouts, 0);
+    EXPECT_EQ(result.Layout, job.Layout);
+}
+
 TEST(ScanwordFill, ATimeTooShortEndsWithoutAFillAndLeavesTheFrame) {
     TScanwordFillJob job = Job(13, 17, {{9, 13, 4, 4}});
     job.Seconds = 0.001;
     const TScanwordFillResult result = FillScanword(job);
     EXPECT_FALSE(result.Filled);
+    EXPECT_FALSE(result.Cancelled);
     EXPECT_EQ(result.Layout, job.Layout);
     EXPECT_EQ(result.EmptyCells, 13 * 17 - 16) << "every cell but the picture's";
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "archive/ArchiveWriter.h"
+#include "puzzle/CrosswordDocument.h"
 #include "puzzle/CrosswordFile.h"
 #include "tests/fill/FillGridText.h"
 #include "tests/support/TempDir.h"
@@ -105,6 +106,16 @@ TEST_F(WordsCommandTest, TheListsStandOverFindAndFill) {
     EXPECT_EQ(banned.status, 4) << banned.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.crf")));
     ASSERT_EQ(Words({"remove", "кот"}).status, 0);
+    // A ban of the crossword alone, kept in its file, keeps the word out the same way.
+    {
+        TCrosswordDocument document;
+        ASSERT_EQ(document.Load(dir.file("in.crf")).Grid, TCrosswordRead::Loaded);
+        document.BanInCrossword(W("кот"), true);
+        ASSERT_TRUE(document.SaveTo(dir.file("banned.crf")));
+    }
+    std::vector<std::string> bannedHere = fill;
+    bannedHere[1] = dir.file("banned.crf");
+    EXPECT_EQ(RunTool(LEXIDIC_PATH, bannedHere).status, 4);
     const TToolRun filled = RunTool(LEXIDIC_PATH, fill);
     ASSERT_EQ(filled.status, 0) << filled.err;
     TGridCells grid;
