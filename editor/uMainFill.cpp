@@ -19,6 +19,7 @@
 #include "services/uMessage.h"
 #include "dialogs/uThemeWords.h"
 #include "services/Options.h"
+#include "services/OwnWordLists.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
@@ -100,6 +101,8 @@ void TFillCommands::RunAutoFill(const std::vector<std::string>& theme) {
     job.Scores.MinScore = options.MinFillScore;
     const TClueAvailability clues(&ShippedClueCollection(), SessionClueLibrary());
     job.Clues = FillClueCheck(clues, job.Dictionaries, kWorkingDictionaryFolder);
+    // Read at every fill, so that a ban made anywhere since counts now.
+    job.Own = ProgramOwnWords(Document().CrosswordBans());
     job.Options.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // A grid of blocks only, or one whose words are all written, has no slot to fill: say
     // so rather than end without a sign.
