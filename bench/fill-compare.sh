@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The filler beside the peer: `lexidic fill` on the grids of bench/fill-grids (drawn as text:
-# '#' a block, '.' an empty cell) over the default dictionaries, five seeds each; the median
-# wall and CPU time (user + system) of the whole process and how each run ended (exit 0
-# filled, 4 no fill with the reason). Every filled grid is checked: every slot a dictionary
-# word, no word twice.
+# The filler beside the peer: `lexidic fill --first` on the grids of bench/fill-grids (drawn
+# as text: '#' a block, '.' an empty cell) over the default dictionaries, five seeds each; the
+# median wall and CPU time (user + system) of the whole process to its first complete fill and
+# how each run ended (exit 0 filled, 4 no fill with the reason). Then, on each grid that
+# filled, the fill that betters itself for IMPROVE_SECONDS (10 by default; 0 leaves it out):
+# per seed its lowest and mean score and when it ended. Every filled grid is checked: every
+# slot a dictionary word, no word twice.
 #
 # Qxw (Debian package qxw) runs on the same grids when it is installed (QXW names another
 # path; QXW= leaves it out): each grid becomes one of its batch decks (bench/grid-to-qxd.py),
@@ -11,7 +13,7 @@
 # WORDS), stopped after the same time limit, and timed the same way. Qxw is only a peer for
 # this comparison, never a part of Lexigrid.
 #
-# Usage: [GRIDS="american15 ..."] bench/fill-compare.sh [BUILD_DIR] [DICTIONS]
+# Usage: [GRIDS="american15 ..."] [IMPROVE_SECONDS=N] bench/fill-compare.sh [BUILD_DIR] [DICTIONS]
 # GRIDS names the grids of bench/fill-grids to run (all of them when unset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +22,7 @@ DICTIONS=${2:-run/Dictions}
 QXW=${QXW-/usr/games/qxw}
 LEXIDIC="$BUILD_DIR/tools/lexidic"
 SECONDS_LIMIT=${SECONDS_LIMIT:-120}
+IMPROVE_SECONDS=${IMPROVE_SECONDS:-10}
 [ -x "$LEXIDIC" ] || { echo "no $LEXIDIC: build the lexidic target first" >&2; exit 1; }
 ls "$DICTIONS"/*.dic >/dev/null 2>&1 || { echo "no dictionaries in $DICTIONS: run scripts/make-dictionaries.sh first" >&2; exit 1; }
 
@@ -74,14 +77,14 @@ for name in ${GRIDS:-$(basename -s .txt bench/fill-grids/*.txt)}; do
   reasons=""
   for seed in 1 2 3 4 5; do
     run_timed "$WORK/ours" -- "$LEXIDIC" fill "$WORK/$name.crf" "$WORK/out.crf" --dir "$DICTIONS" \
-      --seconds "$SECONDS_LIMIT" --seed "$seed"
+      --seconds "$SECONDS_LIMIT" --seed "$seed" --first
     if [ "$(tail -n 1 "$WORK/ours" | cut -d' ' -f3)" = 0 ]; then
       check_fill "$WORK/out.crf"
     else
       reasons="$reasons$(sed 's/^lexidic fill: //' "$WORK/stderr" | cut -d: -f1)\n"
     fi
   done
-  printf '%-12s %-8s %10s %10s  %s %s\n' "$name" lexidic "$(cut -d' ' -f1 "$WORK/ours" | median)" \
+  printf '%-12s %-8s %10s %10s  %s %s\n' "$name" first "$(cut -d' ' -f1 "$WORK/ours" | median)" \
     "$(cut -d' ' -f2 "$WORK/ours" | median)" "$(cut -d' ' -f3 "$WORK/ours" | tr '\n' ' ')" \
     "$(printf "$reasons" | sort | uniq -c | tr -s ' ' | tr '\n' ';')"
   if [ -n "$QXW" ] && [ -x "$QXW" ]; then
@@ -95,5 +98,20 @@ for name in ${GRIDS:-$(basename -s .txt bench/fill-grids/*.txt)}; do
     printf '%-12s %-8s %10s %10s  %s(124: stopped at the limit); wall ratio lexidic/qxw %s\n' "$name" qxw "$theirs" \
       "$(cut -d' ' -f2 "$WORK/qxw" | median)" "$(cut -d' ' -f3 "$WORK/qxw" | tr '\n' ' ')" \
       "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+  fi
+  if [ "$IMPROVE_SECONDS" != 0 ] && grep -q ' 0$' "$WORK/ours"; then
+    results=""
+    : >"$WORK/better"
+    for seed in 1 2 3 4 5; do
+      run_timed "$WORK/better" -- "$LEXIDIC" fill "$WORK/$name.crf" "$WORK/out.crf" --dir "$DICTIONS" \
+        --seconds "$IMPROVE_SECONDS" --seed "$seed"
+      if [ "$(tail -n 1 "$WORK/better" | cut -d' ' -f3)" = 0 ]; then
+        check_fill "$WORK/out.crf"
+        results="$results lowest $(sed -n 's/^lowest score: //p' "$WORK/stdout") mean $(sed -n 's/^mean score: //p' "$WORK/stdout") at $(tail -n 1 "$WORK/better" | cut -d' ' -f1) s;"
+      else
+        results="$results no fill;"
+      fi
+    done
+    printf '%-12s %-8s seeds 1-5:%s\n' "$name" "${IMPROVE_SECONDS}s" "$results"
   fi
 done

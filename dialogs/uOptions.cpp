@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "dialogs/uOwnWords.h"
 #include "services/uMessage.h"
 #include "services/ProgramDictionaries.h"
 #include "platform/IniFile.h"
@@ -41,6 +42,8 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     edAuthor = new QLineEdit(this);
     pnBrowse = new QPushButton(QStringLiteral("&Обзор..."), this);
     pnDefault = new QPushButton(QStringLiteral("По &умолчанию"), this);
+    pnOwnWords = new QPushButton(QStringLiteral("&Мои слова..."), this);
+    pnOwnWords->setToolTip(QStringLiteral("Запрещённые слова, свои оценки и свои слова с определениями"));
     pnOK = new QPushButton(QStringLiteral("OK"), this);
     pnCancel = new QPushButton(QStringLiteral("Отмена"), this);
     pnOK->setDefault(true);
@@ -60,6 +63,7 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     form->addRow(folder);
     form->addRow(QStringLiteral("&Автор кроссворда (в PDF и при печати):"), edAuthor);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pnOwnWords);
     buttons->addStretch();
     buttons->addWidget(pnOK);
     buttons->addWidget(pnCancel);
@@ -71,6 +75,7 @@ TfmOptions::TfmOptions(QWidget* parent) : QDialog(parent) {
     connect(pnBrowse, &QPushButton::clicked, this, [this] { pnBrowseClick(); });
     connect(pnDefault, &QPushButton::clicked, edUserDictions, &QLineEdit::clear);
     connect(pnOK, &QPushButton::clicked, this, [this] { pnOKClick(); });
+    connect(pnOwnWords, &QPushButton::clicked, this, [this] { pnOwnWordsClick(); });
     connect(pnCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(520, sizeHint().height());
 }
@@ -109,6 +114,11 @@ TOptions TfmOptions::Options() const {
     options.UserDictions = edUserDictions->text().trimmed();
     options.Author = edAuthor->text().trimmed();
     return options;
+}
+
+void TfmOptions::pnOwnWordsClick() {
+    TfmOwnWords words(this);
+    words.exec();
 }
 
 void TfmOptions::pnOKClick() {

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "platform/PanelButton.h"
 
 namespace {
@@ -19,17 +21,19 @@ TfmFill::TfmFill(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     lbSlots = new QLabel(this);
     lbTime = new QLabel(this);
+    lbBest = new QLabel(this);
     pnStop = new TPanelButton(this);
     pnStop->setCaption(QStringLiteral("Стоп"));
     pnStop->setFixedSize(80, 25);
     layout->addWidget(lbSlots);
     layout->addWidget(lbTime);
+    layout->addWidget(lbBest);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(pnStop);
     buttons->addStretch();
     layout->addLayout(buttons);
-    setFixedWidth(260);
+    setFixedWidth(320);
     timer_ = new QTimer(this);
     connect(timer_, &QTimer::timeout, this, &TfmFill::TimerTick);
     connect(pnStop, &TPanelButton::clicked, this, [this] { pnStopClick(); });
@@ -46,9 +50,17 @@ TFillJobResult TfmFill::Execute(TFillJob job) {
     filled_ = 0;
     done_ = false;
     slots_ = 0;
+    bestMeanTenths_ = -1;
+    bestLowest_ = -1;
     start_ = std::chrono::steady_clock::now();
     job.Options.Cancel = &cancel_;
     job.Options.Filled = &filled_;
+    job.Improved = [this, told = std::move(job.Improved)](const TFillOutcome& outcome, const TFillScores& scores) {
+        bestMeanTenths_ = static_cast<int>(std::lround(scores.Mean * 10));
+        bestLowest_ = scores.Lowest;
+        if (told)
+            told(outcome, scores);
+    };
     slots_ = PlanGridFill(job.Grid, job.Region).Variables;
     worker_ = std::thread([this, job = std::move(job)] {
         result_ = RunFillJob(job);
@@ -67,7 +79,12 @@ void TfmFill::TimerTick() {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     lbSlots->setText(QStringLiteral("Заполнено слов: %1 из %2").arg(filled_.load()).arg(slots_));
     // A Russian reader expects a decimal comma, whatever the desktop's own locale.
-    lbTime->setText(QStringLiteral("Время: %1 с").arg(QLocale(QLocale::Russian).toString(seconds, 'f', 1)));
+    const QLocale russian(QLocale::Russian);
+    lbTime->setText(QStringLiteral("Время: %1 с").arg(russian.toString(seconds, 'f', 1)));
+    lbBest->setText(bestLowest_ < 0 ? QStringLiteral("Лучшее: пока нет")
+                                    : QStringLiteral("Лучшее: средняя оценка %1, наименьшая %2")
+                                          .arg(russian.toString(bestMeanTenths_ / 10.0, 'f', 1))
+                                          .arg(bestLowest_.load()));
     if (done_)
         accept();
 }

@@ -23,6 +23,8 @@
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
 #include "search/uDic.h"
+#include "search/OwnWordMenu.h"
+#include "search/uWords.h"
 #include "search/uGetMeWord.h"
 #include "search/uGlobalSearch.h"
 #include "search/uGlobalWrite.h"
@@ -160,12 +162,18 @@ void TDictionaryCommands::mmChangeDicClick() {
     fmDic->exec();
 }
 
+void TDictionaryCommands::GiveCrosswordBans(TOwnWordMenu& menu) {
+    menu.CrosswordBans = [this] { return Document().CrosswordBans(); };
+    menu.OnCrosswordBan = [this](const std::string& word, bool banned) { Document().BanInCrossword(word, banned); };
+}
+
 void TDictionaryCommands::mmFindClick() {
     // Without a current cell there is no slot to ask about, and nothing changes.
     const int col = Grid().Col();
     const int row = Grid().Row();
     if (!Document().Cells().Contains(col, row))
         return;
+    GiveCrosswordBans(*fmWords->mnOwnWords);
     const TWordChoice choice = GetMeWord(Document().Cells(), col, row);
     TCrosswordEdit edit(Document());
     switch (choice.Kind) {
@@ -186,6 +194,7 @@ void TDictionaryCommands::mmGlobalSearchClick() {
     if (!fmGlobalSearch) {
         fmGlobalSearch = new TfmGlobalSearch(&Main());
         fmGlobalSearch->OnWriteWord = [this](const std::string& word) { WriteWordThroughCurrentCell(Document(), word); };
+        GiveCrosswordBans(*fmGlobalSearch->mnOwnWords);
     }
     // Beside the grid, not over it: the author clicks a cell, then writes a word found there.
     fmGlobalSearch->show();

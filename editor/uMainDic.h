@@ -10,6 +10,8 @@
 #include "editor/MainFeature.h"
 #include "services/ProgramDictionaries.h"
 
+class TOwnWordMenu;
+
 // Dictionary items the menu shows; beyond them the items are kept but hidden, so that the
 // menu stays on the screen with its commands, and one item after the separator names how many
 // more there are and opens the choice window.
@@ -44,4 +46,7 @@ public:
 
 private:
     void ShowCatalogueInMenu();
+    // The search window's menu of the author's words bans words in this crossword through
+    // the document.
+    void GiveCrosswordBans(TOwnWordMenu& menu);
 };

@@ -1,6 +1,8 @@
 // The fill and check commands of the main window. The autofill fills the crossword (or the
 // slots with an empty cell in the selection) from the ticked dictionaries, in a worker thread
-// behind the progress window, and writes the result as one change; a word of the program's own
+// behind the progress window, and writes the best fill found as one change; "Автозаполнение с
+// темой..." first asks for theme words, which the fill places, keeps, and names when they do
+// not fit. A word of the program's own
 // dictionaries that no library, collection or definition can clue counts below the minimum.
 // "Проверить" lists what no dictionary allows, the complete words that still have no clue,
 // and the fill's weakest answers by their scores.
@@ -15,7 +17,9 @@
 #include "clues/ClueAvailability.h"
 #include "clues/ClueCollection.h"
 #include "services/uMessage.h"
+#include "dialogs/uThemeWords.h"
 #include "services/Options.h"
+#include "services/OwnWordLists.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
@@ -56,18 +60,38 @@ TFillCommands::TFillCommands(TfmMain& main) : TMainFeature(main) {
     mmAutoFill = NewItem(&main, QStringLiteral("&Автозаполнение"), QStringLiteral("Заполнить кроссворд словами из словарей"));
     mmCheck = NewItem(&main, QStringLiteral("Проверить"),
                       QStringLiteral("Найти слоты без слов, слова не из словарей, повторы и слова без определения"));
-    main.mmCrossword->insertActions(main.N5, {mmAutoFill, mmCheck});
+    mmThemeFill = NewItem(&main, QStringLiteral("Автозаполнение с темой..."),
+                          QStringLiteral("Поставить в сетку тематические слова и заполнить остальное"));
+    main.mmCrossword->insertActions(main.N5, {mmAutoFill, mmThemeFill, mmCheck});
     mmDeadSlots = AddItem(main.mmView, QStringLiteral("Тупики"),
                           QStringLiteral("Отмечать слоты, к которым не подходит ни одно слово"));
     mmDeadSlots->setCheckable(true);
     connect(mmAutoFill, &QAction::triggered, this, &TFillCommands::mmAutoFillClick);
+    connect(mmThemeFill, &QAction::triggered, this, &TFillCommands::mmThemeFillClick);
     connect(mmCheck, &QAction::triggered, this, &TFillCommands::mmCheckClick);
     connect(mmDeadSlots, &QAction::triggered, this, &TFillCommands::mmDeadSlotsClick);
     InstallDeadSlotTint(&main, mmDeadSlots);
 }
 
 void TFillCommands::mmAutoFillClick() {
+    RunAutoFill({});
+}
+
+void TFillCommands::mmThemeFillClick() {
+    TfmThemeWords dialog(&Main());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<std::string> theme = dialog.Words();
+    if (theme.empty()) {
+        ShowMessage(QStringLiteral("Не дано ни одного тематического слова."));
+        return;
+    }
+    RunAutoFill(theme);
+}
+
+void TFillCommands::RunAutoFill(const std::vector<std::string>& theme) {
     TFillJob job;
+    job.Theme = theme;
     job.Grid = Grid().Cells();
     job.Region = RegionOf(job.Grid);
     job.Dictionaries = DictionaryFiles();
@@ -77,6 +101,8 @@ void TFillCommands::mmAutoFillClick() {
     job.Scores.MinScore = options.MinFillScore;
     const TClueAvailability clues(&ShippedClueCollection(), SessionClueLibrary());
     job.Clues = FillClueCheck(clues, job.Dictionaries, kWorkingDictionaryFolder);
+    // Read at every fill, so that a ban made anywhere since counts now.
+    job.Own = ProgramOwnWords(Document().CrosswordBans());
     job.Options.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // A grid of blocks only, or one whose words are all written, has no slot to fill: say
     // so rather than end without a sign.
@@ -103,6 +129,9 @@ void TFillCommands::mmAutoFillClick() {
             }
         }
     }
+    const std::string unplaced = ThemeUnplacedText(result);
+    if (!unplaced.empty())
+        text += ToQt(unplaced) + QLatin1Char('\n');
     const std::string below = BelowMinimumText(result);
     if (!below.empty())
         text += QStringLiteral("Без слов с оценкой ниже %1 заполнить не удалось; они стоят в словах\n").arg(options.MinFillScore) + ToQt(below);

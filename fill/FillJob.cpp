@@ -1,13 +1,16 @@
 #include "fill/FillJob.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "basics/Cp1251.h"
 #include "fill/FillWords.h"
 #include "fill/ImprovingFill.h"
 #include "fill/OwnFillWords.h"
+#include "fill/ThemeWords.h"
 
 TFillJobResult RunFillJob(const TFillJob& job) {
+    const auto start = std::chrono::steady_clock::now();
     TFillJobResult result;
     result.Grid = job.Grid;
     result.Plan = PlanGridFill(job.Grid, job.Region);
@@ -30,7 +33,16 @@ TFillJobResult RunFillJob(const TFillJob& job) {
     result.Unclued.erase(std::unique(result.Unclued.begin(), result.Unclued.end()), result.Unclued.end());
     const TWordScores scores = BestScores(words);
     result.Words = scores.size();
-    result.Outcome = SearchBestFill(result.Plan.Problem, words, job.Scores, job.Options, job.Improved);
+    TFillOptions options = job.Options;
+    if (!job.Theme.empty()) {
+        TThemePlacement theme = PlaceThemeWords(job.Grid, job.Region, job.Theme, words, job.Scores, job.Options);
+        result.Grid = std::move(theme.Grid);
+        result.Plan = PlanGridFill(result.Grid, job.Region, theme.Slots);
+        result.ThemePlaced = std::move(theme.Placed);
+        result.ThemeUnplaced = std::move(theme.Unplaced);
+        options.Seconds -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    result.Outcome = SearchBestFill(result.Plan.Problem, words, job.Scores, options, job.Improved);
     if (result.Outcome.Status == TFillStatus::Filled)
         result.Scores = ScoreFill(result.Plan.Problem, result.Outcome, scores, job.Scores);
     WriteGridFill(result.Grid, result.Plan, result.Outcome);
@@ -72,6 +84,13 @@ std::string BelowMinimumText(const TFillJobResult& result) {
                          : Utf8ToCp1251(" (оценка ") + std::to_string(result.Scores.SlotScores.at(s)) + ")") +
                 "\n";
     }
+    return text;
+}
+
+std::string ThemeUnplacedText(const TFillJobResult& result) {
+    std::string text;
+    for (const std::string& word : result.ThemeUnplaced)
+        text += (text.empty() ? Utf8ToCp1251("Не удалось поставить: ") : std::string(", ")) + word;
     return text;
 }
 

@@ -25,6 +25,8 @@ struct TFillJob {
     // The author's word lists and the crossword's bans, over every dictionary.
     TOwnWords Own;
     TFillImproved Improved;  // told of the first fill and each better one
+    // Theme words (cp1251, any case) placed before the fill (ThemeWords.h) and kept by it.
+    std::vector<std::string> Theme;
 };
 
 struct TFillJobResult {
@@ -35,6 +37,8 @@ struct TFillJobResult {
     std::size_t Words = 0;              // distinct dictionary words of the slots' lengths
     TFillScores Scores;                 // of the fill, when the outcome is Filled
     std::vector<std::string> Unclued;   // words counted below the minimum for want of a clue, sorted
+    std::vector<std::string> ThemePlaced;    // capitals, cp1251, in the order given
+    std::vector<std::string> ThemeUnplaced;  // likewise
 };
 
 TFillJobResult RunFillJob(const TFillJob& job);
@@ -48,6 +52,10 @@ std::string SlotDescription(const TGridCells& grid, const TSlot& slot, bool russ
 // line each ("по горизонтали, столбец 3, строка 1: КОТ (оценка 12)", or "(нет определения)"
 // for a word counted below it for want of a clue); empty otherwise.
 std::string BelowMinimumText(const TFillJobResult& result);
+
+// The theme words no slot took, in Russian (cp1251): "Не удалось поставить: КОТ, МЫШЬ"; empty
+// when every one stands.
+std::string ThemeUnplacedText(const TFillJobResult& result);
 
 // Why a job ended without a fill, in Russian (cp1251); empty for a filled grid.
 std::string FillFailureText(const TFillJobResult& result, int seconds);

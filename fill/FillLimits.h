@@ -46,5 +46,7 @@ inline constexpr int kMaxMeanRadius = 2;
 // that fits none in that time counts as not placed.
 inline constexpr double kThemeCheckSeconds = 0.5;
 inline constexpr int kThemeSlotsTried = 24;
+// Times the theme words are placed afresh, in another order of slots, while some are left out.
+inline constexpr int kThemeAttempts = 8;
 // Share of the time limit the placing of theme words may take; the fill takes the rest.
 inline constexpr double kThemeTimeShare = 0.5;

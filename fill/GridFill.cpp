@@ -17,14 +17,6 @@ bool IsEmpty(const TGridCells& grid, int col, int row) {
     return CellChar(grid, col, row) == EmptyChar;
 }
 
-bool InRegion(const TFillRegion& region, int col, int row) {
-    return region.WholeGrid || (col >= region.Rect.Left && col <= region.Rect.Right &&
-                                row >= region.Rect.Top && row <= region.Rect.Bottom);
-}
-
-bool SameSlot(const TSlot& a, const TSlot& b) {
-    return a.Direction == b.Direction && a.Col == b.Col && a.Row == b.Row && a.Length == b.Length;
-}
 
 void AddRuns(const TGridCells& grid, TSlotDirection direction, std::vector<TSlot>& slots) {
     const bool across = direction == TSlotDirection::Across;
@@ -52,6 +44,15 @@ void AddRuns(const TGridCells& grid, TSlotDirection direction, std::vector<TSlot
 
 }  // namespace
 
+bool InFillRegion(const TFillRegion& region, int col, int row) {
+    return region.WholeGrid || (col >= region.Rect.Left && col <= region.Rect.Right &&
+                                row >= region.Rect.Top && row <= region.Rect.Bottom);
+}
+
+bool SameSlot(const TSlot& a, const TSlot& b) {
+    return a.Direction == b.Direction && a.Col == b.Col && a.Row == b.Row && a.Length == b.Length;
+}
+
 std::vector<TSlot> GridSlots(const TGridCells& grid) {
     std::vector<TSlot> slots;
     AddRuns(grid, TSlotDirection::Across, slots);
@@ -75,7 +76,7 @@ TGridFillPlan PlanGridFill(const TGridCells& grid, const TFillRegion& region, co
             continue;
         bool change = region.WholeGrid;
         for (int k = 0; k < slot.Length && !change; ++k)
-            change = IsEmpty(grid, slot.CellCol(k), slot.CellRow(k)) && InRegion(region, slot.CellCol(k), slot.CellRow(k));
+            change = IsEmpty(grid, slot.CellCol(k), slot.CellRow(k)) && InFillRegion(region, slot.CellCol(k), slot.CellRow(k));
         variable[s] = change;
         for (int k = 0; k < slot.Length && change; ++k) {
             if (IsEmpty(grid, slot.CellCol(k), slot.CellRow(k)))

@@ -26,6 +26,10 @@ struct TGridFillPlan {
     int Variables = 0;              // slots the fill puts a word into
 };
 
+// Whether the fill may write the cell.
+bool InFillRegion(const TFillRegion& region, int col, int row);
+bool SameSlot(const TSlot& a, const TSlot& b);
+
 // Every run of two or more free cells: the across slots row by row, then the down slots
 // column by column.
 std::vector<TSlot> GridSlots(const TGridCells& grid);

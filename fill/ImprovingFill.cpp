@@ -34,6 +34,7 @@ private:
     void Keep(TFillOutcome outcome);
     std::vector<char> Around(const std::vector<int>& seeds, int radius, bool& whole) const;
     int KeptFloor(int slot, int floor) const;
+    int FreeLowest(const TFillScores& scores) const;
     bool RaiseLowest();
     bool RaiseMean();
 
@@ -46,6 +47,10 @@ private:
     TScoreFloors floors_;
     std::vector<std::vector<int>> crossings_;  // per slot, the variable slots sharing a cell with it
     std::vector<int> variables_;
+    // The variable slots whose score the refills raise: not those the given letters spell out
+    // whole (they hold their one word whatever the fill does), nor those the given letters
+    // leave no word above the lowest (found when a refill of every slot has no candidate there).
+    std::vector<int> free_;
     TClock::time_point deadline_;
     std::mt19937_64 random_;
     bool stop_ = false;        // cancelled or out of memory: the best so far is the answer
@@ -73,10 +78,15 @@ TImprover::TImprover(const TFillProblem& problem, const std::vector<TScoredWord>
         if (!problem.Slots[s].Variable)
             continue;
         variables_.push_back(static_cast<int>(s));
+        bool open = false;
         for (int c : problem.Slots[s].Cells) {
-            if (c >= 0 && static_cast<std::size_t>(c) < slotsOfCell.size())
+            if (c >= 0 && static_cast<std::size_t>(c) < slotsOfCell.size()) {
                 slotsOfCell[c].push_back(static_cast<int>(s));
+                open = open || (problem.Cells[c] & (problem.Cells[c] - 1)) != 0;
+            }
         }
+        if (open)
+            free_.push_back(static_cast<int>(s));
     }
     crossings_.resize(problem.Slots.size());
     for (const std::vector<int>& slots : slotsOfCell) {
@@ -127,6 +137,9 @@ TFillOutcome TImprover::Refill(const std::vector<char>& region, const std::vecto
     options.Seconds = std::max(0.0, std::min(seconds, Left()));
     options.Seed = random_();
     options.ScoreWeight = weight;
+    // Once there is a fill every slot holds a word, whatever a refill has put back so far.
+    if (keeps)
+        options.Filled = nullptr;
     TFillOutcome found = SearchFill(sub, index_, options, &floors_);
     tried_ += found.Tried;
     failures_ += found.Failures;
@@ -195,27 +208,39 @@ int TImprover::KeptFloor(int slot, int floor) const {
     return bestScores_.SlotScores[slot] >= minimum ? std::max(floor, minimum) : floor;
 }
 
+// The lowest score of the slots a refill can change (kMaxScore when there is none).
+int TImprover::FreeLowest(const TFillScores& scores) const {
+    int lowest = kMaxScore;
+    for (int s : free_)
+        lowest = std::min(lowest, scores.SlotScores[s]);
+    return lowest;
+}
+
 // One refill for a higher lowest score; false when none is left to try.
 bool TImprover::RaiseLowest() {
-    const int lowest = bestScores_.Lowest;
+    const int lowest = FreeLowest(bestScores_);
     if (lowestRadius_ == 0 || lowest >= kMaxScore)
         return false;
     std::vector<int> weakest;
-    for (int s : variables_) {
+    for (int s : free_) {
         if (bestScores_.SlotScores[s] <= lowest)
             weakest.push_back(s);
     }
     bool whole = false;
     const std::vector<char> region = Around(weakest, lowestRadius_, whole);
     std::vector<int> floors(problem_.Slots.size(), 0);
-    for (int s : variables_) {
+    for (int s : free_) {
         if (region[s])
-            floors[s] = KeptFloor(s, lowest + 1);
+            floors[s] = lowest + 1;
     }
     const double seconds = whole ? Left() * kWholeRefillTimeShare : kRefillSecondsPerRadius * lowestRadius_;
     TFillOutcome found = Refill(region, floors, seconds, kRefillScoreWeight);
     if (found.Status == TFillStatus::Filled) {
         Keep(std::move(found));
+        lowestRadius_ = 1;
+    } else if (whole && found.Status == TFillStatus::NoCandidate && found.Slot >= 0 &&
+               std::find(free_.begin(), free_.end(), found.Slot) != free_.end()) {
+        free_.erase(std::find(free_.begin(), free_.end(), found.Slot));
         lowestRadius_ = 1;
     } else {
         stop_ = Stopped(found);
@@ -229,7 +254,7 @@ bool TImprover::RaiseMean() {
     // The weakest word not yet tried at this radius.
     int seed = -1;
     for (; meanRadius_ <= kMaxMeanRadius && seed < 0; ) {
-        for (int s : variables_) {
+        for (int s : free_) {
             if (!meanTried_[s] && bestScores_.SlotScores[s] < kMaxScore &&
                 (seed < 0 || bestScores_.SlotScores[s] < bestScores_.SlotScores[seed]))
                 seed = s;
@@ -244,10 +269,11 @@ bool TImprover::RaiseMean() {
     meanTried_[seed] = 1;
     bool whole = false;
     const std::vector<char> region = Around({seed}, meanRadius_, whole);
+    const int lowest = FreeLowest(bestScores_);
     std::vector<int> floors(problem_.Slots.size(), 0);
-    for (int s : variables_) {
+    for (int s : free_) {
         if (region[s])
-            floors[s] = KeptFloor(s, bestScores_.Lowest);
+            floors[s] = KeptFloor(s, lowest);
     }
     floors[seed] = KeptFloor(seed, bestScores_.SlotScores[seed] + 1);
     TFillOutcome found = Refill(region, floors, kRefillSecondsPerRadius * meanRadius_, kRefillScoreWeight);
@@ -258,7 +284,8 @@ bool TImprover::RaiseMean() {
     long sum = 0;
     for (int score : scores.SlotScores)
         sum += std::max(score, 0);
-    if (scores.Lowest > bestScores_.Lowest || (scores.Lowest == bestScores_.Lowest && sum > bestSum_))
+    const int foundLowest = FreeLowest(scores);
+    if (foundLowest > lowest || (foundLowest == lowest && sum > bestSum_))
         Keep(std::move(found));
     return true;
 }
@@ -274,6 +301,8 @@ TFillOutcome TImprover::Run() {
         return first;
     }
     Keep(std::move(first));
+    if (options_.Filled)
+        options_.Filled->store(static_cast<int>(variables_.size()), std::memory_order_relaxed);
     if (!options_.FirstOnly && !variables_.empty()) {
         while (!stop_ && Left() > 0) {
             if (!RaiseLowest() && !RaiseMean())

@@ -11,8 +11,10 @@
 //  - then the mean: around one word at a time, weakest first (with its crossings, then two
 //    crossings away), the region is filled again with that slot held above its word's score
 //    and every other at or above the fill's lowest; a refill of a higher total is kept.
-// A refill keeps a word at or above its length's minimum score wherever the fill before had
-// one, so words below the minimum stand only where no fill without them was found. The fill
+// A slot that the given letters spell out whole keeps its word, and one they leave no word
+// above the lowest keeps its best; both are left out of the lowest the refills raise. A refill for the mean keeps a word at or above its length's minimum score wherever the fill
+// before had one; the refills for the lowest raise the words below the minimum first, so they
+// stand only where no fill without them was found. The fill
 // ends at the time limit, on cancel, after the first fill when asked, or when no region is
 // left to try; its outcome is the best fill found (Filled also when stopped after one), or
 // why there is none.

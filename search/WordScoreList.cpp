@@ -94,12 +94,12 @@ void TWordScoreList::SwitchClick() {
         relist_();
 }
 
-std::vector<std::string> TWordScoreList::Show(const std::vector<std::string>& words) {
+std::vector<std::string> TWordScoreList::Show(const std::vector<std::string>& words, const TOwnWords& own) {
     TWordListView view;
     view.MinScore = ReadOptions().MinFillScore;
     view.HideLow = cbHideLow->isChecked();
     view.Order = cbBestFirst->isChecked() ? TWordOrder::BestFirst : TWordOrder::AsFound;
-    TScoredRows scored = ScoredWordRows(words, TickedWordScores(), view);
+    TScoredRows scored = ScoredWordRows(words, TickedWordScores(own), view);
     hidden_ = scored.Hidden;
     cbHideLow->setText(HideLowCaption(view.MinScore, hidden_));
 
@@ -118,6 +118,12 @@ std::vector<std::string> TWordScoreList::Show(const std::vector<std::string>& wo
         item->setData(kScoreRole, scored.Rows[i].Score);
         if (scored.Rows[i].Low)
             item->setForeground(LowGrey);
+        if (own.Banned(scored.Rows[i].Word)) {
+            QFont struck = item->font();
+            struck.setStrikeOut(true);
+            item->setFont(struck);
+            item->setToolTip(QStringLiteral("Запрещено: автозаполнение его не ставит"));
+        }
         listed.push_back(std::move(scored.Rows[i].Word));
     }
     return listed;

@@ -3,13 +3,16 @@
 // each row shows its word's score at its right edge, a word below the minimum score (the
 // autofill's, from "Настройки") is greyed, and two switches under the list hide such words
 // and put the best words first. The search's order stays the default. The switches are
-// remembered in the settings file, the same for both windows.
+// remembered in the settings file, the same for both windows. A word the author banned is
+// struck out, and a word the author scored shows that score (wordlists/OwnWords.h).
 #include <QObject>
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "wordlists/OwnWords.h"
 
 class QCheckBox;
 class QListWidget;
@@ -32,7 +35,7 @@ public:
     void LoadSwitches();
     // Fills the list with the words the switches let through, in their order, and returns
     // them in row order.
-    std::vector<std::string> Show(const std::vector<std::string>& words);
+    std::vector<std::string> Show(const std::vector<std::string>& words, const TOwnWords& own);
     // Low words the last Show left out.
     std::size_t Hidden() const { return hidden_; }
 

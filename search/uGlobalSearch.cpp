@@ -15,16 +15,20 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "services/uMessage.h"
 #include "services/ProgramDictionaries.h"
 #include "services/LetterSwitch.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
+#include "search/OwnWordMenu.h"
 #include "search/WindowLook.h"
 #include "search/WordScoreList.h"
 #include "search/core/Definitions.h"
 #include "search/core/SearchLimits.h"
 #include "search/core/TypedPattern.h"
+#include "wordlists/OwnSearchLines.h"
 
 TfmGlobalSearch* fmGlobalSearch = nullptr;
 
@@ -58,6 +62,7 @@ TfmGlobalSearch::TfmGlobalSearch(QWidget* parent) : QDialog(parent) {
     LB1 = new QListWidget(this);
     scoreList_ = new TWordScoreList(LB1, this, [this] { ShowWords(status_); });
     cbHideLow = scoreList_->cbHideLow;
+    mnOwnWords = new TOwnWordMenu(LB1, [this] { return SelectedWord(); }, [this] { SearchAgain(); });
     cbBestFirst = scoreList_->cbBestFirst;
     LB2 = new QListWidget(this);
     LB2->setWordWrap(true);
@@ -166,8 +171,11 @@ void TfmGlobalSearch::SearchByPattern(const std::string& shown) {
         return;
     }
     std::vector<std::string> problems;
-    FindWords(SearchPattern(shown), DictionaryFiles(), foundLines_, words,
+    const std::string pattern = SearchPattern(shown);
+    FindWords(pattern, DictionaryFiles(), foundLines_, words,
               [&problems](const std::string& text) { problems.push_back(text); });
+    ownWords_ = mnOwnWords->OwnWords();
+    AddOwnSearchLines(ownWords_, pattern, foundLines_, words);
     foundWords_ = words.Strings();
     ShowWords(problems.empty() ? WordCount(foundWords_.size()) : ToQt(problems.back()));
 }
@@ -183,6 +191,7 @@ void TfmGlobalSearch::SearchByDefinition(const std::string& text) {
     // The lowest value of the length box reads "любая".
     const int length = seLength->value() < kMinWordLength ? 0 : seLength->value();
     const bool complete = index_.Find(text, length, foundLines_, words);
+    ownWords_ = mnOwnWords->OwnWords();
     foundWords_ = words.Strings();
     QString status = text.empty() ? QString() : WordCount(foundWords_.size());
     if (!complete)
@@ -192,9 +201,17 @@ void TfmGlobalSearch::SearchByDefinition(const std::string& text) {
     ShowWords(status);
 }
 
+void TfmGlobalSearch::SearchAgain() {
+    const std::string keep = SelectedWord() ? *SelectedWord() : std::string();
+    Search();
+    const auto found = std::find(words_.begin(), words_.end(), keep);
+    if (found != words_.end())
+        LB1->setCurrentRow(static_cast<int>(found - words_.begin()));
+}
+
 void TfmGlobalSearch::ShowWords(const QString& status) {
     status_ = status;
-    words_ = scoreList_->Show(foundWords_);
+    words_ = scoreList_->Show(foundWords_, ownWords_);
     lbStatus->setText(scoreList_->Hidden() > 0 ? status + QStringLiteral(", скрыто: %1").arg(scoreList_->Hidden())
                                                : status);
     if (LB1->count() > 0) {

@@ -15,6 +15,7 @@
 
 #include "search/core/DefinitionSearch.h"
 #include "search/core/StringList.h"
+#include "wordlists/OwnWords.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,6 +24,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TOwnWordMenu;
 class TWordScoreList;
 
 class TfmGlobalSearch : public QDialog {
@@ -42,6 +44,9 @@ public:
     QPushButton* pnCopy;
     QPushButton* pnWrite;
     QPushButton* pnClose;
+    // The context menu on a word: the author's bans, scores and words (search/OwnWordMenu.h);
+    // the owner gives it the crossword's bans.
+    TOwnWordMenu* mnOwnWords;
 
     void FormShow();
     void edTextChange();
@@ -67,7 +72,11 @@ private:
     // the count of words hidden.
     void ShowWords(const QString& status);
 
+    // Searches again after a change of the author's lists, the same word selected.
+    void SearchAgain();
+
     TWordScoreList* scoreList_;
+    TOwnWords ownWords_;  // the author's lists as the last search read them
     TStringList foundLines_;
     std::vector<std::string> foundWords_;  // the search's word list, in its order
     std::vector<std::string> words_;       // the words of LB1's rows, in row order

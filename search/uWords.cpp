@@ -24,12 +24,14 @@
 #include "platform/PanelButton.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
+#include "search/OwnWordMenu.h"
 #include "search/WindowLook.h"
 #include "search/WordScoreList.h"
 #include "search/WordsSplit.h"
 #include "search/core/Definitions.h"
 #include "search/core/Entry.h"
 #include "search/core/FindWords.h"
+#include "wordlists/OwnSearchLines.h"
 
 std::string S;
 TStringList FoundLines;
@@ -109,6 +111,7 @@ TfmWords::TfmWords(QWidget* parent) : QDialog(parent) {
             LB1->setFocus(Qt::OtherFocusReason);
     });
     cbHideLow = scoreList_->cbHideLow;
+    mnOwnWords = new TOwnWordMenu(LB1, [this] { return SelectedWord(); }, [this] { SearchAgain(); });
     cbBestFirst = scoreList_->cbBestFirst;
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
@@ -167,6 +170,8 @@ void TfmWords::FormShow() {
         try {
             FindWords(S, DictionaryFiles(), FoundLines, words,
                       [&messages](const std::string& text) { messages.push_back(text); });
+            ownWords_ = mnOwnWords->OwnWords();
+            AddOwnSearchLines(ownWords_, S, FoundLines, words);
         } catch (const std::exception& error) {
             // The search never lets an error through; one that comes anyway is reported
             // like the search's own problems, and the window opens with what it has.
@@ -183,8 +188,16 @@ void TfmWords::FormShow() {
     ListWords();
 }
 
+void TfmWords::SearchAgain() {
+    const std::string keep = SelectedWord() ? *SelectedWord() : std::string();
+    FormShow();
+    const auto found = std::find(ListedWords.begin(), ListedWords.end(), keep);
+    if (found != ListedWords.end())
+        LB1->setCurrentRow(static_cast<int>(found - ListedWords.begin()));
+}
+
 void TfmWords::ListWords() {
-    ListedWords = scoreList_->Show(foundWords_);
+    ListedWords = scoreList_->Show(foundWords_, ownWords_);
     PlaceScoreSwitches();  // the hide switch's caption counts the hidden words
     const bool any = !ListedWords.empty();
     Memo1->setEnabled(any);

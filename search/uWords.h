@@ -11,6 +11,7 @@
 
 #include "search/core/ReportedProblems.h"
 #include "search/core/StringList.h"
+#include "wordlists/OwnWords.h"
 
 class QCheckBox;
 class QFrame;
@@ -18,6 +19,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class TPanelButton;
+class TOwnWordMenu;
 class TWordScoreList;
 
 // The search state: the slot's pattern (capitals and blanks, cp1251) while the window opens,
@@ -40,6 +42,9 @@ public:
     TPanelButton* PanelOK;
     TPanelButton* PanelCancel;
     TPanelButton* PanelHelp;   // the manual at the word search's section
+    // The context menu on a word: the author's bans, scores and words (search/OwnWordMenu.h);
+    // the owner gives it the crossword's bans.
+    TOwnWordMenu* mnOwnWords;
     QFrame* SplitterX;         // bar between the word list and the right column
     QFrame* SplitterY;         // bar between the definitions and the memo
 
@@ -86,7 +91,11 @@ private:
     // The cp1251 word of the selected row, or nullptr ("Нет вариантов", or nothing selected).
     const std::string* SelectedWord() const;
 
+    // Lists the words again after a change of the author's lists, the same word selected.
+    void SearchAgain();
+
     TWordScoreList* scoreList_;
+    TOwnWords ownWords_;  // the author's lists as the last search read them
     std::vector<std::string> foundWords_;  // the search's word list, in its order
     std::vector<std::string> ListedWords;  // the words of LB1's rows, in row order
     std::vector<std::string> ListedDefinitions;  // the definitions of LB2's rows, in row order

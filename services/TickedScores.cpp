@@ -1,10 +1,16 @@
 #include "services/TickedScores.h"
 
+#include "services/OwnWordLists.h"
 #include "services/ProgramDictionaries.h"
 #include "services/ScoreCache.h"
 
-TScoreOf TickedWordScores() {
+TScoreOf TickedWordScores() { return TickedWordScores(ProgramOwnWords()); }
+
+TScoreOf TickedWordScores(const TOwnWords& own) {
     static TScoreCache cache;
     cache.Use(DictionaryFiles());
-    return [](std::string_view word) { return cache.Score(word); };
+    return [own](std::string_view word) {
+        const std::optional<int> score = own.Score(word);
+        return score ? score : cache.Score(word);
+    };
 }

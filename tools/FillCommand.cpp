@@ -1,5 +1,5 @@
 // lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--first]
-//                             [--lists FILE] [--force]
+//                             [--lists FILE] [--theme WORD,WORD...] [--force]
 // Fills every slot of the crossword IN with words of the dictionaries of DIR (without --dir,
 // of the folders the program lists, as lexidic find), keeping its letters, no word twice, and
 // writes the filled crossword to OUT (which may be IN): its clues and every other byte of IN
@@ -17,6 +17,9 @@
 // (lexidic words; --lists names another database than the program's) stand over every
 // dictionary: a banned word (in the lists, or in IN's own bans) is never filled, a scored one
 // has the author's score, a scored word no dictionary holds may be filled too.
+// --theme places the theme words first, as many as fit (fill/ThemeWords.h: pairs of one length
+// in the slots the half turn of the grid maps onto each other where it can), keeps them, fills
+// the rest, prints "theme: placed N of M" and names on standard error the words not placed.
 // A сканворд is filled by its own fill (tools/ScanwordFillCommand.h), with the same options.
 // Prints the slots, the dictionary words, the words tried, the time, and the fill's mean and
 // lowest score. Exit 0 filled; 4 no
@@ -61,6 +64,7 @@ struct TFillCommandOptions {
     std::string lists = WordListsPath();
     bool force = false;
     bool first = false;
+    std::vector<std::string> theme;  // cp1251
 };
 
 bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
@@ -74,15 +78,24 @@ bool ParseNumber(const std::string& text, unsigned long long max, unsigned long 
     return value <= max;
 }
 
-// "N" or "N,LENGTH:N,...": the minimum score of all slots, then of slots of a length.
-bool ParseMinScore(const std::string& text, TScorePolicy& policy) {
+// The parts of a list between its commas, an empty list giving one empty part.
+std::vector<std::string> CommaParts(const std::string& text) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
-    bool first = true;
     while (start <= text.size()) {
         std::size_t end = text.find(',', start);
         if (end == std::string::npos)
             end = text.size();
-        const std::string part = text.substr(start, end - start);
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// "N" or "N,LENGTH:N,...": the minimum score of all slots, then of slots of a length.
+bool ParseMinScore(const std::string& text, TScorePolicy& policy) {
+    bool first = true;
+    for (const std::string& part : CommaParts(text)) {
         const std::size_t colon = part.find(':');
         unsigned long long length = 0, score = 0;
         if (first) {
@@ -96,9 +109,18 @@ bool ParseMinScore(const std::string& text, TScorePolicy& policy) {
             policy.MinScoreOfLength[length] = static_cast<int>(score);
         }
         first = false;
-        start = end + 1;
     }
     return true;
+}
+
+// "WORD,WORD,...": the theme words, spaces around each left out; false when there is none.
+bool ParseTheme(const std::string& text, std::vector<std::string>& theme) {
+    for (const std::string& part : CommaParts(text)) {
+        const std::size_t first = part.find_first_not_of(' ');
+        if (first != std::string::npos)
+            theme.push_back(Utf8ToCp1251(part.substr(first, part.find_last_not_of(' ') - first + 1)));
+    }
+    return !theme.empty();
 }
 
 bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
@@ -123,6 +145,11 @@ bool ParseOptions(const TArgs& args, TFillCommandOptions& options) {
             }
         } else if (args[i] == "--lists" && i + 1 < args.size()) {
             options.lists = args[++i];
+        } else if (args[i] == "--theme" && i + 1 < args.size()) {
+            if (!ParseTheme(args[++i], options.theme)) {
+                ReportError("lexidic fill: --theme " + args[i] + ": no theme words (WORD,WORD,...)");
+                return false;
+            }
         } else if (args[i] == "--first") {
             options.first = true;
         } else if (args[i] == "--force") {
@@ -193,6 +220,7 @@ int FillCommand(const TArgs& args) {
     job.Options.Seconds = static_cast<double>(options.seconds);
     job.Options.Seed = options.seed;
     job.Options.FirstOnly = options.first;
+    job.Theme = options.theme;
     job.Scores = options.scores;
     job.Improved = [&](const TFillOutcome&, const TFillScores& scores) {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -212,6 +240,15 @@ int FillCommand(const TArgs& args) {
     WriteStdout("slots: " + std::to_string(result.Plan.Variables) + "\nwords: " + std::to_string(result.Words) +
                 "\ntried: " + std::to_string(outcome.Tried) + "\nbacktracks: " + std::to_string(outcome.Failures) +
                 "\ntime: " + time + " s\n");
+    if (!options.theme.empty()) {
+        WriteStdout("theme: placed " + std::to_string(result.ThemePlaced.size()) + " of " +
+                    std::to_string(result.ThemePlaced.size() + result.ThemeUnplaced.size()) + "\n");
+        std::string unplaced;
+        for (const std::string& word : result.ThemeUnplaced)
+            unplaced += (unplaced.empty() ? "" : ", ") + Cp1251ToUtf8(word);
+        if (!unplaced.empty())
+            ReportError("lexidic fill: theme words not placed: " + unplaced);
+    }
     if (outcome.Status != TFillStatus::Filled) {
         ReportError("lexidic fill: " + WhyNoFill(result, options.seconds));
         return ExitNoFill;

@@ -18,7 +18,6 @@
 // Exit 0 done (an import's bad lines reported, the good ones kept); 1 the lists or a file
 // could not be read or written, or a word, score or clue was refused; 2 usage.
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,19 +182,11 @@ int List(const TWordsOptions& options) {
 
 int Import(const TWordsOptions& options) {
     const std::string& path = options.operands[0];
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    if (in) {
-        // One byte past the limit tells a list too large from one just large enough.
-        bytes.resize(kMaxWordListBytes + 1);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    if (!in && !in.eof()) {
+    TWordListRead read;
+    if (!ReadWordListFile(path, read)) {
         ReportError("lexidic words: " + path + ": cannot read the file");
         return ExitFailure;
     }
-    const TWordListRead read = ReadWordList(bytes);
     if (read.TooLarge) {
         ReportError("lexidic words: " + path + ": larger than " + std::to_string(kMaxWordListBytes) + " bytes");
         return ExitFailure;

@@ -34,7 +34,7 @@ void Usage(std::ostream& out) {
                  "       lexidic import names DIC AFF --nouns FLAGS[:ENDINGS]... [--places LOCATIONS.xml CATALOG.mo] [--lexicon DIR] [--beside LINES] [-o OUT]\n"
                  "       lexidic import lexicon DIR [--hunspell DIC AFF --nouns FLAGS[:ENDINGS]...] [--exclude LIST] [--yo-twins LIST] [--plurals LIST] [--thesaurus DAT] [-o OUT]\n"
                  "       lexidic new [--scanword] COLSxROWS [--picture COL,ROW,W,H]... [--force] OUT.crf\n"
-                 "       lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--first] [--lists FILE] [--force]   (either kind)\n"
+                 "       lexidic fill IN.crf OUT.crf [--dir DIR] [--seconds N] [--seed N] [--min-score N[,LENGTH:N...]] [--first] [--lists FILE] [--theme WORD,WORD...] [--force]   (either kind)\n"
                  "       lexidic clues find WORD [--library FILE]\n"
                  "       lexidic clues import LIST [--library FILE] | export LIST [--library FILE]\n"
                  "       lexidic clues fill IN.crf OUT.crf [--dir DIR] [--library FILE | --no-library] [--list]\n"

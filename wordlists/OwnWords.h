@@ -42,6 +42,8 @@ public:
     const TOwnWord* Find(std::string_view word) const;
     // The scored words of n letters, not banned, in capitals, in the lists' order.
     std::vector<const TOwnWord*> ScoredOfLength(int length) const;
+    // Every entry of the lists, in the order given.
+    const std::vector<TOwnWord>& Words() const { return words_; }
 
 private:
     std::vector<TOwnWord> words_;

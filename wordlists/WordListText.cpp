@@ -1,5 +1,7 @@
 #include "wordlists/WordListText.h"
 
+#include <fstream>
+
 #include "basics/Blanks.h"
 #include "basics/Cp1251.h"
 #include "basics/IntegerText.h"
@@ -76,6 +78,20 @@ TWordListRead ReadWordList(std::string_view bytes) {
             list.Errors.push_back({line, std::move(reason)});
     });
     return list;
+}
+
+bool ReadWordListFile(const std::string& path, TWordListRead& read) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    // One byte past the limit tells a list too large from one just large enough.
+    std::string bytes(kMaxWordListBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || (!in && !in.eof()))
+        return false;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    read = ReadWordList(bytes);
+    return true;
 }
 
 std::string WriteWordList(const std::vector<TOwnWord>& words) {

@@ -31,5 +31,9 @@ struct TWordListRead {
 
 TWordListRead ReadWordList(std::string_view bytes);
 
+// Reads the list file (at most one byte past kMaxWordListBytes: a larger one is TooLarge);
+// false when it cannot be opened or read.
+bool ReadWordListFile(const std::string& path, TWordListRead& read);
+
 // The words as lines ending in LF, UTF-8.
 std::string WriteWordList(const std::vector<TOwnWord>& words);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include "services/uMessage.h"
 #include "editor/uCheck.h"
+#include "dialogs/uThemeWords.h"
 #include "editor/uFill.h"
 #include "editor/uMain.h"
 #include "editor/uMainFill.h"
@@ -44,6 +47,17 @@ protected:
 
     TWorkFolder work;
 };
+
+// Fourteen slots of five letters, a row of blocks between each two.
+std::vector<std::string> FourteenSlotsOfFive() {
+    std::vector<std::string> rows;
+    for (int slot = 0; slot < 14; ++slot) {
+        rows.push_back("     ");
+        if (slot < 13)
+            rows.push_back("·····");
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -144,12 +158,7 @@ TEST_F(AutofillTest, StopAndEscapeEndALongFillWithNothingWritten) {
         words.push_back(std::string("жаба") + last);
     WriteArchiveDictionary(work.Dictionary("five.dic"), {{"5.dic", words}});
     RebuildCatalogue();
-    std::vector<std::string> rows;
-    for (int slot = 0; slot < 14; ++slot) {
-        rows.push_back("     ");
-        if (slot < 13)
-            rows.push_back("·····");
-    }
+    const std::vector<std::string> rows = FourteenSlotsOfFive();
     const std::function<void(TfmFill*)> stops[] = {
         [](TfmFill* window) { ClickWidget(window->pnStop); },
         [](TfmFill* window) { QTest::keyClick(window, Qt::Key_Escape); },
@@ -175,4 +184,61 @@ TEST_F(AutofillTest, StopAndEscapeEndALongFillWithNothingWritten) {
         EXPECT_EQ(GridRows(), rows);
         EXPECT_FALSE(Doc().IsModified());
     }
+}
+
+// The fill betters itself while its time lasts: here it finds thirteen words of 90 and one of
+// 40 at once, then looks for fourteen words above 40 among the thirteen, which takes far
+// longer than a test lasts. The window shows the best fill's scores, and "Стоп" keeps it.
+TEST_F(AutofillTest, TheWindowShowsTheBestFillAndStopKeepsIt) {
+    std::vector<std::string> lines;
+    std::vector<std::string> scores;
+    for (const char* last : {"а", "б", "в", "г", "д", "е", "ж", "з", "и", "к", "л", "м", "н"}) {
+        lines.push_back(std::string("жаба") + last + " зверь");
+        scores.push_back("90");
+    }
+    lines.push_back("кошка зверь");
+    scores.push_back("40");
+    WriteArchiveDictionary(work.Dictionary("five.dic"), {{"5.dic", lines}, {"5.scores", scores}});
+    RebuildCatalogue();
+    const std::vector<std::string> rows = FourteenSlotsOfFive();
+    SetGrid(rows, 0, 0);
+    QString best;
+    const bool answered = modal_script::RunAnswering(
+        [] { fmMain->Feature<TFillCommands>().mmAutoFill->trigger(); },
+        {{"the fill's progress window", [](QWidget* w) { return qobject_cast<TfmFill*>(w) != nullptr; },
+          [&](QWidget* w) {
+              auto* window = static_cast<TfmFill*>(w);
+              QTest::qWait(400);
+              best = window->lbBest->text();
+              ClickWidget(window->pnStop);
+          }}});
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(best, QStringLiteral("Лучшее: средняя оценка 86,4, наименьшая 40"));
+    const std::vector<std::string> filled = GridRows();
+    ASSERT_EQ(filled.size(), rows.size());
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), "КОШКА"), 1);
+    for (std::size_t r = 0; r < filled.size(); r += 2)
+        EXPECT_TRUE(filled[r] == "КОШКА" || filled[r].rfind("ЖАБА", 0) == 0) << filled[r];
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(AutofillTest, ThemeWordsFromTheDialogStandInTheFillAndThoseLeftOutAreNamed) {
+    ASSERT_TRUE(fmMain->Feature<TFillCommands>().mmThemeFill->isVisible());
+    SetGrid({"К Т", "···", "   "}, 0, 0);
+    // ТОК fits only across the bottom, the top being К?Т; no slot has two letters for ЁЖ.
+    const bool answered = modal_script::RunAnswering(
+        [] { fmMain->Feature<TFillCommands>().mmThemeFill->trigger(); },
+        {{"the theme words dialog", [](QWidget* w) { return qobject_cast<TfmThemeWords*>(w) != nullptr; },
+          [](QWidget* w) {
+              auto* dialog = static_cast<TfmThemeWords*>(w);
+              dialog->meWords->setPlainText(QStringLiteral("ток\n ёж ,"));
+              ClickWidget(dialog->pnOK);
+          }},
+         modal_script::Message(QStringLiteral("Не удалось поставить: ЁЖ"))});
+    EXPECT_TRUE(answered);
+    const std::vector<std::string> rows = GridRows();
+    EXPECT_TRUE(rows == (std::vector<std::string>{"КИТ", "···", "ТОК"}) || rows == (std::vector<std::string>{"КОТ", "···", "ТОК"}))
+        << rows[0] << rows[1] << rows[2];
+    fmMain->Feature<THistoryCommands>().mmUndo->trigger();  // the theme words and the fill are one step
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"К Т", "···", "   "}));
 }

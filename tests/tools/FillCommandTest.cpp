@@ -95,6 +95,21 @@ TEST_F(FillCommandTest, KeepsTheCluesAndEveryOtherByteOfTheFile) {
     }
 }
 
+TEST_F(FillCommandTest, PlacesTheThemeWordsThatFitAndNamesTheOthers) {
+    // ТОК goes only across the bottom (down it would need К?Т to read КТТ); then ИГО and КИТ,
+    // or ОКО and КОТ.
+    Crossword({"К.Т", "#.#", "..."});
+    const TToolRun run = Fill({"--theme", "ток, ёж ,", "--seconds", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("theme: placed 1 of 2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("theme words not placed: ЁЖ\n"), std::string::npos) << run.err;
+    TGridCells filled;
+    ASSERT_EQ(ReadCrosswordFile(dir.file("out.crf"), filled), TCrosswordRead::Loaded);
+    const std::vector<std::string> rows = RowsOfGrid(filled);
+    EXPECT_TRUE(rows == (std::vector<std::string>{"КИТ", "#Г#", "ТОК"}) || rows == (std::vector<std::string>{"КОТ", "#К#", "ТОК"}))
+        << rows[0] << rows[1] << rows[2];
+}
+
 TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
     std::filesystem::create_directory(dir.file("Empty"));
     const struct {
@@ -112,6 +127,7 @@ TEST_F(FillCommandTest, EveryOtherEndHasItsStatusAndReason) {
         {{"...", "###", "..."}, {"--min-score", "101"}, 2, "--min-score 101: not N or N,LENGTH:N"},
         {{"...", "###", "..."}, {"--min-score", "30,1:50"}, 2, "--min-score 30,1:50: not N"},
         {{"...", "###", "..."}, {"--min-score", "1e2"}, 2, "--min-score 1e2: not N"},
+        {{"...", "###", "..."}, {"--theme", " , "}, 2, "--theme  , : no theme words"},
     };
     for (const auto& c : cases) {
         Crossword(c.rows);
