@@ -40,6 +40,8 @@ std::vector<TClueOffer> ClueOffers(std::string_view answer, const TClueSources& 
             sources.Message(Utf8ToCp1251(error));
         }
     }
+    if (const TOwnWord* own = sources.Own.Find(answer); own && own->Kind == TOwnWordKind::Scored)
+        Offer(offers, own->Clue, false);
     if (sources.Collection)
         for (const TCollectionClue& line : sources.Collection->Find(answer))
             Offer(offers, line.Clue, false, line.Short);

@@ -1,8 +1,8 @@
 #pragma once
 // Where a slot's clue comes from: the author's library first (its most recent, then most used
-// clues for the answer), then the clue collection the program ships, then the dictionaries'
-// definitions phrased as clues, a word's own sense before a place and a place before a first
-// name. The clue window offers them in that order; "Заполнить из словарей" and `lexidic clues
+// clues for the answer), then the clue the author gave the word in the word lists, then the
+// clue collection the program ships, then the dictionaries' definitions phrased as clues, a
+// word's own sense before a place and a place before a first name. The clue window offers them in that order; "Заполнить из словарей" and `lexidic clues
 // fill` take the first.
 #include <cstddef>
 #include <string>
@@ -13,6 +13,7 @@
 #include "clues/ClueList.h"
 #include "puzzle/Clues.h"
 #include "search/core/FindWords.h"
+#include "wordlists/OwnWords.h"
 
 class TClueCollection;
 class TClueLibrary;
@@ -27,6 +28,7 @@ struct TClueOffer {
 struct TClueSources {
     TClueLibrary* Library = nullptr;             // none: no author's clues
     const TClueCollection* Collection = nullptr;  // none: no shipped clues
+    TOwnWords Own;                                // the author's word lists: a word's own clue
     std::vector<TDictionaryFile> Dictionaries;
     // Problems of the dictionaries (cp1251) and of the library (UTF-8, turned to cp1251).
     TSearchMessage Message;

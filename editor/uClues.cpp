@@ -18,6 +18,7 @@
 #include "services/uMessage.h"
 #include "editor/uClueLibrary.h"
 #include "editor/uClueTableModel.h"
+#include "services/OwnWordLists.h"
 #include "services/ProgramDictionaries.h"
 #include "puzzle/CrosswordDocument.h"
 #include "platform/Text.h"
@@ -165,6 +166,7 @@ TClueSources TfmClues::Sources(std::vector<std::string>& messages) const {
     TClueSources sources;
     sources.Library = SessionClueLibrary();
     sources.Collection = &ShippedClueCollection();
+    sources.Own = ProgramOwnWords(document_.CrosswordBans());
     sources.Dictionaries = DictionaryFiles();
     sources.Message = [&messages](const std::string& text) { messages.push_back(text); };
     return sources;

@@ -39,6 +39,7 @@
 #include "tools/Commands.h"
 #include "tools/CrosswordFiles.h"
 #include "tools/ToolOutput.h"
+#include "wordlists/WordListStore.h"
 
 namespace {
 
@@ -204,6 +205,10 @@ int Fill(const TCluesOptions& options) {
     TClueSources sources;
     sources.Library = library.get();
     sources.Collection = &ShippedClueCollection();
+    // The clues the author gave words of the word lists; lists that cannot be read give none.
+    std::string listsError;
+    if (!LoadOwnWords(WordListsPath(), document.CrosswordBans(), sources.Own, listsError, kWordListsCommandBusyMilliseconds))
+        ReportError("lexidic clues: " + listsError + "; the word lists give no clues");
     const std::vector<std::string> folders =
         options.folder.empty() ? DictionaryFolders(UserDictionaryFolder(StoredUserDictionarySetting()))
                                : std::vector<std::string>{options.folder};

@@ -59,6 +59,20 @@ TEST_F(ClueChoice, TheCollectionComesBetweenTheLibraryAndTheDictionaries) {
     EXPECT_EQ(ClueOffers(W("ТОК"), sources), (std::vector<TClueOffer>{{"Течение, поток", false, ""}}));
 }
 
+TEST_F(ClueChoice, TheAuthorsClueOfAWordOfTheListsComesAfterTheLibrary) {
+    std::string error;
+    ASSERT_TRUE(library->Use({"КОТ", "Усатый"}, "a.crf", 1, error));
+    sources.Library = library.get();
+    sources.Own = TOwnWords({{W("КОТ"), TOwnWordKind::Scored, 60, "Пушистый хозяин дома"},
+                             {W("ТОК"), TOwnWordKind::Scored, 60, ""},
+                             {W("ЛЕКСИГРИД"), TOwnWordKind::Scored, 70, "Программа для кроссвордов"}});
+    EXPECT_EQ(ClueOffers(W("КОТ"), sources),
+              (std::vector<TClueOffer>{{"Усатый", true, ""}, {"Пушистый хозяин дома", false, ""}, {"Мурлыка, усатый", false, ""}}));
+    // A word without a clue of the author's, and a word no dictionary holds.
+    EXPECT_EQ(ClueOffers(W("ТОК"), sources), (std::vector<TClueOffer>{{"Течение, поток", false, ""}}));
+    EXPECT_EQ(ClueOffers(W("ЛЕКСИГРИД"), sources), (std::vector<TClueOffer>{{"Программа для кроссвордов", false, ""}}));
+}
+
 TEST_F(ClueChoice, AWordsOwnSenseComesBeforeAPlaceAndAFirstName) {
     // Each dictionary lists the word with one sense; the menu order puts the names first.
     WriteFileBytes(dir.file("names.dic"), W("словарь\nнил мужское имя\nмадера город в Португалии\n"));
