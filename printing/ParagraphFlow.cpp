@@ -51,7 +51,7 @@ void TParagraphFlow::Add(const TParagraph& paragraph, qreal spaceBefore) {
         }
         text += part;
     }
-    if (text.isEmpty())
+    if (text.isEmpty() || (firstPageOnly_ && page_ > 0))
         return;
     if (y_ > top_)
         y_ += spaceBefore;
@@ -68,6 +68,8 @@ void TParagraphFlow::Add(const TParagraph& paragraph, qreal spaceBefore) {
         line.setLineWidth(width_);
         if (y_ > top_ && y_ + line.height() > bottom_)
             NextColumn();
+        if (firstPageOnly_ && page_ > 0)
+            break;
         line.setPosition(QPointF(area_.left() + column_ * (width_ + gap_), y_));
         y_ += line.height();
         lowest_ = std::max(lowest_, y_);

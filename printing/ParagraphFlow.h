@@ -27,6 +27,9 @@ public:
 
     // Sets the paragraph after the last one, `spaceBefore` lower (none at a column's top).
     void Add(const TParagraph& paragraph, qreal spaceBefore);
+    // From now on sets nothing past the first page: enough to tell whether the text fits it,
+    // however long the text.
+    void StopAfterFirstPage() { firstPageOnly_ = true; }
     // Paints what was set (nothing without a painter), turning pages as needed.
     void Finish();
 
@@ -52,6 +55,7 @@ private:
     qreal lowest_ = 0;
     int column_ = 0;
     int page_ = 0;
+    bool firstPageOnly_ = false;
     struct TPlaced {
         int Page;
         QTextLine Line;

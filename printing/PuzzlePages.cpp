@@ -125,10 +125,14 @@ qreal CellSide(QPagedPaintDevice& device, const QRectF& room, const TGridCells& 
     const qreal tallest = room.height() * kGridShare / cells.RowCount();
     qreal side = 0;
     for (qreal cell = kMaxAutoCellMm; cell >= kMinAutoCellMm - 1e-9; cell -= kAutoCellStepMm) {
+        const qreal tried = side;
         side = std::min({cell * mm, widest, tallest});
+        if (side == tried)  // the page's width or height bounds it already: smaller is no use
+            break;
         const qreal top = room.top() + side * cells.RowCount() + mm * 4;
         TParagraphFlow flow(device, nullptr, &device, QRectF(room.left(), top, room.width(), room.bottom() - top),
                             device.height(), pages.Settings.Columns, PageFont(pages.Settings));
+        flow.StopAfterFirstPage();
         SetParagraphs(flow, clues);
         if (flow.Pages() == 1)
             break;

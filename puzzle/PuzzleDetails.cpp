@@ -66,10 +66,16 @@ bool TPuzzleDetails::Empty() const {
 }
 
 TPuzzleDetails BoundedDetails(TPuzzleDetails details) {
+    std::size_t known = 0;
     for (const TField& field : kFields) {
         std::string& text = details.*field.Text;
         text = CutUtf8(field.Limit == kMaxDetailLineBytes ? OneLine(text) : text, field.Limit);
+        known += text.empty() ? 0 : 1;
     }
+    // Every field of the section counts against its limit: a later version's fields yield to
+    // ours, so that what is written here is always read back.
+    if (details.Unknown.size() + known > kMaxDetailFields)
+        details.Unknown.resize(kMaxDetailFields - known);
     return details;
 }
 

@@ -49,7 +49,8 @@ enum class TDetailsRead {
 };
 
 // Each text cut to its limit at a character's start, line breaks taken out of all but the
-// notes: what the dialog and the ipuz import store.
+// notes, and a later version's fields dropped past the section's field limit: what the dialog
+// and the ipuz import store.
 TPuzzleDetails BoundedDetails(TPuzzleDetails details);
 
 // The section; empty when the details are empty.

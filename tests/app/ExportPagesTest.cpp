@@ -11,12 +11,19 @@
 #include "puzzle/PuzzleFile.h"
 #include "puzzle/PuzzleView.h"
 #include "tests/puzzle/PuzzleGrid.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToolRunHelpers.h"
 
 namespace {
 
-TToolRun Lexigrid(const std::vector<std::string>& args) { return RunTool(LEXIGRID_PATH, args); }
+// Runs the program with settings of its own: the page settings a user keeps in Lexigrid.ini
+// must not change what these pages are.
+TToolRun Lexigrid(const std::vector<std::string>& args) {
+    const TempDir config;
+    const TScopedEnv home("XDG_CONFIG_HOME", config.path().c_str());
+    return RunTool(LEXIGRID_PATH, args);
+}
 
 bool HasPoppler() { return std::system("command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null") == 0; }
 

@@ -83,6 +83,20 @@ TEST(PuzzleDetails, BoundedKeepsLinesOnOneLineAndCutsAtACharacter) {
     EXPECT_EQ(bounded.Title, "Два слова");
     EXPECT_EQ(bounded.Author, std::string(kMaxDetailLineBytes - 1, 'a'));
     EXPECT_EQ(bounded.Notes, "строка\nещё");
+
+    // A later version's fields up to the limit, and then ours: the section still reads back.
+    TPuzzleDetails many;
+    for (std::size_t i = 0; i < kMaxDetailFields; ++i)
+        many.Unknown.emplace_back("field" + std::to_string(i), "x");
+    TPuzzleDetails read;
+    ASSERT_EQ(ParseDetailsSection(DetailsSectionImage(many), read), TDetailsRead::Loaded);
+    read.Title = "Название";
+    read.Author = "Автор";
+    const TPuzzleDetails written = BoundedDetails(read);
+    EXPECT_EQ(written.Unknown.size(), kMaxDetailFields - 2);
+    TPuzzleDetails again;
+    ASSERT_EQ(ParseDetailsSection(DetailsSectionImage(written), again), TDetailsRead::Loaded);
+    EXPECT_EQ(again, written);
 }
 
 // The section follows the clues', so a reader of the clues alone keeps its bytes and writes
