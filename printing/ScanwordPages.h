@@ -14,7 +14,7 @@ class QPainter;
 
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "printing/PuzzlePainter.h"
 #include "puzzle/ScanwordLayout.h"
 
