@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/ScanwordLayout.h"
 
 class QPainter;

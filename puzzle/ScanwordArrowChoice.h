@@ -4,7 +4,7 @@
 // ones; two of them split the cell. The author changes them afterwards from the menu.
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/ScanwordLayout.h"
 
 // The arrows for the cell at (col, row) as if it were a clue cell: one or two, in the cell's

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/ScanwordLayout.h"
 
 // The cell becomes a clue cell whose clues (one or two, unwritten) take ArrowsFromLayout; a
