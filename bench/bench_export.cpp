@@ -11,7 +11,7 @@
 #include <string>
 
 #include "basics/CellKinds.h"
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "printing/PuzzleExport.h"
 #include "puzzle/Numbering.h"
 

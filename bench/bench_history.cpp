@@ -11,7 +11,7 @@
 #include <string>
 
 #include "basics/CellKinds.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "history/EditHistory.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "puzzle/CrosswordFile.h"
 #include "basics/CellKinds.h"
 #include "basics/Cp1251.h"
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"
 #include "platform/StringGrid.h"

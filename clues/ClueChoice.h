@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "clues/ClueList.h"
 #include "puzzle/Clues.h"
 #include "search/core/FindWords.h"

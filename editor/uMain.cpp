@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "editor/DocumentGridSource.h"
 #include "editor/MainFeature.h"
 #include "editor/MenuItems.h"

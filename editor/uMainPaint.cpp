@@ -9,7 +9,7 @@
 #include <QPainter>
 
 #include "basics/CellKinds.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "editor/core/CellLook.h"
 #include "editor/uMain.h"
 #include "editor/uMainPuzzle.h"

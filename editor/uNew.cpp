@@ -8,7 +8,7 @@
 
 #include "services/uHelp.h"
 #include "services/uMessage.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "editor/core/NewGridSize.h"
 #include "platform/DesignFont.h"
 #include "platform/PanelButton.h"

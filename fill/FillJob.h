@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "fill/FillProblem.h"
 #include "fill/GridFill.h"
 #include "fill/ImprovingFill.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "fill/WordIndex.h"
 #include "grid/SlotFinder.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "fill/FillProblem.h"
 #include "fill/FillWords.h"
 #include "fill/GridFill.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "fill/ScoredFill.h"
 #include "grid/SlotFinder.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "basics/CellKinds.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "basics/Letters.h"
 #include "fuzz/FuzzCheck.h"
 #include "puzzle/HtmlExport.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 
 enum class TSlotDirection { Across, Down };
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "grid/SlotFinder.h"
 
 std::vector<TSlot> SlotsForLength(const TGridCells& cells, int col, int row, std::size_t length);

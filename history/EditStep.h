@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "history/GridSnapshot.h"
 
 class TEditStep {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 
 // Anchor and current cell; (-1, -1) for both is no selection.
 struct TGridCursor {

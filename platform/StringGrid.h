@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "basics/CellChanges.h"
-#include "basics/GridCells.h"
+#include "grid/CellChanges.h"
+#include "grid/GridCells.h"
 #include "platform/CanvasText.h"
 
 class QMenu;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "printing/PuzzlePainter.h"
 #include "puzzle/Clues.h"
 

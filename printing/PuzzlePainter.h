@@ -9,7 +9,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "printing/PageSettings.h"
 #include "puzzle/PuzzleDetails.h"
 #include "puzzle/PuzzleView.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "printing/PuzzleExport.h"
 #include "printing/ScanwordPages.h"
 #include "puzzle/ScanwordLayout.h"

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "printing/PuzzlePainter.h"
 #include "puzzle/ScanwordLayout.h"
 

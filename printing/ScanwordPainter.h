@@ -11,7 +11,7 @@
 
 #include <cstddef>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "printing/ClueTextMeasure.h"
 #include "puzzle/ScanwordLayout.h"
 

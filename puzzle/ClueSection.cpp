@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "basics/Cp1251.h"
 #include "puzzle/SectionBytes.h"
 

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "basics/GridCells.h"
-#include "basics/GridLineChange.h"
+#include "grid/GridCells.h"
+#include "grid/GridLineChange.h"
 #include "history/EditHistory.h"
 #include "puzzle/Clues.h"
 #include "puzzle/PuzzleFile.h"

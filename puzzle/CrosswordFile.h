@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "basics/GridCells.h"
-#include "basics/GridRules.h"
+#include "grid/GridCells.h"
+#include "grid/GridRules.h"
 
 constexpr std::size_t kCrosswordHeaderBytes = 14;
 constexpr std::size_t kMaxCrosswordFileBytes =

@@ -9,7 +9,7 @@
 // it) and is an ARIA grid: a screen reader hears each cell's number, letter and clues.
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/PuzzleDetails.h"
 #include "puzzle/PuzzleView.h"
 

@@ -7,7 +7,7 @@
 // details' own or the file's name); the other details that are set follow it.
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/PuzzleDetails.h"
 #include "puzzle/PuzzleView.h"
 

@@ -7,7 +7,7 @@
 
 #include "basics/CellKinds.h"
 #include "basics/Cp1251.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "basics/JsonReader.h"
 #include "basics/Letters.h"
 #include "puzzle/CrosswordFile.h"

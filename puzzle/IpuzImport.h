@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/Clues.h"
 #include "puzzle/PuzzleDetails.h"
 #include "puzzle/ScanwordLayout.h"

@@ -3,7 +3,7 @@
 // the top-left corner renumbers every numbered cell after it, and only those need repainting.
 #include <vector>
 
-#include "basics/CellChanges.h"
+#include "grid/CellChanges.h"
 #include "puzzle/Numbering.h"
 
 // Every cell of `after` whose number (0 for none) differs from its number in `before`, row by

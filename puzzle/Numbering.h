@@ -5,7 +5,7 @@
 // to right. One number serves both directions when a cell starts both.
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "grid/SlotFinder.h"
 
 struct TNumberedSlot {

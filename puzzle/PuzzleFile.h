@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/BanSection.h"
 #include "puzzle/CrosswordFile.h"
 #include "puzzle/ClueSection.h"

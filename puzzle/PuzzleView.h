@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/Clues.h"
 #include "puzzle/Numbering.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/ScanwordLayout.h"
 
 enum class TScanFault {

@@ -9,7 +9,7 @@
 // shown as an empty block: the caller gives the image bytes it could read (ScanwordExport.h).
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/PuzzleDetails.h"
 #include "puzzle/ScanwordLayout.h"
 

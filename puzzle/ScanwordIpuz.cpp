@@ -12,7 +12,7 @@
 #include "basics/Base64.h"
 #include "basics/CellKinds.h"
 #include "basics/Cp1251.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "basics/Letters.h"
 #include "puzzle/IpuzExport.h"
 #include "puzzle/PuzzleView.h"

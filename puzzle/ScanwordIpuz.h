@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "basics/JsonReader.h"
 #include "puzzle/IpuzImport.h"
 #include "puzzle/PuzzleDetails.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
-#include "basics/GridLineChange.h"
+#include "grid/GridCells.h"
+#include "grid/GridLineChange.h"
 #include "grid/SlotFinder.h"
 
 // Limits that keep a layout, and so its file section, bounded.

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "puzzle/ScanwordLayout.h"
 
 inline constexpr std::string_view kScanwordSectionTag = "LexiScan";

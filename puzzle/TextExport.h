@@ -7,7 +7,7 @@
 // so every line ends where the text says and the text ends with a line break.
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/PuzzleView.h"
 
 std::string TextImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "fill/ScoredFill.h"
 #include "puzzle/ScanwordLayout.h"
 #include "scanword/LayoutSearch.h"

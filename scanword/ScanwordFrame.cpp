@@ -1,7 +1,7 @@
 #include "scanword/ScanwordFrame.h"
 
 #include "basics/CellKinds.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 
 bool MakeScanwordFrame(int cols, int rows, const std::vector<TPictureRect>& pictures, TGridCells& cells,
                        TScanwordLayout& layout, std::string& error) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "puzzle/ScanwordLayout.h"
 
 struct TPictureRect {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "grid/SlotFinder.h"
 
 // What the word search through a cell asks its caller to write into the crossword.

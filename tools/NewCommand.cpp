@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "basics/CellKinds.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "puzzle/CrosswordDocument.h"
 #include "puzzle/WriteTarget.h"
 #include "scanword/ScanwordFrame.h"

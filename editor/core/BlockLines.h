@@ -4,7 +4,7 @@
 // lines from there on move one place further), or taken out (the lines after it move back).
 // The callers check the limits first: a line is put in only below kMaxGridSide and taken out
 // only where another one stays; the grid's own bounds keep every cell access inside.
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 
 void FillColumn(TGridCells& grid, int col);
 void FillRow(TGridCells& grid, int row);

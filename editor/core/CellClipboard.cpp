@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "basics/CellKinds.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "basics/Letters.h"
 
 namespace {

@@ -9,7 +9,7 @@
 // crossword modified.
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "basics/Letters.h"
 
 struct TKeyDownOutcome {

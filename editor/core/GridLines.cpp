@@ -1,7 +1,7 @@
 #include "editor/core/GridLines.h"
 
 #include "basics/CellKinds.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "editor/core/BlockLines.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // column inserted is filled with block cells, as at the borders; a grid keeps at least one
 // row and one column and never passes kMaxGridSide. Everything that moves is reported as a
 // TGridLineChange, so what hangs on cells can follow.
-#include "basics/GridCells.h"
-#include "basics/GridLineChange.h"
+#include "grid/GridCells.h"
+#include "grid/GridLineChange.h"
 
 enum class TLineEdit {
     Done,

@@ -1,7 +1,7 @@
 #include "editor/core/GridShape.h"
 
 #include "basics/CellKinds.h"
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "editor/core/BlockLines.h"
 
 TGridLineChange EdgeLineChange(const TGridCells& grid, TGridEdge edge, bool insert) {

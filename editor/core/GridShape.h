@@ -3,8 +3,8 @@
 // at a border, Delete, Delete Text, Select All, and the fresh grid of the New command.
 // Added cells are block cells. A grid keeps at least one column and one row, so removing the
 // last one changes nothing, and an addition that would pass kMaxGridSide is refused.
-#include "basics/GridCells.h"
-#include "basics/GridLineChange.h"
+#include "grid/GridCells.h"
+#include "grid/GridLineChange.h"
 
 enum class TGridEdge { Left, Right, Top, Bottom };
 

@@ -1,6 +1,6 @@
 #include "editor/core/NewGridSize.h"
 
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "basics/IntegerText.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // single selected cell, the cursor steps to the next cell of the slot, to the right or down,
 // the direction of the arrow key last used (right at first). At a block cell or the grid's
 // edge the slot ends and the cursor stays.
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 
 enum class TTypingDirection { Across, Down };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "basics/CellKinds.h"
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "tests/support/Cp1251Literal.h"
 
 inline TGridCells GridFromRows(const std::vector<std::string>& rowsUtf8) {

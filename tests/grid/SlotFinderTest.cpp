@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "basics/CellKinds.h"
 #include "grid/SlotFinder.h"
 #include "tests/support/Cp1251Literal.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "basics/CellKinds.h"
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "tests/support/Cp1251Literal.h"
 
 inline std::vector<std::string> SplitUtf8(const std::string& text) {

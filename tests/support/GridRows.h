@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 #include "tests/support/Cp1251Literal.h"
 
 inline TGridCells GridOf(const std::vector<std::string>& rows) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/GridRules.h"
+#include "grid/GridRules.h"
 #include "editor/core/GridLines.h"
 #include "tests/support/GridRows.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "basics/GridLineChange.h"
+#include "grid/GridLineChange.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "basics/CellChanges.h"
+#include "grid/CellChanges.h"
 
 #include <cstddef>
 

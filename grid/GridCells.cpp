@@ -1,4 +1,4 @@
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 
 #include <algorithm>
 

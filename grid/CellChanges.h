@@ -4,7 +4,7 @@
 // The lists run row by row, left to right, the order a view paints in.
 #include <vector>
 
-#include "basics/GridCells.h"
+#include "grid/GridCells.h"
 
 struct TCellPlace {
     int Col = 0;

@@ -1,4 +1,4 @@
-#include "basics/GridLineChange.h"
+#include "grid/GridLineChange.h"
 
 bool MapCell(const TGridLineChange& change, int& col, int& row)
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "basics/CellChanges.h"
+#include "grid/CellChanges.h"
 
 namespace {
 
