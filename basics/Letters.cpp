@@ -97,3 +97,16 @@ char EngToRus(char c) {
 char MapTypedKey(char c, TKeyMapping mapping) {
     return mapping == TKeyMapping::LatinToCyrillic ? EngToRus(c) : c;
 }
+
+std::string WithoutYo(std::string_view word) {
+    // Printed Russian often writes ё as е, so lists and keys that must meet either spelling
+    // compare words in this form.
+    std::string plain(word);
+    for (char& c : plain) {
+        if (c == '\xB8')
+            c = '\xE5';
+        else if (c == '\xA8')
+            c = '\xC5';
+    }
+    return plain;
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A set of byte values kept as 256 bits: code c is bit c mod 8 of byte c div 8.
 struct TCharSet {
@@ -27,5 +28,6 @@ enum class TKeyMapping { AsTyped, LatinToCyrillic };
 char UpperCase(char c);                     // lower-case Cyrillic to capital, all else unchanged
 char LowRus(char c);                        // capital Cyrillic to lower case, all else unchanged
 std::string UpString(const std::string& s); // UpperCase of every character
+std::string WithoutYo(std::string_view word); // every ё and Ё written as е and Е
 char EngToRus(char c);                      // the letter on the same key of the Russian layout
 char MapTypedKey(char c, TKeyMapping mapping); // EngToRus under LatinToCyrillic, else c

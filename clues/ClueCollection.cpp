@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char kCapitalYo = '\xA8';
-constexpr char kCapitalYe = '\xC5';
 constexpr char kOpenQuote = '\xAB';   // «
 constexpr char kCloseQuote = '\xBB';  // »
 
@@ -107,9 +105,7 @@ bool ParseLine(std::string_view line, TCollectionRules rules, TParsedLine& parse
 }  // namespace
 
 std::string CollectionKey(std::string_view answer) {
-    std::string key = UpString(std::string(answer));
-    std::replace(key.begin(), key.end(), kCapitalYo, kCapitalYe);
-    return key;
+    return WithoutYo(UpString(std::string(answer)));
 }
 
 TClueCollection TClueCollection::Read(std::string_view utf8, std::vector<TCollectionProblem>* problems,

@@ -35,16 +35,10 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return parts;
 }
 
-constexpr char kSmallYo = '\xB8';
-constexpr char kSmallYe = '\xE5';
-
 std::string SmallWithYe(std::string_view cp1251) {
-    std::string out(cp1251);
-    for (char& c : out) {
+    std::string out = WithoutYo(cp1251);
+    for (char& c : out)
         c = LowRus(c);
-        if (c == kSmallYo)
-            c = kSmallYe;
-    }
     return out;
 }
 

@@ -4,19 +4,10 @@
 #include <vector>
 
 #include "basics/Cp1251.h"
+#include "basics/Letters.h"
 #include "lexicon/Lexicon.h"
 
 namespace {
-
-// The lexicon writes ё as е.
-std::string WithoutYo(std::string word) {
-    const char yo = Utf8ToCp1251("ё")[0];
-    const char ye = Utf8ToCp1251("е")[0];
-    for (char& c : word)
-        if (c == yo)
-            c = ye;
-    return word;
-}
 
 // The grammeme of the tag among the choices, "" when it has none of them.
 std::string_view OneOf(const TTag& tag, const std::vector<std::string_view>& choices) {

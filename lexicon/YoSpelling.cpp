@@ -9,8 +9,6 @@ namespace {
 
 constexpr char SmallYo = '\xB8';
 constexpr char CapitalYo = '\xA8';
-constexpr char SmallYe = '\xE5';
-constexpr char CapitalYe = '\xC5';
 
 bool HasYo(std::string_view word) {
     return word.find(SmallYo) != std::string_view::npos || word.find(CapitalYo) != std::string_view::npos;
@@ -25,17 +23,6 @@ void AddSpelling(std::unordered_map<std::string, std::string>& spellings, const 
 }
 
 }  // namespace
-
-std::string WithoutYo(std::string_view word) {
-    std::string plain(word);
-    for (char& c : plain) {
-        if (c == SmallYo)
-            c = SmallYe;
-        else if (c == CapitalYo)
-            c = CapitalYe;
-    }
-    return plain;
-}
 
 std::vector<std::string> PreferYo(std::vector<std::string> words, const std::vector<std::string>& yoSpellings) {
     std::unordered_map<std::string, std::string> spellings;

@@ -6,10 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "basics/Letters.h"
 #include "search/core/HunspellImport.h"
-
-// The word (cp1251) with every ё and Ё written as е and Е.
-std::string WithoutYo(std::string_view word);
 
 // The words (cp1251), each replaced by the spelling with ё that has the same letters otherwise
 // (taken from yoSpellings or from the words themselves), sorted by byte and without repeats:
