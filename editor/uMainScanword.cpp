@@ -329,12 +329,16 @@ void TScanwordCommands::AutoFill() {
     job.Seconds = options.AutofillSeconds;
     job.Seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // The fill runs beside the window, which shows how much of its time has gone.
-    QProgressDialog progress(QStringLiteral("Заполнение сканворда..."), QString(), 0, options.AutofillSeconds * 10, &Main());
+    QProgressDialog progress(QStringLiteral("Заполнение сканворда..."), QStringLiteral("Стоп"), 0,
+                             options.AutofillSeconds * 10, &Main());
     progress.setWindowTitle(QStringLiteral("Автозаполнение"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     TScanwordFillResult result;
     std::atomic<bool> done = false;
+    std::atomic<bool> cancel = false;
+    job.Cancel = &cancel;
+    connect(&progress, &QProgressDialog::canceled, &progress, [&cancel] { cancel = true; });
     std::thread worker([&] {
         result = FillScanword(job);
         done = true;
@@ -349,8 +353,11 @@ void TScanwordCommands::AutoFill() {
     });
     tick.start(100);
     loop.exec();
+    tick.stop();  // no more steps: the progress window would show itself again
     worker.join();
-    progress.close();
+    progress.hide();
+    if (result.Cancelled)
+        return;  // the author stopped it: the crossword stays as it was
     if (!result.Filled) {
         ShowMessage(problems.join(QLatin1Char('\n')) + (problems.isEmpty() ? QString() : QStringLiteral("\n")) +
                     QStringLiteral("За %1 с не удалось заполнить сканворд; клеток без слова осталось бы: %2.")
