@@ -54,11 +54,11 @@ std::string JsonString(const std::string& utf8) {
     return out + "\"";
 }
 
-std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
-                      const TPuzzleDetails& details) {
+std::string IpuzOpening(const std::string& kindUrl, const std::string& titleUtf8, const TPuzzleDetails& details,
+                        int cols, int rows) {
     std::string out = "{\n";
     out += "  \"version\": \"http://ipuz.org/v2\",\n";
-    out += "  \"kind\": [\"http://ipuz.org/crossword#1\"],\n";
+    out += "  \"kind\": [" + JsonString(kindUrl) + "],\n";
     out += "  \"origin\": " + JsonString(kIpuzOrigin) + ",\n";
     out += "  \"title\": " + JsonString(titleUtf8) + ",\n";
     for (const auto& [name, text] : {std::pair{"author", &details.Author}, {"copyright", &details.Copyright},
@@ -66,10 +66,14 @@ std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const st
                                      {"notes", &details.Notes}})
         if (!text->empty())
             out += "  " + JsonString(name) + ": " + JsonString(*text) + ",\n";
-    out += "  \"dimensions\": {\"width\": " + std::to_string(cells.ColCount()) +
-           ", \"height\": " + std::to_string(cells.RowCount()) + "},\n";
-    out += "  \"block\": \"#\",\n";
-    out += "  \"empty\": 0,\n";
+    out += "  \"dimensions\": {\"width\": " + std::to_string(cols) + ", \"height\": " + std::to_string(rows) + "},\n";
+    out += "  \"block\": \"#\",\n  \"empty\": 0,\n";
+    return out;
+}
+
+std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
+                      const TPuzzleDetails& details) {
+    std::string out = IpuzOpening("http://ipuz.org/crossword#1", titleUtf8, details, cells.ColCount(), cells.RowCount());
     AppendRows(out, "puzzle", cells, [&](int c, int r) {
         if (IsBlockCell(cells.Cell(c, r)))
             return std::string("\"#\"");

@@ -18,5 +18,10 @@ inline constexpr const char* kIpuzOrigin = "Lexigrid";
 std::string IpuzImage(const TGridCells& cells, const TPuzzleView& view, const std::string& titleUtf8,
                       const TPuzzleDetails& details = {});
 
+// The opening of an ipuz object that every kind shares: "{", version, the kind, origin, title,
+// the details that are set, dimensions, the block "#" and the empty 0, each line ending in ",".
+std::string IpuzOpening(const std::string& kindUrl, const std::string& titleUtf8, const TPuzzleDetails& details,
+                        int cols, int rows);
+
 // The text as a JSON string literal, quotes included; control characters escaped.
 std::string JsonString(const std::string& utf8);

@@ -334,19 +334,8 @@ private:
 
 std::string ScanwordIpuzImage(const TGridCells& cells, const TScanwordLayout& layout, const std::string& titleUtf8,
                               const TPuzzleDetails& details) {
-    std::string out = "{\n";
-    out += "  \"version\": \"http://ipuz.org/v2\",\n";
-    out += "  \"kind\": [" + JsonString(kArrowwordKind) + "],\n";
-    out += "  \"origin\": " + JsonString(kIpuzOrigin) + ",\n";
-    out += "  \"title\": " + JsonString(titleUtf8) + ",\n";
-    for (const auto& [name, text] : {std::pair{"author", &details.Author}, {"copyright", &details.Copyright},
-                                     {"publisher", &details.Publisher}, {"date", &details.Date},
-                                     {"notes", &details.Notes}})
-        if (!text->empty())
-            out += "  " + JsonString(name) + ": " + JsonString(*text) + ",\n";
-    out += "  \"dimensions\": {\"width\": " + std::to_string(cells.ColCount()) +
-           ", \"height\": " + std::to_string(cells.RowCount()) + "},\n";
-    out += "  \"block\": \"#\",\n  \"empty\": 0,\n  \"clueplacement\": \"blocks\",\n";
+    std::string out = IpuzOpening(kArrowwordKind, titleUtf8, details, cells.ColCount(), cells.RowCount());
+    out += "  \"clueplacement\": \"blocks\",\n";
     AppendRows(out, "puzzle", cells, layout, false);
     AppendRows(out, "solution", cells, layout, true);
 

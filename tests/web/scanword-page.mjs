@@ -8,22 +8,14 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 
-const [lexigrid, source, workDir, screenshot] = process.argv.slice(2);
-const SKIP = 77;
+import { assertChromium, chromium, puppeteerOrSkip } from "./browser-or-skip.mjs";
 
-let puppeteer;
-try {
-  puppeteer = createRequire(path.resolve(workDir, "package.json"))("puppeteer-core");
-} catch (error) {
-  console.log(`puppeteer-core is not installed in ${workDir}: skipped`);
-  process.exit(SKIP);
-}
-const chromium = "/usr/bin/chromium";
-assert.ok(fs.existsSync(chromium), "Debian's chromium is installed by scripts/setup.sh");
+const [lexigrid, source, workDir, screenshot] = process.argv.slice(2);
+const puppeteer = puppeteerOrSkip(workDir);
+assertChromium();
 
 const temp = fs.mkdtempSync(path.join(os.tmpdir(), "lexigrid-scan-"));
 const pageFile = path.join(temp, "сканворд.html");
