@@ -4,7 +4,7 @@
 // clued, no answer twice, mean score at least 60. Per run it prints the seed, whether it
 // filled, the empty cells, the answers, the layouts tried, the faults the checker finds, the
 // long clues that share a cell (over kHalfCellClueCharacters), the mean score and the time;
-// then the totals, with the share of clue cells on the top row and the left column. The answers and clues of every fill go to plain
+// then the totals. The answers and clues of every fill go to plain
 // lists in the folder of --lists (default /tmp/lexigrid/scanword-fills) for a blind reader,
 // one "ANSWER<Tab>clue" a line, and the grids beside them.
 //
@@ -48,16 +48,6 @@ std::string GridText(const TGridCells& cells, const TScanwordLayout& layout) {
         text += '\n';
     }
     return text;
-}
-
-// Clue cells among the cells of the top row and the left column, where a magazine sets them.
-int OuterClueCells(const TGridCells& cells, const TScanwordLayout& layout) {
-    int count = 0;
-    for (int c = 0; c < cells.ColCount(); ++c)
-        count += layout.KindOf(cells, c, 0) == TScanCellKind::Clue;
-    for (int r = 1; r < cells.RowCount(); ++r)
-        count += layout.KindOf(cells, 0, r) == TScanCellKind::Clue;
-    return count;
 }
 
 std::string ClueList(const TScanwordLayout& layout) {
@@ -112,7 +102,7 @@ int main(int argc, char** argv) {
 
     int zeroEmpty = 0, allClued = 0, noRepeat = 0, filled = 0;
     double scoreSum = 0, timeSum = 0;
-    int longShared = 0, clues = 0, outerClues = 0, outerCells = 0;
+    int longShared = 0, clues = 0;
     std::printf("seed filled empty answers layouts faults shared mean  time\n");
     for (int seed = 1; seed <= runs; ++seed) {
         job.Seed = static_cast<std::uint64_t>(seed);
@@ -134,8 +124,6 @@ int main(int argc, char** argv) {
         timeSum += time;
         longShared += result.LongCluesShared;
         clues += result.Answers;
-        outerClues += OuterClueCells(result.Cells, result.Layout);
-        outerCells += result.Cells.ColCount() + result.Cells.RowCount() - 1;
         std::printf("%4d %6s %5d %7d %7d %6zu %6d %5.1f %5.2f\n", seed, result.Filled ? "yes" : "no", result.EmptyCells,
                     result.Answers, result.Layouts, faults.size(), result.LongCluesShared, result.Scores.Mean, time);
         char name[16];
@@ -146,8 +134,6 @@ int main(int argc, char** argv) {
     std::printf("zero empty cells within %.0f s: %d of %d (%.0f%%)\n", seconds, zeroEmpty, runs, 100.0 * zeroEmpty / runs);
     std::printf("every answer clued: %d of %d; no answer twice: %d of %d\n", allClued, runs, noRepeat, runs);
     std::printf("clues over %zu characters sharing their cell: %d of %d\n", kHalfCellClueCharacters, longShared, clues);
-    std::printf("clue cells on the top row and the left column: %d of %d (%.0f%%)\n", outerClues, outerCells,
-                outerCells ? 100.0 * outerClues / outerCells : 0.0);
     std::printf("mean score over the filled runs: %.1f; mean time: %.2f s\n", filled ? scoreSum / filled : 0.0,
                 timeSum / runs);
     return 0;

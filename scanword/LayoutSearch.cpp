@@ -36,7 +36,7 @@ int LetterGroups(const TLayoutPlan& plan) {
 
 double TLayoutCost::Total(const TLayoutRules& rules) const {
     return rules.Broken * (Orphans + Unassigned + IdleClueCells + ExtraParts) + rules.LongRun * LongLetters +
-           rules.TwoLetters * TwoLetterRuns + rules.ClueCell * ClueCells + rules.OuterLetter * OuterLetters;
+           rules.TwoLetters * TwoLetterRuns + rules.ClueCell * ClueCells;
 }
 
 TLayoutCost LayoutCost(const TLayoutPlan& plan, const TLayoutRules& rules) {
@@ -48,16 +48,10 @@ TLayoutCost LayoutCost(const TLayoutPlan& plan, const TLayoutRules& rules) {
     }
     for (int c = 0; c < plan.Cols(); ++c)
         for (int r = 0; r < plan.Rows(); ++r) {
-            if (plan.At(c, r) == TPlanCell::Clue) {
+            if (plan.At(c, r) == TPlanCell::Clue)
                 ++cost.ClueCells;
-                continue;
-            }
-            if (!plan.IsLetter(c, r))
-                continue;
-            if (c == 0 || r == 0)
-                ++cost.OuterLetters;
-            if (!plan.IsLetter(c - 1, r) && !plan.IsLetter(c + 1, r) && !plan.IsLetter(c, r - 1) &&
-                !plan.IsLetter(c, r + 1))
+            else if (plan.IsLetter(c, r) && !plan.IsLetter(c - 1, r) && !plan.IsLetter(c + 1, r) &&
+                     !plan.IsLetter(c, r - 1) && !plan.IsLetter(c, r + 1))
                 ++cost.Orphans;
         }
     const TPlanAssignment assignment = AssignClues(plan, runs);

@@ -4,8 +4,7 @@
 // the free cells, each move turning one cell from letter to clue cell or back. The cost counts
 // what a finished grid may not have (a letter in no run, a run no clue cell can take, a clue
 // cell with no run, answers in parts) and what makes the fill hard or the grid poor (runs
-// longer than the words the fill has many of, runs of two letters, clue cells beyond need,
-// letters on the top row and the left column, where a magazine's grid has its clue cells).
+// longer than the words the fill has many of, runs of two letters, clue cells beyond need).
 // A layout of cost zero breaks no rule; the fill step then proves it by filling it.
 #include <atomic>
 #include <chrono>
@@ -20,7 +19,6 @@ struct TLayoutRules {
     double TwoLetters = 2;       // per run of two letters (few words have a short clue)
     double Broken = 10;          // per orphan letter, run without a clue, idle clue cell, extra part
     double ClueCell = 0.35;      // per clue cell: fewer clue cells, longer answers
-    double OuterLetter = 0.45;   // per letter in the top row or the left column, which magazines set as clue cells
     int Iterations = 60000;      // moves tried per proposal
 };
 
@@ -33,7 +31,6 @@ struct TLayoutCost {
     int LongLetters = 0;    // letters beyond MaxLength, over all runs
     int TwoLetterRuns = 0;
     int ClueCells = 0;
-    int OuterLetters = 0;   // letters in the top row or the left column
 
     // True when a finished grid of this layout breaks no rule.
     bool Sound() const { return Orphans == 0 && Unassigned == 0 && IdleClueCells == 0 && ExtraParts == 0; }
